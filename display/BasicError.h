@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ds {
+
+// Numbered error conditions raised by the service layer.
+enum ErrorNumber : int {
+    kIllegalFunctionCall = 5,
+    kOverflow = 6,
+    kOutOfMemory = 7,
+    kTypeMismatch = 13,
+    kFieldOverflow = 50,
+    kBadFileNumber = 52,
+    kFileNotFound = 53,
+    kBadFileMode = 54,
+    kFileAlreadyOpen = 55,
+    kDeviceIoError = 57,
+    kFileAlreadyExists = 58,
+    kDiskFull = 61,
+    kInputPastEnd = 62,
+    kBadRecordNumber = 63,
+    kBadFileName = 64,
+    kTooManyFiles = 67,
+    kDeviceUnavailable = 68,
+    kPermissionDenied = 70,
+    kDiskNotReady = 71,
+    kDiskMediaError = 72,
+    kPathNotFound = 76,
+};
+
+struct BasicError : std::runtime_error {
+    int number;
+    explicit BasicError(int n) : std::runtime_error("error " + std::to_string(n)), number(n) {}
+};
+
+}  // namespace ds

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ds {
+
+inline constexpr int kCanvasBytes = 16384;
+inline constexpr int kPageWidth = 640;
+inline constexpr int kPageHeight = 200;
+inline constexpr int kBytesPerRow = 80;
+// Even rows fill the first bank, odd rows the second; each bank ends with
+// 192 bytes that are never displayed.
+inline constexpr int kBankSize = 8192;
+inline constexpr int kDisplayedBankBytes = 8000;
+
+// The graphics page: 640 x 200 pixels, one bit each, interleaved in two banks.
+struct Canvas {
+    std::array<std::uint8_t, kCanvasBytes> bytes{};
+
+    static constexpr int byteOffset(int x, int y) {
+        return kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3);
+    }
+    static constexpr std::uint8_t bitMask(int x) {
+        return static_cast<std::uint8_t>(0x80u >> (x & 7));
+    }
+    static constexpr bool onPage(int x, int y) {
+        return x >= 0 && x < kPageWidth && y >= 0 && y < kPageHeight;
+    }
+
+    bool pixel(int x, int y) const { return (bytes[byteOffset(x, y)] & bitMask(x)) != 0; }
+    void setPixel(int x, int y, bool lit) {
+        auto& b = bytes[byteOffset(x, y)];
+        b = lit ? static_cast<std::uint8_t>(b | bitMask(x))
+                : static_cast<std::uint8_t>(b & ~bitMask(x));
+    }
+    void invertPixel(int x, int y) { bytes[byteOffset(x, y)] ^= bitMask(x); }
+
+    // Blanks the 16000 displayed bytes; the hidden bytes keep their values.
+    void clearDisplayed() {
+        for (int bank = 0; bank < 2; ++bank)
+            for (int i = 0; i < kDisplayedBankBytes; ++i) bytes[bank * kBankSize + i] = 0;
+    }
+    void clearAll() { bytes.fill(0); }
+};
+
+}  // namespace ds

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ds {
+
+// One key as the keyboard delivers it: a character code, or character 0 and
+// the extended ScanCode.
+struct KeyEvent {
+    std::uint8_t ch = 0;
+    std::uint8_t scan = 0;
+    friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+};
+
+// Host-side request that is not a key of the old keyboard: the window's close box.
+inline constexpr std::uint8_t kCloseRequestScan = 0xFF;
+
+namespace scan {
+inline constexpr std::uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40,
+                              F7 = 0x41, F8 = 0x42, F9 = 0x43, F10 = 0x44;
+inline constexpr std::uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
+                              End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53;
+inline constexpr std::uint8_t ShiftF1 = 0x54, CtrlF1 = 0x5E, AltF1 = 0x68;
+inline constexpr std::uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlPgDn = 0x76,
+                              CtrlHome = 0x77, CtrlPgUp = 0x84;
+}  // namespace scan
+
+// The KeyString of one poll: empty, one character, or NUL + ScanCode.
+using KeyString = std::string;
+
+inline KeyString keyStringOf(KeyEvent k) {
+    if (k.ch != 0) return KeyString(1, static_cast<char>(k.ch));
+    return KeyString{'\0', static_cast<char>(k.scan)};
+}
+
+}  // namespace ds

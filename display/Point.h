@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ds {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+}  // namespace ds
