@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/BasicError.h"
 #include "display/Machine.h"
 #include "editor/EditorState.h"
 #include "editor/Resume.h"

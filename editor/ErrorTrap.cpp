@@ -1,0 +1,160 @@
+#include "editor/ErrorTrap.h"
+
+#include "editor/StatusRow.h"
+
+namespace ds {
+
+namespace {
+
+void closeAllFiles(Editor&) {
+    // The file layer closes its files here once it exists.
+}
+
+// Runs the trap's own output; no error may escape it.
+template <class F>
+void quietly(F&& f) {
+    try {
+        f();
+    } catch (const BasicError&) {
+    }
+}
+
+void messageAtStatusRow(Editor& e, const char* text) {
+    e.machine.positionCursor(kStatusRow, 1);
+    e.machine.beep();
+    e.machine.printText(text);
+}
+
+void lineWithBeep(Editor& e, int row, const char* text, bool lineEnd) {
+    e.machine.positionCursor(row, 1);
+    e.machine.printText(text);
+    if (lineEnd) e.machine.writeChar('\r');
+    e.machine.beep();
+}
+
+const char* deviceMessage(int number) {
+    switch (number) {
+        case kDiskFull: return "DISK FULL!!";
+        case kDeviceUnavailable: return "DEVICE NOT AVAILABLE!!";
+        case kPermissionDenied: return "DISK WRITE PROTECTED!!";
+        case kDiskNotReady: return "DISK NOT READY!!";
+        case kPathNotFound: return "PATH NOT FOUND!!";
+        default: return nullptr;
+    }
+}
+
+[[noreturn]] void finalCase(Editor& e, int number, FailingStep step) {
+    auto& m = e.machine;
+    quietly([&] {
+        m.setScreenMode(0);
+        m.setTextWidth(80);
+        m.setTextColours(14, 1, 0);
+        m.clearScreen();
+        m.positionCursor(12, 1);
+        m.printText("ERROR");
+        m.printNumber(number);
+        m.printText(" IN LINE");
+        m.printNumber(static_cast<int>(step));
+        m.writeChar('\r');
+    });
+    returnToSystem(e);
+}
+
+}  // namespace
+
+void returnToSystem(Editor& e) {
+    auto& m = e.machine;
+    quietly([&] {
+        m.positionCursor(15, 24);
+        m.printText("PRESS ANY KEY TO RETURN TO SYSTEM");
+        m.writeChar('\r');
+    });
+    waitForKey(e);
+    quietly([&] { m.clearScreen(); });
+    closeAllFiles(e);
+    m.present();
+    throw ProgramEnded{};
+}
+
+void errorTrap(Editor& e, int number, FailingStep step) {
+    auto& m = e.machine;
+    const bool notFound = number == kFileNotFound || number == kBadFileNumber;
+
+    if (number == kIllegalFunctionCall) {
+        quietly([&] {
+            clearStatusRow(e);
+            messageAtStatusRow(e, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!");
+            messagePause(e);
+            restoreStatusRow(e);
+            m.beep();
+            showCoordinates(e);
+        });
+        throw TrapJump{TrapTarget::StampEnding};
+    }
+    if (step == FailingStep::StartupLoad) {
+        quietly([&] {
+            m.setScreenMode(0);
+            m.setTextWidth(80);
+            m.setTextColours(14, 1, 1);
+            m.beep();
+        });
+        throw TrapJump{TrapTarget::StartupDialog};
+    }
+    if (step == FailingStep::PictureLoad) {
+        quietly([&] {
+            clearStatusRow(e);
+            messageAtStatusRow(e, ".PIC FILE NOT FOUND!");
+            messagePause(e);
+            toggleCursorDot(e);
+        });
+        throw TrapJump{TrapTarget::LoadPictureDialog};
+    }
+    if (const char* message = deviceMessage(number)) {
+        quietly([&] {
+            if (m.onGraphics()) clearStatusRow(e);
+            messageAtStatusRow(e, message);
+            messagePause(e);
+        });
+        e.state.files.ioFailed = true;
+        return;
+    }
+    if (notFound && step == FailingStep::HelpOpen) {
+        quietly([&] {
+            lineWithBeep(e, 12, "HELP FILE NOT FOUND!", true);
+            lineWithBeep(e, 14, "HELP FILES MUST BE ON DEFAULT DRIVE!!", true);
+            lineWithBeep(e, 18, "PRESS ANY KEY TO RESUME", false);
+        });
+        waitForKey(e);
+        throw TrapJump{TrapTarget::LeaveHelp};
+    }
+    if (notFound && step == FailingStep::PatternCheck) {
+        quietly([&] {
+            clearStatusRow(e);
+            messageAtStatusRow(e, "PATTERN NOT FOUND!");
+            messagePause(e);
+            restoreStatusRow(e);
+        });
+        throw TrapJump{TrapTarget::LoopShowCoordinates};
+    }
+    if (number == kFileNotFound && step == FailingStep::FontOpen) {
+        quietly([&] {
+            clearStatusRow(e);
+            messageAtStatusRow(e, "FONT FILE NOT FOUND!");
+            messagePause(e);
+        });
+        throw TrapJump{TrapTarget::SelectFont};
+    }
+    if (number == kInputPastEnd &&
+        (step == FailingStep::FontAdvanceRead || step == FailingStep::FontCommandsRead)) {
+        quietly([&] {
+            clearStatusRow(e);
+            messageAtStatusRow(e, "ERROR IN FONT FILE !");
+        });
+        closeAllFiles(e);
+        quietly([&] { messagePause(e); });
+        throw TrapJump{TrapTarget::SelectFont};
+    }
+    finalCase(e, number, step);
+}
+
+}  // namespace ds

@@ -1,0 +1,67 @@
+#include "editor/MainLoopTools.h"
+
+#include "editor/StatusRow.h"
+
+namespace ds {
+
+Resume moveTool(Editor& e, Move move) {
+    toggleCursorDot(e);
+    e.state.cursor = applyMove(e.state.cursor, e.state.stepSize, move);
+    return Resume::ShowCursor;
+}
+
+Resume cursorDotToggleTool(Editor& e) {
+    toggleCursorDot(e);
+    return Resume::PollKey;
+}
+
+Resume stepSizeDialog(Editor& e) {
+    auto& step = e.state.stepSize;
+    for (;;) {
+        e.machine.positionCursor(kStatusRow, kRightZoneColumn);
+        e.machine.printText("STEP <+/-> ");
+        e.machine.printFormatted("##", step);
+        for (;;) {
+            const KeyString& k = waitForKey(e);
+            if (isEsc(k)) {
+                showCoordinates(e);
+                e.machine.beep();
+                return Resume::CheckLettering;
+            }
+            if (k == "+") {
+                step = step + 1 > 16 ? 1 : step + 1;
+                break;
+            }
+            if (k == "-") {
+                step = step - 1 < 1 ? 16 : step - 1;
+                break;
+            }
+        }
+    }
+}
+
+Resume beepOnlyTool(Editor& e) {
+    e.machine.beep();
+    return Resume::CheckLettering;
+}
+
+Resume exitQuestion(Editor& e) {
+    clearStatusRow(e);
+    e.machine.beep();
+    printAt(e, kStatusRow, 1, "EXIT PROGRAM <Y/N> ");
+    if (isLetter(waitForKey(e), 'Y')) programEnd(e);
+    restoreStatusRow(e);
+    return Resume::ShowCoordinates;
+}
+
+void programEnd(Editor& e) {
+    auto& m = e.machine;
+    m.setScreenMode(0);
+    m.setTextWidth(80);
+    m.setTextColours(14, 1, 0);
+    m.clearScreen();
+    m.present();
+    throw ProgramEnded{};
+}
+
+}  // namespace ds

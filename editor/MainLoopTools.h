@@ -1,0 +1,16 @@
+#pragma once
+
+#include "editor/CursorMoves.h"
+#include "editor/Editor.h"
+
+namespace ds {
+
+// The small tools the main loop owns itself.
+Resume moveTool(Editor& e, Move move);
+Resume cursorDotToggleTool(Editor& e);   // F1
+Resume stepSizeDialog(Editor& e);        // F7
+Resume beepOnlyTool(Editor& e);          // F8, Ctrl-F5
+Resume exitQuestion(Editor& e);          // F6
+[[noreturn]] void programEnd(Editor& e); // the orderly end
+
+}  // namespace ds

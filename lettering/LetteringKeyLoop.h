@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editor/Editor.h"
+
+namespace ds {
+
+// The lettering mode's key loop, entered from the main loop while
+// LetteringActive is 1; it leaves by a re-entry point of the main loop.
+Resume letteringKeyLoop(Editor& e);
+
+}  // namespace ds
