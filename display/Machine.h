@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,8 +76,28 @@ public:
 
     void present() { host_.present(display); }
 
+    // Number of times rows 1-24 have scrolled; line entry uses it to follow
+    // its text when the screen moves under it.
+    long scrollCount() const { return scrollCount_; }
+    // Columns of a text row on the current screen.
+    int columns() const { return onGraphics() ? kTextColumns : display.textWidth; }
+    // Rows the print position may reach: row 25 only while the key line is off.
+    int lastRow() const { return display.functionKeyLineOn ? kTextRows - 1 : kTextRows; }
+
 private:
+    void switchScreen(ScreenMode mode, int width);
+    void blankRow(int row, std::uint8_t ch);
+    void drawCell(int row, int col, std::uint8_t code);
+    void scrollUp();
+    void newLine();
+    void putGlyph(std::uint8_t code);
+    void printItem(const char* text, std::size_t length);
+    void waitForSpeaker();
+    KeyString deliver(KeyEvent event);
+    KeyString takePendingChar();
+
     Host& host_;
+    long scrollCount_ = 0;
 };
 
 // Thrown when the program ends itself (returns to the operating system).
