@@ -1,5 +1,7 @@
 #include "display/DrawCommand.h"
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "display/BasicError.h"
@@ -34,7 +36,7 @@ public:
         while (!frames_.empty()) {
             int c = frames_.back().reader.next();
             if (c == DrawCommandReader::kEnd)
-                frames_.pop_back();
+                leave();
             else
                 command(c);
         }
@@ -42,8 +44,17 @@ public:
 
 private:
     void enter(std::string_view text, const DrawCommandVariables* variables) {
+        // A string already running would only call itself again and again.
+        if (!running_.insert(identity(text)).second) throw BasicError(kIllegalFunctionCall);
         frames_.push_back({DrawCommandReader(text), text, variables});
         noDraw_ = returns_ = false;
+    }
+    void leave() {
+        running_.erase(identity(frames_.back().text));
+        frames_.pop_back();
+    }
+    static std::pair<const char*, std::size_t> identity(std::string_view text) {
+        return {text.data(), text.size()};
     }
 
     void command(int c) {
@@ -109,9 +120,6 @@ private:
         std::string_view reference = takeReference(f.reader, f.variables);
         const auto& entry = f.variables->stringAt(reference);
         const auto& text = *static_cast<const std::string*>(entry.variable);
-        for (const Frame& running : frames_)
-            if (running.text.data() == text.data() && running.text.size() == text.size())
-                throw BasicError(kIllegalFunctionCall);
         enter(text, entry.mayReference ? f.variables : nullptr);
     }
 
@@ -132,6 +140,7 @@ private:
     DisplayState& d_;
     DrawCommandState& pen_;
     std::vector<Frame> frames_;
+    std::set<std::pair<const char*, std::size_t>> running_;
     bool noDraw_ = false;
     bool returns_ = false;
 };
