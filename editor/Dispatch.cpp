@@ -3,6 +3,8 @@
 #include <array>
 
 #include "editor/MainLoopTools.h"
+#include "editor/PrintPreparation.h"
+#include "tools/Tools.h"
 
 namespace ds {
 
@@ -17,14 +19,14 @@ Resume move(Editor& e) {
 constexpr std::array kFirstTable{
     Binding{0x3B, cursorDotToggleTool},   // F1
     Binding{0x3C, nullptr},               // F2 save the picture
-    Binding{0x3D, nullptr},               // F3 circle, arc, ellipse
-    Binding{0x3E, nullptr},               // F4 box
-    Binding{0x3F, nullptr},               // F5 flood fill
+    Binding{0x3D, circleTool},            // F3 circle, arc, ellipse
+    Binding{0x3E, boxTool},               // F4 box
+    Binding{0x3F, paintTool},             // F5 flood fill
     Binding{0x40, exitQuestion},          // F6
     Binding{0x41, stepSizeDialog},        // F7
     Binding{0x42, beepOnlyTool},          // F8
-    Binding{0x43, nullptr},               // F9 anchor point
-    Binding{0x44, nullptr},               // F10 line
+    Binding{0x43, anchorTool},            // F9 anchor point
+    Binding{0x44, lineTool},              // F10 line
     Binding{0x48, move<Move::Up>},
     Binding{0x4B, move<Move::Left>},
     Binding{0x4D, move<Move::Right>},
@@ -34,27 +36,27 @@ constexpr std::array kFirstTable{
     Binding{0x4F, move<Move::DownLeft>},  // End
     Binding{0x51, move<Move::DownRight>}, // PgDn
     Binding{0x5E, nullptr},               // Ctrl-F1 load a picture
-    Binding{0x5F, nullptr},               // Ctrl-F2 print preparation
+    Binding{0x5F, printPreparation},      // Ctrl-F2 print preparation
     Binding{0x60, nullptr},               // Ctrl-F3 load a pattern file
     Binding{0x61, nullptr},               // Ctrl-F4 save a pattern file
     Binding{0x62, beepOnlyTool},          // Ctrl-F5
-    Binding{0x64, nullptr},               // Ctrl-F7 block start
-    Binding{0x65, nullptr},               // Ctrl-F8 block end
-    Binding{0x66, nullptr},               // Ctrl-F9 invert the block
-    Binding{0x67, nullptr},               // Ctrl-F10 invert the drawing area
+    Binding{0x64, blockStartTool},        // Ctrl-F7 block start
+    Binding{0x65, blockSetTool},          // Ctrl-F8 block end
+    Binding{0x66, invertBlockTool},       // Ctrl-F9 invert the block
+    Binding{0x67, invertDrawingAreaTool}, // Ctrl-F10 invert the drawing area
 };
 
 constexpr std::array kSecondTable{
-    Binding{0x12, nullptr},  // Alt-E erase the page
+    Binding{0x12, eraseTool},  // Alt-E erase the page
     Binding{0x14, nullptr},  // Alt-T lettering
     Binding{0x17, nullptr},  // Alt-I AND stamp
     Binding{0x18, nullptr},  // Alt-O OR stamp
     Binding{0x19, nullptr},  // Alt-P XOR stamp
     Binding{0x1F, nullptr},  // Alt-S pattern start
     Binding{0x21, nullptr},  // Alt-F capture the pattern
-    Binding{0x22, nullptr},  // Alt-G dot-by-dot mode
+    Binding{0x22, dotByDotMode},  // Alt-G dot-by-dot mode
     Binding{0x23, nullptr},  // Alt-H help
-    Binding{0x2E, nullptr},  // Alt-C next colour
+    Binding{0x2E, colourTool},  // Alt-C next colour
 };
 
 template <class Table>

@@ -1,0 +1,51 @@
+#include "editor/PrintPreparation.h"
+
+#include "editor/StatusRow.h"
+#include "tools/HelpLink.h"
+
+namespace ds {
+
+namespace {
+
+constexpr std::uint8_t kAltH = 0x23;
+constexpr int kPrintHelpPage = 4;
+
+bool isAltH(const KeyString& k) { return k.size() == 2 && k[0] == '\0' && k[1] == kAltH; }
+
+// The first prompt, again after each help page; false when Esc gives up.
+bool askToGoAhead(Editor& e) {
+    for (;;) {
+        clearStatusRow(e);
+        e.machine.beep();
+        printAt(e, kStatusRow, 1, "Alt H > HELP   Esc > ABORT   any key continue");
+        const KeyString& k = waitForKey(e);
+        if (!isAltH(k)) return !isEsc(k);
+        showHelpPage(e, kPrintHelpPage);
+    }
+}
+
+// Hides the dot, waits for the printer and then for the dump; the dot
+// comes back on every path.
+void holdCleanScreen(Editor& e) {
+    toggleCursorDot(e);
+    e.machine.beep();
+    printAt(e, kStatusRow, 1, "READY  PRINTER  AND  PRESS  ENTER            ");
+    if (!isEsc(waitForKey(e))) {
+        clearStatusRow(e);
+        e.machine.beep();
+        waitForKey(e);
+    }
+    toggleCursorDot(e);
+}
+
+}  // namespace
+
+Resume printPreparation(Editor& e) {
+    if (askToGoAhead(e)) holdCleanScreen(e);
+    restoreStatusRow(e);
+    showCoordinates(e);
+    e.machine.beep();
+    return Resume::PollKey;
+}
+
+}  // namespace ds
