@@ -1,8 +1,12 @@
 #include "tools/HelpLink.h"
 
+#include "files/HelpViewer.h"
+
 namespace ds {
 
-// Until the help viewer is built, only the page is recorded.
-void showHelpPage(Editor& e, int page) { e.state.files.helpPage = page; }
+void showHelpPage(Editor& e, int page) {
+    e.state.files.helpPage = page;
+    helpViewer(e);
+}
 
 }  // namespace ds
