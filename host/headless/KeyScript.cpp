@@ -1,0 +1,128 @@
+#include "host/headless/KeyScript.h"
+
+#include "host/Cp437.h"
+#include "host/headless/KeyNames.h"
+
+namespace ds {
+
+KeyScriptError::KeyScriptError(int l, std::string t, const std::string& reason)
+    : std::runtime_error("line " + std::to_string(l) + ": " + reason + " '" + t + "'"),
+      line(l),
+      token(std::move(t)) {}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+class LineParser {
+public:
+    LineParser(std::string_view line, int number, std::vector<KeyEvent>& out)
+        : line_(line), number_(number), out_(out) {}
+
+    void parse() {
+        while (true) {
+            while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+            if (pos_ >= line_.size() || line_[pos_] == ';') return;
+            parseToken();
+        }
+    }
+
+private:
+    void parseToken() {
+        const std::size_t start = pos_;
+        std::vector<KeyEvent> keys;
+        if (line_[pos_] == '"') {
+            keys = quoted(start);
+        } else {
+            while (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ';' &&
+                   line_[pos_] != '*')
+                ++pos_;
+            const std::string_view name = line_.substr(start, pos_ - start);
+            const auto key = keyForName(name);
+            if (!key) fail(start, "unknown key");
+            keys.push_back(*key);
+        }
+        const long times = repeat(start);
+        if (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ';')
+            fail(start, "unexpected text after key");
+        for (long i = 0; i < times; ++i) out_.insert(out_.end(), keys.begin(), keys.end());
+    }
+
+    std::vector<KeyEvent> quoted(std::size_t start) {
+        std::vector<KeyEvent> keys;
+        ++pos_;
+        while (true) {
+            if (pos_ >= line_.size()) fail(start, "unterminated text");
+            const char c = line_[pos_];
+            if (c == '"') {
+                ++pos_;
+                return keys;
+            }
+            if (c == '\\') {
+                if (pos_ + 1 >= line_.size() || (line_[pos_ + 1] != '"' && line_[pos_ + 1] != '\\'))
+                    fail(start, "bad escape in text");
+                keys.push_back(KeyEvent{static_cast<std::uint8_t>(line_[pos_ + 1]), 0});
+                pos_ += 2;
+                continue;
+            }
+            const auto cp = decodeUtf8(line_, pos_);
+            const auto code = cp ? unicodeToCp437(*cp) : std::nullopt;
+            if (!code) fail(start, "character outside the character set in text");
+            keys.push_back(KeyEvent{*code, 0});
+        }
+    }
+
+    long repeat(std::size_t start) {
+        if (pos_ >= line_.size() || line_[pos_] != '*') return 1;
+        ++pos_;
+        long n = 0;
+        const std::size_t digits = pos_;
+        while (pos_ < line_.size() && line_[pos_] >= '0' && line_[pos_] <= '9') {
+            n = n * 10 + (line_[pos_] - '0');
+            if (n > kMaxKeyRepeat) break;
+            ++pos_;
+        }
+        if (pos_ == digits || n < 1 || n > kMaxKeyRepeat) fail(start, "bad repeat count");
+        return n;
+    }
+
+    // Where the token that starts at `start` ends: past its closing quote (or
+    // the line's end) for text, then up to the next blank or comment.
+    std::size_t tokenEnd(std::size_t start) const {
+        std::size_t p = start;
+        if (line_[p] == '"') {
+            for (++p; p < line_.size() && line_[p] != '"'; ++p)
+                if (line_[p] == '\\' && p + 1 < line_.size()) ++p;
+            if (p < line_.size()) ++p;
+        }
+        while (p < line_.size() && !isBlank(line_[p]) && line_[p] != ';') ++p;
+        return p;
+    }
+
+    [[noreturn]] void fail(std::size_t start, const std::string& reason) {
+        throw KeyScriptError(number_, std::string(line_.substr(start, tokenEnd(start) - start)),
+                             reason);
+    }
+
+    std::string_view line_;
+    std::size_t pos_ = 0;
+    int number_;
+    std::vector<KeyEvent>& out_;
+};
+
+}  // namespace
+
+std::vector<KeyEvent> parseKeyScript(std::string_view script) {
+    std::vector<KeyEvent> keys;
+    int number = 1;
+    while (!script.empty()) {
+        const std::size_t end = script.find('\n');
+        LineParser(script.substr(0, end), number, keys).parse();
+        if (end == std::string_view::npos) break;
+        script.remove_prefix(end + 1);
+        ++number;
+    }
+    return keys;
+}
+
+}  // namespace ds

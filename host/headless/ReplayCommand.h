@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ds {
+
+inline constexpr int kReplayOk = 0;
+inline constexpr int kReplayOutputFailed = 1;
+inline constexpr int kReplayBadInput = 2;
+
+// The dotsmith-replay command line; returns the exit status.
+int replayCommand(const std::vector<std::string>& args, std::ostream& err);
+
+}  // namespace ds

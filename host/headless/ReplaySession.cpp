@@ -1,0 +1,17 @@
+#include "host/headless/ReplaySession.h"
+
+namespace ds {
+
+RunResult ReplaySession::run(const ReplayOptions& options) {
+    ProgramOptions program;
+    program.monochrome = options.monochrome;
+    try {
+        return runProgram(editor, program);
+    } catch (const NoMoreKeys&) {
+        return RunResult{false};
+    } catch (const ProgramEnded&) {
+        return RunResult{true};
+    }
+}
+
+}  // namespace ds

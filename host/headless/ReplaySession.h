@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "display/Machine.h"
+#include "editor/Editor.h"
+#include "editor/Program.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace ds {
+
+struct ReplayOptions {
+    std::string drive = ".";
+    bool monochrome = false;
+};
+
+// One headless run of the whole program over a list of keys.
+class ReplaySession {
+public:
+    explicit ReplaySession(std::vector<KeyEvent> keys) : host(std::move(keys)) {}
+    ReplaySession(const ReplaySession&) = delete;
+    ReplaySession& operator=(const ReplaySession&) = delete;
+
+    // Runs from the program's entry until it ends or the keys run out.
+    RunResult run(const ReplayOptions& options);
+
+    HeadlessHost host;
+    Machine machine{host};
+    Editor editor{machine};
+};
+
+}  // namespace ds

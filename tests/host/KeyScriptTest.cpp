@@ -1,0 +1,107 @@
+#include "host/headless/KeyScript.h"
+
+#include <gtest/gtest.h>
+
+namespace ds {
+namespace {
+
+KeyEvent ext(int scan) { return KeyEvent{0, static_cast<std::uint8_t>(scan)}; }
+KeyEvent chr(int ch) { return KeyEvent{static_cast<std::uint8_t>(ch), 0}; }
+
+struct GoodCase {
+    const char* script;
+    std::vector<KeyEvent> keys;
+};
+
+class KeyScriptParses : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(KeyScriptParses, GivesTheKeysInOrder) {
+    EXPECT_EQ(parseKeyScript(GetParam().script), GetParam().keys) << GetParam().script;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, KeyScriptParses,
+    testing::Values(
+        GoodCase{"F1 F10 Shift-F1 Shift-F10 Ctrl-F1 Ctrl-F10 Alt-F1 Alt-F10",
+                 {ext(0x3B), ext(0x44), ext(0x54), ext(0x5D), ext(0x5E), ext(0x67), ext(0x68),
+                  ext(0x71)}},
+        GoodCase{"Up Down Left Right Home End PgUp PgDn Ins Del",
+                 {ext(0x48), ext(0x50), ext(0x4B), ext(0x4D), ext(0x47), ext(0x4F), ext(0x49),
+                  ext(0x51), ext(0x52), ext(0x53)}},
+        GoodCase{"Ctrl-Left Ctrl-Right Ctrl-Home Ctrl-End Ctrl-PgUp Ctrl-PgDn",
+                 {ext(0x73), ext(0x74), ext(0x77), ext(0x75), ext(0x84), ext(0x76)}},
+        // The letters follow the rows of the keyboard, not the alphabet.
+        GoodCase{"Alt-Q Alt-P Alt-A Alt-L Alt-Z Alt-M Alt-E Alt-H Alt-C",
+                 {ext(0x10), ext(0x19), ext(0x1E), ext(0x26), ext(0x2C), ext(0x32), ext(0x12),
+                  ext(0x23), ext(0x2E)}},
+        GoodCase{"Alt-1 Alt-9 Alt-0", {ext(0x78), ext(0x80), ext(0x81)}},
+        GoodCase{"Enter Esc Tab Backspace Space Ctrl-A Ctrl-Z Ctrl-Break",
+                 {chr(13), chr(27), chr(9), chr(8), chr(32), chr(1), chr(26), chr(3)}},
+        GoodCase{"Chr-0 Chr-65 Chr-255", {chr(0), chr(65), chr(255)}},
+        GoodCase{"f1 ALT-h ctrl-pgup eNtEr chr-7", {ext(0x3B), ext(0x23), ext(0x84), chr(13), chr(7)}},
+        GoodCase{R"("Ab 1")", {chr('A'), chr('b'), chr(' '), chr('1')}},
+        GoodCase{R"("a\"b\\c")", {chr('a'), chr('"'), chr('b'), chr('\\'), chr('c')}},
+        GoodCase{R"("; not a comment" ; but this is "x")",
+                 {chr(';'), chr(' '), chr('n'), chr('o'), chr('t'), chr(' '), chr('a'), chr(' '),
+                  chr('c'), chr('o'), chr('m'), chr('m'), chr('e'), chr('n'), chr('t')}},
+        GoodCase{"\"\xC3\xA9\xE2\x94\x80\"", {chr(0x82), chr(0xC4)}},  // é and ─ in the character set
+        GoodCase{"\"\"", {}},
+        GoodCase{"Right*3 \"AB\"*2 Chr-9*1",
+                 {ext(0x4D), ext(0x4D), ext(0x4D), chr('A'), chr('B'), chr('A'), chr('B'), chr(9)}},
+        GoodCase{"F6;comment\r\n  \"y\"\t; more\n\n;only a comment\nEsc",
+                 {ext(0x40), chr('y'), chr(27)}},
+        GoodCase{"", {}}));
+
+struct BadCase {
+    const char* script;
+    int line;
+    const char* token;
+};
+
+class KeyScriptRefuses : public testing::TestWithParam<BadCase> {};
+
+TEST_P(KeyScriptRefuses, NamesLineAndToken) {
+    const BadCase& c = GetParam();
+    try {
+        parseKeyScript(c.script);
+        FAIL() << "accepted: " << c.script;
+    } catch (const KeyScriptError& e) {
+        EXPECT_EQ(e.line, c.line) << c.script;
+        EXPECT_EQ(e.token, c.token) << c.script;
+        const std::string what = e.what();
+        EXPECT_NE(what.find("line " + std::to_string(c.line)), std::string::npos) << what;
+        EXPECT_NE(what.find(c.token), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, KeyScriptRefuses,
+    testing::Values(BadCase{"F1\nF2 Foo F3", 2, "Foo"},
+                    BadCase{"F11", 1, "F11"},
+                    BadCase{"Shift-Up", 1, "Shift-Up"},
+                    BadCase{"Ctrl-F6x", 1, "Ctrl-F6x"},
+                    BadCase{"Alt-Enter", 1, "Alt-Enter"},
+                    BadCase{"Chr-256", 1, "Chr-256"},
+                    BadCase{"Chr-", 1, "Chr-"},
+                    BadCase{"Chr-1a", 1, "Chr-1a"},
+                    BadCase{"\n\n  \"open text ; F1", 3, "\"open text ; F1"},
+                    BadCase{R"("a\nb")", 1, R"("a\nb")"},
+                    BadCase{"\"\xE2\x82\xAC\"", 1, "\"\xE2\x82\xAC\""},  // the euro sign has no code
+                    BadCase{"\"\xFF\"", 1, "\"\xFF\""},
+                    BadCase{"\"ab\"cd", 1, "\"ab\"cd"},
+                    BadCase{"Right*", 1, "Right*"},
+                    BadCase{"Right*0", 1, "Right*0"},
+                    BadCase{"Right*x", 1, "Right*x"},
+                    BadCase{"Right*3x", 1, "Right*3x"},
+                    BadCase{"Right*99999999999999999999", 1, "Right*99999999999999999999"},
+                    BadCase{"Right *3", 1, "*3"},
+                    BadCase{"Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"}));
+
+TEST(KeyScript, RepeatsUpToTheLimit) {
+    const auto keys = parseKeyScript("Up*" + std::to_string(kMaxKeyRepeat));
+    EXPECT_EQ(keys.size(), static_cast<std::size_t>(kMaxKeyRepeat));
+    EXPECT_THROW(parseKeyScript("Up*" + std::to_string(kMaxKeyRepeat + 1)), KeyScriptError);
+}
+
+}  // namespace
+}  // namespace ds
