@@ -88,6 +88,9 @@ private:
     void switchScreen(ScreenMode mode, int width);
     void blankRow(int row, std::uint8_t ch);
     void drawCell(int row, int col, std::uint8_t code);
+    // Draws a run of plain glyphs that ends before the row does, on the
+    // graphics screen only; false (and nothing drawn) otherwise.
+    bool drawPlainRun(const char* text, std::size_t length);
     void scrollUp();
     void newLine();
     void putGlyph(std::uint8_t code);

@@ -9,24 +9,47 @@ namespace ds {
 namespace {
 
 constexpr int kCellPixels = 8;
+// Codes from here on never carry a meaning on output.
+constexpr std::uint8_t kFirstPlainCode = 32;
 constexpr int kScrollRows = kTextRows - 1;  // row 25 never scrolls
 // Within one bank, a text row is four pixel rows of 80 bytes.
 constexpr int kBankBytesPerTextRow = kCellPixels / 2 * kBytesPerRow;
 constexpr int kBankBytesOfScrollArea = kScrollRows * kBankBytesPerTextRow;
 
+// Offsets of the eight pixel rows of a cell from its top-left byte.
+constexpr int kCellRowOffset[kCellPixels] = {
+    0, kBankSize, kBytesPerRow, kBankSize + kBytesPerRow, 2 * kBytesPerRow,
+    kBankSize + 2 * kBytesPerRow, 3 * kBytesPerRow, kBankSize + 3 * kBytesPerRow};
+
+void drawGraphicsCells(DisplayState& d, int row, int col, const char* text, std::size_t n) {
+    std::uint8_t* top = d.canvas.bytes.data() + kBankBytesPerTextRow * (row - 1) + (col - 1);
+    std::uint8_t* chars = d.graphicsChars.data() + (row - 1) * kTextColumns + (col - 1);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::uint8_t code = static_cast<std::uint8_t>(text[k]);
+        const GlyphBitmap& glyph = glyphBitmap(code);
+        for (int i = 0; i < kCellPixels; ++i) top[k + kCellRowOffset[i]] = glyph[i];
+        chars[k] = code;
+    }
+}
+
 }  // namespace
 
 void Machine::drawCell(int row, int col, std::uint8_t code) {
     if (onGraphics()) {
-        const GlyphBitmap& glyph = glyphBitmap(code);
-        int x = kCellPixels * (col - 1);
-        int y = kCellPixels * (row - 1);
-        for (int i = 0; i < kCellPixels; ++i)
-            display.canvas.bytes[Canvas::byteOffset(x, y + i)] = glyph[i];
-        display.graphicsChars[(row - 1) * kTextColumns + (col - 1)] = code;
+        char c = static_cast<char>(code);
+        drawGraphicsCells(display, row, col, &c, 1);
     } else {
         display.text.at(row, col) = TextCell{code, display.textAttr};
     }
+}
+
+bool Machine::drawPlainRun(const char* text, std::size_t n) {
+    if (!onGraphics() || display.printCol + static_cast<int>(n) > kTextColumns) return false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (static_cast<std::uint8_t>(text[k]) < kFirstPlainCode) return false;
+    drawGraphicsCells(display, display.printRow, display.printCol, text, n);
+    display.printCol += static_cast<int>(n);
+    return true;
 }
 
 void Machine::blankRow(int row, std::uint8_t ch) {

@@ -67,6 +67,10 @@ void Machine::writeChar(std::uint8_t code) {
 void Machine::printItem(const char* text, std::size_t length) {
     std::size_t left = static_cast<std::size_t>(columns() - display.printCol + 1);
     if (length > left && display.printCol != 1) newLine();
+    if (drawPlainRun(text, length)) {
+        display.touch();
+        return;
+    }
     for (std::size_t i = 0; i < length; ++i) writeChar(static_cast<std::uint8_t>(text[i]));
     display.touch();
 }
