@@ -7,22 +7,6 @@
 namespace ds::testing {
 namespace {
 
-// Rows 0-191 of the page hold exactly `lit`, plus the CursorDot at the cursor.
-void expectPage(ToolSession& s, const Pixels& lit) {
-    Canvas expected = canvasWith(lit);
-    expected.invertPixel(s.cursor().x, s.cursor().y);
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            ASSERT_EQ(s.canvas().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
-}
-
-Pixels wholeDrawingArea() {
-    Pixels all;
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < kPageWidth; ++x) all.insert({x, y});
-    return all;
-}
-
 TEST(LineTool, RunsFromTheAnchorToTheCursor) {
     // The two directions of the same segment light different pixels.
     ToolSession forward;

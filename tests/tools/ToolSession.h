@@ -1,6 +1,7 @@
 #pragma once
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +37,9 @@ struct ToolSession {
         editor.state.statusLegend = statusLegendText();
         showLegend(editor);
     }
+    // The machine holds the host by reference.
+    ToolSession(const ToolSession&) = delete;
+    ToolSession& operator=(const ToolSession&) = delete;
 
     ToolSession& press(std::uint8_t scanCode, int times = 1) {
         for (int i = 0; i < times; ++i) host.press(scanCode);
@@ -100,6 +104,22 @@ inline Canvas canvasWith(const Pixels& lit) {
     Canvas c;
     for (auto [x, y] : lit) c.setPixel(x, y, true);
     return c;
+}
+
+// Rows 0-191 of the page hold exactly `lit`, plus the CursorDot at the cursor.
+inline void expectPage(ToolSession& s, const Pixels& lit) {
+    Canvas expected = canvasWith(lit);
+    expected.invertPixel(s.cursor().x, s.cursor().y);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < kPageWidth; ++x)
+            ASSERT_EQ(s.canvas().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+}
+
+inline Pixels wholeDrawingArea() {
+    Pixels all;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < kPageWidth; ++x) all.insert({x, y});
+    return all;
 }
 
 }  // namespace ds::testing
