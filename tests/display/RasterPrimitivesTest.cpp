@@ -20,6 +20,8 @@ TEST(Raster, EveryPrimitiveRefusesTheTextScreen) {
         {"drawLine", [](DisplayState& d) { drawLine(d, 0, 0, 5, 5); }},
         {"drawBox", [](DisplayState& d) { drawBox(d, 0, 0, 5, 5); }},
         {"fillBox", [](DisplayState& d) { fillBox(d, 0, 0, 5, 5); }},
+        {"drawCircle", [](DisplayState& d) { drawCircle(d, 50, 50, 10); }},
+        {"floodFill", [](DisplayState& d) { floodFill(d, 5, 5, 1, 1); }},
     };
     for (const auto& [name, call] : calls) {
         DisplayState d;  // starts on the text screen
