@@ -24,8 +24,6 @@ public:
     std::vector<Tone> tones;
     double clockMs = 0;
     int presents = 0;
-    // Time that passes on every waitKey, as if the user took a while.
-    double msPerKeyWait = 0;
 
     // Queues each character as its own key.
     FakeHost& type(const std::string& text) {
@@ -49,7 +47,6 @@ public:
     }
     KeyEvent waitKey() override {
         if (keys.empty()) throw NoMoreKeys{};
-        clockMs += msPerKeyWait;
         return *pollKey();
     }
     void present(const DisplayState&) override { ++presents; }
