@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/DisplayState.h"
+#include "display/FileSystem.h"
 #include "display/Key.h"
 #include "host/Host.h"
 
@@ -35,6 +36,8 @@ public:
     DisplayState display;
     KeyboardState keyboard;
     SpeakerState speaker;
+    // Files on the drives; the host sets the drive directory.
+    FileSystem fileSystem;
 
     Canvas& canvas() { return display.canvas; }
     Point& lastPoint() { return display.lastPoint; }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace ds {
+
+// Where a reader gets its bytes: a file on the host, or memory in tests.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to `size` bytes; 0 only at the end. Errors are raised as BasicError.
+    virtual std::size_t read(std::uint8_t* data, std::size_t size) = 0;
+};
+
+// Reads a source in 128-byte blocks, as the disk delivers them, and hands
+// the bytes out one at a time.
+class BlockReader {
+public:
+    static constexpr std::size_t kBlockSize = 128;
+    static constexpr int kEnd = -1;
+
+    explicit BlockReader(ByteSource& source) : source_(source) {}
+
+    // The next byte, or kEnd when none is left.
+    int peek();
+    void advance() { ++position_; }
+    // Copies up to `size` bytes; fewer when the source ends.
+    std::size_t readInto(std::uint8_t* data, std::size_t size);
+
+private:
+    bool fill();
+
+    ByteSource& source_;
+    std::array<std::uint8_t, kBlockSize> block_{};
+    std::size_t position_ = 0, length_ = 0;
+    bool exhausted_ = false;
+};
+
+// A ByteSource over bytes in memory.
+class MemorySource : public ByteSource {
+public:
+    MemorySource(const void* data, std::size_t size)
+        : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
+    std::size_t read(std::uint8_t* data, std::size_t size) override;
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_, position_ = 0;
+};
+
+}  // namespace ds

@@ -1,0 +1,24 @@
+#include "display/FaultSeam.h"
+
+#include <algorithm>
+
+namespace ds {
+
+void FaultSeam::failAt(HostOperation op, int nth, int hostError, int times) {
+    long seen = calls_[static_cast<int>(op)];
+    plans_.push_back({op, seen + nth, seen + nth + std::max(times, 1) - 1, hostError});
+}
+
+void FaultSeam::clear() {
+    plans_.clear();
+    calls_.fill(0);
+}
+
+int FaultSeam::check(HostOperation op) {
+    long n = ++calls_[static_cast<int>(op)];
+    for (const Plan& p : plans_)
+        if (p.operation == op && n >= p.first && n <= p.last) return p.hostError;
+    return 0;
+}
+
+}  // namespace ds

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "display/HostErrors.h"
+
+namespace ds {
+
+// The test seam of the file layer: makes the nth host call of one kind fail
+// as if the host had reported the given errno (ENOSPC for a full disk, EROFS
+// for a write-protected one, ENOMEDIUM for a drive that is not ready, ENOTDIR
+// for a missing path ...). Calls are counted from the moment a failure is
+// planned; the failure goes through the same mapping as a real one.
+class FaultSeam {
+public:
+    // The nth call (1 = the next) of that kind fails, and so do the
+    // following `times - 1` calls of the same kind.
+    void failAt(HostOperation operation, int nth, int hostError, int times = 1);
+    void clear();
+    // Counts one call; returns the errno to fake, or 0 to let it run.
+    int check(HostOperation operation);
+
+private:
+    struct Plan {
+        HostOperation operation;
+        long first, last;
+        int hostError;
+    };
+    std::vector<Plan> plans_;
+    std::array<long, 6> calls_{};
+};
+
+}  // namespace ds

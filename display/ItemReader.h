@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "display/BlockReader.h"
+
+namespace ds {
+
+inline constexpr std::size_t kMaxItemLength = 255;
+
+// Reads a text file item by item: strings (help lines, glyph commands) and
+// integers (glyph advances). Items end at commas and carriage returns; a
+// 0x1A byte ends the data for good.
+class ItemReader {
+public:
+    explicit ItemReader(ByteSource& source) : bytes_(source) {}
+
+    // No data left, or the next byte is the end-of-file mark.
+    bool atEnd() { return peek() == BlockReader::kEnd; }
+    // Error 62 when no item is left.
+    std::string readString();
+    // Error 62 when no item is left, 6 outside -32768..32767.
+    int readInteger();
+
+private:
+    int peek();
+    void advance() { bytes_.advance(); }
+    void skipSpaces();
+    void consumeLineEnd();  // after a carriage return: its line feed
+    void consumeSeparator();
+    std::string readQuoted();
+    std::string readUnquoted(bool endAtSpace, bool& endedBySpace);
+
+    BlockReader bytes_;
+    bool markSeen_ = false;
+};
+
+}  // namespace ds

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "display/HostFile.h"
+#include "display/ItemReader.h"
+
+namespace ds {
+
+// How a file is open; the program picks one as 1 << n with n = 0..3.
+enum class FileMode { Input = 1, Output = 2, Random = 4, Append = 8 };
+
+// Reads an open host file block by block through the host layer.
+class HostFileSource : public ByteSource {
+public:
+    HostFileSource(HostIo& io, const HostFile& file) : io_(io), file_(file) {}
+    std::size_t read(std::uint8_t* data, std::size_t size) override {
+        return io_.readBlock(file_, data, size);
+    }
+
+private:
+    HostIo& io_;
+    const HostFile& file_;
+};
+
+// One entry of the table of open files.
+struct OpenFile {
+    FileMode mode = FileMode::Input;
+    HostFile host;
+    // Input mode: the item reader over the file.
+    std::unique_ptr<HostFileSource> source;
+    std::unique_ptr<ItemReader> items;
+    // Random mode: the record buffer and the width of the field over it
+    // (0 until a field is defined).
+    int recordLength = 128;
+    std::string recordBuffer;
+    int fieldWidth = 0;
+};
+
+}  // namespace ds
