@@ -6,27 +6,40 @@
 namespace ds {
 
 bool BlockReader::fill() {
-    if (position_ < length_) return true;
+    if (position_ < window_.size()) return true;
     if (exhausted_) return false;
-    // A failed read leaves the reader as it was, so it can be asked again.
-    std::size_t got = source_.read(block_.data(), block_.size());
-    position_ = 0;
-    length_ = got;
-    if (got == 0) exhausted_ = true;
-    return got > 0;
+    std::uint8_t block[kBlockSize];
+    // A failed read changes nothing, so it can be asked again.
+    std::size_t got = source_.read(block, kBlockSize);
+    if (got == 0) {
+        exhausted_ = true;
+        return false;
+    }
+    if (!keeping_) {
+        window_.clear();
+        position_ = 0;
+    }
+    window_.insert(window_.end(), block, block + got);
+    return true;
 }
 
-int BlockReader::peek() { return fill() ? block_[position_] : kEnd; }
+int BlockReader::peek() { return fill() ? window_[position_] : kEnd; }
 
 std::size_t BlockReader::readInto(std::uint8_t* data, std::size_t size) {
     std::size_t copied = 0;
     while (copied < size && fill()) {
-        std::size_t n = std::min(size - copied, length_ - position_);
-        std::memcpy(data + copied, block_.data() + position_, n);
+        std::size_t n = std::min(size - copied, window_.size() - position_);
+        std::memcpy(data + copied, window_.data() + position_, n);
         position_ += n;
         copied += n;
     }
     return copied;
+}
+
+void BlockReader::mark() {
+    window_.erase(window_.begin(), window_.begin() + static_cast<std::ptrdiff_t>(position_));
+    position_ = 0;
+    keeping_ = true;
 }
 
 std::size_t MemorySource::read(std::uint8_t* data, std::size_t size) {

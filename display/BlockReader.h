@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace ds {
 
@@ -15,7 +15,8 @@ public:
 };
 
 // Reads a source in 128-byte blocks, as the disk delivers them, and hands
-// the bytes out one at a time.
+// the bytes out one at a time. From a mark on it keeps what it handed out,
+// so that a reader whose source failed half way can start again there.
 class BlockReader {
 public:
     static constexpr std::size_t kBlockSize = 128;
@@ -29,12 +30,20 @@ public:
     // Copies up to `size` bytes; fewer when the source ends.
     std::size_t readInto(std::uint8_t* data, std::size_t size);
 
+    // Remember this place (and forget the one before).
+    void mark();
+    // Back to the last mark.
+    void rewind() { position_ = 0; }
+
 private:
     bool fill();
 
     ByteSource& source_;
-    std::array<std::uint8_t, kBlockSize> block_{};
-    std::size_t position_ = 0, length_ = 0;
+    // The bytes from the mark (or the current block) on; position_ is the
+    // next one to hand out.
+    std::vector<std::uint8_t> window_;
+    std::size_t position_ = 0;
+    bool keeping_ = false;
     bool exhausted_ = false;
 };
 

@@ -84,7 +84,27 @@ std::string ItemReader::readUnquoted(bool endAtSpace, bool& endedBySpace) {
     return item;
 }
 
-std::string ItemReader::readString() {
+template <typename Read>
+auto ItemReader::wholeItem(Read read) {
+    bytes_.mark();
+    bool markSeen = markSeen_;
+    try {
+        return read();
+    } catch (const BasicError& e) {
+        // Only a failing disk sends us back; the item's own errors (62, 6)
+        // leave it read, as the next item must not be this one again.
+        if (e.number == kInputPastEnd || e.number == kOverflow) throw;
+        bytes_.rewind();
+        markSeen_ = markSeen;
+        throw;
+    }
+}
+
+std::string ItemReader::readString() { return wholeItem([this] { return stringItem(); }); }
+
+int ItemReader::readInteger() { return wholeItem([this] { return integerItem(); }); }
+
+std::string ItemReader::stringItem() {
     skipSpaces();
     if (atEnd()) throw BasicError(kInputPastEnd);
     // Quotes keep the text between them exactly, outer blanks included:
@@ -98,7 +118,7 @@ std::string ItemReader::readString() {
     return item.substr(first, last - first + 1);
 }
 
-int ItemReader::readInteger() {
+int ItemReader::integerItem() {
     skipSpaces();
     if (atEnd()) throw BasicError(kInputPastEnd);
     bool endedBySpace = false;

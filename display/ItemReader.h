@@ -17,12 +17,17 @@ public:
 
     // No data left, or the next byte is the end-of-file mark.
     bool atEnd() { return peek() == BlockReader::kEnd; }
-    // Error 62 when no item is left.
+    // Error 62 when no item is left. When the file fails half way the
+    // error is raised and the next read starts the same item again.
     std::string readString();
     // Error 62 when no item is left, 6 outside -32768..32767.
     int readInteger();
 
 private:
+    template <typename Read>
+    auto wholeItem(Read read);
+    std::string stringItem();
+    int integerItem();
     int peek();
     void advance() { bytes_.advance(); }
     void skipSpaces();
