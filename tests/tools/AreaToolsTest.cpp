@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "display/ScreenRender.h"
 #include "tools/ToolSession.h"
 
 namespace ds::testing {
@@ -39,6 +42,20 @@ TEST(ColourTool, CyclesFourteenColoursThroughTheRegister) {
         s.run(Resume::PollKey);
         EXPECT_EQ(s.editor.state.foregroundColour, expected);
         EXPECT_EQ(s.machine.display.colourSelect & 0x0F, expected);
+        // Lit pixels show in the new colour at once: the dot at (0, 0) and the
+        // legend's bar (lower half of column 22 on the StatusRow).
+        std::vector<std::uint8_t> shown(kScreenPixels);
+        renderScreenIndices(s.machine.display, RenderOptions{},
+                            std::span<std::uint8_t, kScreenPixels>(shown));
+        EXPECT_EQ(shown[0], expected);
+        int barPixels = 0;
+        for (int y = 192; y < 200; ++y)
+            for (int x = 168; x < 176; ++x) {
+                const int colour = shown[y * kPageWidth + x];
+                EXPECT_TRUE(colour == 0 || colour == expected) << x << "," << y;
+                barPixels += colour == expected;
+            }
+        EXPECT_GT(barPixels, 8);
     }
     EXPECT_EQ(s.editor.state.foregroundColour, 15);  // back where it started
     EXPECT_EQ(s.canvas().bytes, page.bytes);         // pixels unchanged

@@ -1,0 +1,125 @@
+// The drawing tools, each measured per key press through the core on its
+// largest figure, beside a plain memset of the Canvas.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "display/Machine.h"
+#include "editor/MainLoopTools.h"
+#include "editor/StatusRow.h"
+#include "tools/Inversion.h"
+#include "tools/Tools.h"
+
+namespace ds {
+namespace {
+
+// Answers the tools' questions from a fixed list, over and over, on a clock
+// that jumps instead of sleeping.
+class LoopingKeysHost : public Host {
+public:
+    explicit LoopingKeysHost(std::vector<KeyEvent> keys) : keys_(std::move(keys)) {}
+    std::optional<KeyEvent> pollKey() override { return waitKey(); }
+    KeyEvent waitKey() override {
+        const KeyEvent k = keys_[next_];
+        next_ = (next_ + 1) % keys_.size();
+        return k;
+    }
+    void present(const DisplayState&) override {}
+    void startTone(int, int) override {}
+    double nowMs() override { return now_; }
+    void sleepUntilMs(double t) override {
+        if (t > now_) now_ = t;
+    }
+
+private:
+    std::vector<KeyEvent> keys_;
+    std::size_t next_ = 0;
+    double now_ = 0;
+};
+
+std::vector<KeyEvent> typed(const std::string& text) {
+    std::vector<KeyEvent> keys;
+    for (char c : text) keys.push_back(KeyEvent{static_cast<std::uint8_t>(c), 0});
+    return keys;
+}
+
+struct ToolBench {
+    LoopingKeysHost host;
+    Machine machine{host};
+    Editor editor{machine};
+    explicit ToolBench(const std::string& answers) : host(typed(answers.empty() ? " " : answers)) {
+        machine.functionKeyLineOff();
+        machine.setScreenMode(2);
+        editor.state.statusLegend = statusLegendText();
+        toggleCursorDot(editor);
+    }
+};
+
+void runTool(benchmark::State& state, Resume (*tool)(Editor&), const std::string& answers,
+             Point anchor, Point cursor) {
+    ToolBench b(answers);
+    b.editor.state.anchor = anchor;
+    toggleCursorDot(b.editor);
+    b.editor.state.cursor = cursor;
+    toggleCursorDot(b.editor);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tool(b.editor));
+        benchmark::DoNotOptimize(b.machine.canvas().bytes.data());
+    }
+}
+
+void BM_ToolsMemsetCanvas(benchmark::State& state) {
+    Canvas c;
+    int v = 0;
+    for (auto _ : state) {
+        std::memset(c.bytes.data(), ++v, c.bytes.size());
+        benchmark::DoNotOptimize(c.bytes.data());
+    }
+}
+BENCHMARK(BM_ToolsMemsetCanvas);
+
+void BM_InvertDrawingArea(benchmark::State& state) {
+    DisplayState d;
+    d.mode = ScreenMode::Graphics;
+    for (auto _ : state) {
+        invertDrawingArea(d);
+        benchmark::DoNotOptimize(d.canvas.bytes.data());
+    }
+}
+BENCHMARK(BM_InvertDrawingArea);
+
+void BM_InvertWholeBlock(benchmark::State& state) {
+    DisplayState d;
+    d.mode = ScreenMode::Graphics;
+    for (auto _ : state) {
+        invertBlock(d, MarkedBlock{0, 0, 639, 191});
+        benchmark::DoNotOptimize(d.canvas.bytes.data());
+    }
+}
+BENCHMARK(BM_InvertWholeBlock);
+
+// Per key press, through the core: each iteration is one whole tool.
+void BM_KeyF10LongestLine(benchmark::State& s) { runTool(s, lineTool, "1", {0, 0}, {639, 191}); }
+BENCHMARK(BM_KeyF10LongestLine);
+
+void BM_KeyF4WholeBox(benchmark::State& s) { runTool(s, boxTool, "1", {0, 0}, {639, 191}); }
+BENCHMARK(BM_KeyF4WholeBox);
+
+void BM_KeyF3Radius639(benchmark::State& s) {
+    runTool(s, circleTool, "1\r\r1\r", {0, 96}, {639, 96});
+}
+BENCHMARK(BM_KeyF3Radius639);
+
+// Alternately fills the blank page with 1 and clears it again with 0.
+void BM_KeyF5WholePage(benchmark::State& s) { runTool(s, paintTool, "1100", {0, 0}, {320, 96}); }
+BENCHMARK(BM_KeyF5WholePage);
+
+void BM_KeyCtrlF10(benchmark::State& s) { runTool(s, invertDrawingAreaTool, "", {0, 0}, {0, 0}); }
+BENCHMARK(BM_KeyCtrlF10);
+
+void BM_KeyAltE(benchmark::State& s) { runTool(s, eraseTool, "", {0, 0}, {0, 0}); }
+BENCHMARK(BM_KeyAltE);
+
+}  // namespace
+}  // namespace ds
