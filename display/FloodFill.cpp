@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -11,111 +12,156 @@ namespace ds {
 namespace {
 
 // A page row as ten big-endian 64-bit words: pixel x is bit 63 - x % 64 of
-// word x / 64, so the leftmost pixel of a word is its highest bit.
+// word x / 64, so the leftmost pixel of a word is its highest bit. A pixel is
+// "open" when it does not have the border colour; the fill paints open pixels
+// in the border colour, which is also the paint colour.
 constexpr int kWordsPerRow = kPageWidth / 64;
 
 class FillRows {
 public:
-    FillRows(Canvas& c, bool border) : c_(c), flip_(border ? ~0ull : 0ull) {}
+    FillRows(Canvas& c, bool border) : base_(c.bytes.data()), flip_(border ? ~0ull : 0ull) {}
 
-    // Bits of the pixels that do not have the border colour.
-    std::uint64_t open(int y, int w) const { return load(y, w) ^ flip_; }
+    std::uint8_t* row(int y) const { return base_ + Canvas::byteOffset(0, y); }
 
-    bool isOpen(int y, int x) const { return (open(y, x >> 6) >> (63 - (x & 63))) & 1; }
+    bool isOpen(int y, int x) const { return (open(row(y), x >> 6) >> (63 - (x & 63))) & 1; }
 
-    // First pixel of [x, xr] without the border colour, or -1.
-    int findOpen(int y, int x, int xr) const {
+    // First open pixel of [x, xr], or -1.
+    int findOpen(const std::uint8_t* r, int x, int xr) const {
         int w = x >> 6;
-        std::uint64_t bits = open(y, w) & (~0ull >> (x & 63));
+        std::uint64_t bits = open(r, w) & (~0ull >> (x & 63));
         for (;;) {
             if (bits != 0) {
                 const int found = (w << 6) + std::countl_zero(bits);
                 return found <= xr ? found : -1;
             }
             if (++w > (xr >> 6)) return -1;
-            bits = open(y, w);
+            bits = open(r, w);
         }
     }
 
-    // Leftmost x' <= x such that x'..x are all open (x itself is open).
-    int runStart(int y, int x) const {
-        int w = x >> 6;
-        const int b = x & 63;
-        std::uint64_t closed = ~open(y, w) & (b == 0 ? 0 : ~0ull << (64 - b));
-        while (closed == 0) {
-            if (--w < 0) return 0;
-            closed = ~open(y, w);
+    // Paints the whole run of open pixels through the open pixel x and gives its ends.
+    void paintRun(std::uint8_t* r, int x, int& left, int& right) const {
+        const int w = x >> 6, b = x & 63;
+        const std::uint64_t v = load(r, w);
+        const std::uint64_t closed = ~(v ^ flip_);
+        const std::uint64_t closedLeft = closed & (b == 0 ? 0 : ~0ull << (64 - b));
+        const std::uint64_t closedRight = closed & (b == 63 ? 0 : ~0ull >> (b + 1));
+        if (closedLeft != 0 && closedRight != 0) {  // the run ends inside this word
+            const int start = 64 - std::countr_zero(closedLeft);
+            const int end = std::countl_zero(closedRight);
+            paint(r, w, v, (~0ull >> start) & ~(~0ull >> end));
+            left = (w << 6) + start;
+            right = (w << 6) + end - 1;
+            return;
         }
-        return (w << 6) + 64 - std::countr_zero(closed);
-    }
-
-    // Rightmost x' >= x such that x..x' are all open (x itself is open).
-    int runEnd(int y, int x) const {
-        int w = x >> 6;
-        const int b = x & 63;
-        std::uint64_t closed = ~open(y, w) & (b == 63 ? 0 : ~0ull >> (b + 1));
-        while (closed == 0) {
-            if (++w >= kWordsPerRow) return kPageWidth - 1;
-            closed = ~open(y, w);
-        }
-        return (w << 6) + std::countl_zero(closed) - 1;
-    }
-
-    // Gives the open pixels of xl..xr the border colour (paint and border are one colour).
-    void paint(int y, int xl, int xr) {
-        const int wl = xl >> 6, wr = xr >> 6;
-        for (int w = wl; w <= wr; ++w) {
-            std::uint64_t m = ~0ull;
-            if (w == wl) m &= ~0ull >> (xl & 63);
-            if (w == wr) m &= ~0ull << (63 - (xr & 63));
-            store(y, w, (load(y, w) & ~m) | (flip_ & m));
-        }
+        left = paintLeftOf(r, x);
+        right = paintFrom(r, x);
     }
 
 private:
-    std::uint8_t* at(int y, int w) const { return c_.bytes.data() + Canvas::byteOffset(w << 6, y); }
-    std::uint64_t load(int y, int w) const {
+    static std::uint64_t load(const std::uint8_t* r, int w) {
         std::uint64_t v;
-        std::memcpy(&v, at(y, w), 8);
-        return std::endian::native == std::endian::little ? __builtin_bswap64(v) : v;
-    }
-    void store(int y, int w, std::uint64_t v) {
+        std::memcpy(&v, r + 8 * w, 8);
         if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-        std::memcpy(at(y, w), &v, 8);
+        return v;
+    }
+    static void store(std::uint8_t* r, int w, std::uint64_t v) {
+        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+        std::memcpy(r + 8 * w, &v, 8);
+    }
+    std::uint64_t open(const std::uint8_t* r, int w) const { return load(r, w) ^ flip_; }
+    void paint(std::uint8_t* r, int w, std::uint64_t v, std::uint64_t m) const {
+        store(r, w, (v & ~m) | (flip_ & m));
     }
 
-    Canvas& c_;
+    // Paints x and the open pixels right of it; returns the last one painted.
+    int paintFrom(std::uint8_t* r, int x) const {
+        int w = x >> 6;
+        std::uint64_t m = ~0ull >> (x & 63);
+        for (;;) {
+            std::uint64_t raw;
+            std::memcpy(&raw, r + 8 * w, 8);
+            if (m == ~0ull && raw == ~flip_) {  // a whole open word
+                std::memcpy(r + 8 * w, &flip_, 8);
+                if (++w == kWordsPerRow) return kPageWidth - 1;
+                continue;
+            }
+            const std::uint64_t v = load(r, w);
+            const std::uint64_t closed = ~(v ^ flip_) & m;
+            if (closed != 0) {
+                const int end = std::countl_zero(closed);  // > 0: x itself is open
+                paint(r, w, v, m & ~(~0ull >> end));
+                return (w << 6) + end - 1;
+            }
+            paint(r, w, v, m);
+            if (++w == kWordsPerRow) return kPageWidth - 1;
+            m = ~0ull;
+        }
+    }
+
+    // Paints the open pixels left of x that join it; returns the leftmost of the run.
+    int paintLeftOf(std::uint8_t* r, int x) const {
+        int w = x >> 6;
+        const int b = x & 63;
+        std::uint64_t m = b == 0 ? 0 : ~0ull << (64 - b);
+        for (;;) {
+            const std::uint64_t v = load(r, w);
+            const std::uint64_t closed = ~(v ^ flip_) & m;
+            if (closed != 0) {
+                const int start = 64 - std::countr_zero(closed);
+                paint(r, w, v, m & (start == 64 ? 0 : ~0ull >> start));
+                return (w << 6) + start;
+            }
+            if (m != 0) paint(r, w, v, m);
+            if (--w < 0) return 0;
+            m = ~0ull;
+        }
+    }
+
+    std::uint8_t* base_;
     std::uint64_t flip_;
 };
 
-// Runs waiting to have the rows above and below examined. Every queued run is
-// a whole run of open pixels painted when queued, so two runs of one row are
-// parted by at least one border pixel of the page as it was: a row gives at
-// most 320 runs and a fill at most 64000, so the ring can never fill up.
+// A painted run whose neighbour rows are still to be examined: the row in its
+// direction over its whole length, the row it came from only where it
+// reaches past the run that found it (that run is painted already).
+struct Run {
+    int left, right, y, dir, parentLeft, parentRight;
+};
+
+// Runs wait here first in, first out. Every queued run is a whole run of open
+// pixels, painted when queued, so two
+// runs of one row are parted by at least one border pixel of the page as it
+// was: a row gives at most 320 runs and a fill at most 64000, which the ring
+// holds all at once. So a fill of the page never runs out of queue.
 class RunQueue {
 public:
     static constexpr int kCapacity = kPageHeight * (kPageWidth / 2);
 
     void clear() { head_ = count_ = 0; }
     bool empty() const { return count_ == 0; }
-    void push(int xl, int xr, int y) {
+    void push(const Run& r) {
         if (count_ == kCapacity) throw BasicError(kOutOfMemory);
-        ring_[(head_ + count_) % kCapacity] =
-            static_cast<std::uint32_t>(xl) | static_cast<std::uint32_t>(xr) << 10 |
-            static_cast<std::uint32_t>(y) << 20;
+        int tail = head_ + count_;
+        if (tail >= kCapacity) tail -= kCapacity;
+        ring_[tail] = static_cast<std::uint64_t>(r.left) | static_cast<std::uint64_t>(r.right) << 10 |
+                      static_cast<std::uint64_t>(r.y) << 20 |
+                      static_cast<std::uint64_t>(r.dir > 0) << 28 |
+                      static_cast<std::uint64_t>(r.parentLeft) << 29 |
+                      static_cast<std::uint64_t>(r.parentRight) << 40;
         ++count_;
     }
-    void pop(int& xl, int& xr, int& y) {
-        const std::uint32_t e = ring_[head_];
-        head_ = (head_ + 1) % kCapacity;
+    Run pop() {
+        const std::uint64_t e = ring_[head_];
+        if (++head_ == kCapacity) head_ = 0;
         --count_;
-        xl = e & 0x3FF;
-        xr = (e >> 10) & 0x3FF;
-        y = static_cast<int>(e >> 20);
+        return {static_cast<int>(e & 0x3FF),         static_cast<int>((e >> 10) & 0x3FF),
+                static_cast<int>((e >> 20) & 0xFF),  (e >> 28) & 1 ? 1 : -1,
+                static_cast<int>((e >> 29) & 0x7FF), static_cast<int>((e >> 40) & 0x7FF)};
     }
 
 private:
-    std::array<std::uint32_t, kCapacity> ring_;
+    std::array<std::uint64_t, kCapacity> ring_;
     int head_ = 0;
     int count_ = 0;
 };
@@ -126,15 +172,37 @@ RunQueue& sharedQueue() {
     return queue;
 }
 
-void paintRunsBeside(FillRows& rows, RunQueue& queue, int xl, int xr, int y) {
-    for (int ny : {y - 1, y + 1}) {
-        if (ny < 0 || ny >= kPageHeight) continue;
-        for (int x = rows.findOpen(ny, xl, xr); x >= 0;) {
-            const int l = rows.runStart(ny, x), r = rows.runEnd(ny, x);
-            rows.paint(ny, l, r);
-            queue.push(l, r, ny);
-            x = r + 2 <= xr ? rows.findOpen(ny, r + 2, xr) : -1;
-        }
+// Paints the runs of row y that touch [from, to] and hands each to `found`.
+template <typename Found>
+void paintRunsOfRow(FillRows& rows, int y, int from, int to, Found&& found) {
+    if (y < 0 || y >= kPageHeight || from > to) return;
+    std::uint8_t* r = rows.row(y);
+    for (int x = rows.findOpen(r, from, to); x >= 0;) {
+        int left, right;
+        rows.paintRun(r, x, left, right);
+        found(left, right);
+        x = right + 2 <= to ? rows.findOpen(r, right + 2, to) : -1;
+    }
+}
+
+// Examines the rows beside a painted run. The first run found straight ahead
+// is followed at once without queueing it; every other run found is queued.
+void followRuns(FillRows& rows, RunQueue& queue, Run run) {
+    for (;;) {
+        Run next{};
+        bool ahead = false;
+        const int y = run.y + run.dir;
+        paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {
+            const Run found{l, r, y, run.dir, run.left, run.right};
+            if (ahead) queue.push(found);
+            else next = found, ahead = true;
+        });
+        const int back = run.y - run.dir;
+        auto queueBack = [&](int l, int r) { queue.push({l, r, back, -run.dir, run.left, run.right}); };
+        paintRunsOfRow(rows, back, run.left, std::min(run.parentLeft - 1, run.right), queueBack);
+        paintRunsOfRow(rows, back, std::max(run.parentRight + 1, run.left), run.right, queueBack);
+        if (!ahead) return;
+        run = next;
     }
 }
 
@@ -155,14 +223,11 @@ void floodFill(DisplayState& d, int x, int y, int paint, int border) {
 
     RunQueue& queue = sharedQueue();
     queue.clear();
-    const int l = rows.runStart(y, x), r = rows.runEnd(y, x);
-    rows.paint(y, l, r);
-    queue.push(l, r, y);
-    while (!queue.empty()) {
-        int xl, xr, ry;
-        queue.pop(xl, xr, ry);
-        paintRunsBeside(rows, queue, xl, xr, ry);
-    }
+    int left, right;
+    rows.paintRun(rows.row(y), x, left, right);
+    // No parent: both neighbour rows are examined over the whole run.
+    queue.push({left, right, y, 1, right + 1, right});
+    while (!queue.empty()) followRuns(rows, queue, queue.pop());
     d.touch();
 }
 
