@@ -118,6 +118,19 @@ BENCHMARK(BM_KeyF5WholePage);
 void BM_KeyCtrlF10(benchmark::State& s) { runTool(s, invertDrawingAreaTool, "", {0, 0}, {0, 0}); }
 BENCHMARK(BM_KeyCtrlF10);
 
+void BM_KeyCtrlF9WholeBlock(benchmark::State& s) {
+    LoopingKeysHost host({KeyEvent{' ', 0}});
+    Machine machine(host);
+    Editor editor(machine);
+    machine.setScreenMode(2);
+    editor.state.tools.markedBlock = MarkedBlock{0, 0, 639, 191};
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(invertBlockTool(editor));
+        benchmark::DoNotOptimize(machine.canvas().bytes.data());
+    }
+}
+BENCHMARK(BM_KeyCtrlF9WholeBlock);
+
 void BM_KeyAltE(benchmark::State& s) { runTool(s, eraseTool, "", {0, 0}, {0, 0}); }
 BENCHMARK(BM_KeyAltE);
 
