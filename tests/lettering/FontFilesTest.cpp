@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/BasicError.h"
+#include "display/DrawCommand.h"
+#include "tests/files/HelpPagesTextItems.h"
+
+namespace ds {
+namespace {
+
+using test::TextItems;
+
+constexpr int kFonts = 8;
+constexpr int kEntries = 101;
+constexpr std::size_t kLongestCommands = 254;  // a 255th character splits the item
+
+struct Entry {
+    int advance;
+    std::string commands;
+};
+
+std::string fontPath(int key) {
+    return std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT";
+}
+
+// Reads the 202 items the way the font loader does, and insists that the
+// file ends there: a surplus item means a line was split somewhere.
+std::vector<Entry> readFont(int key) {
+    TextItems items(test::fileBytes(fontPath(key)));
+    std::vector<Entry> entries;
+    for (int i = 0; i < kEntries; ++i) {
+        Entry e;
+        e.advance = items.readInteger();
+        e.commands = items.readString();
+        EXPECT_FALSE(items.lastWasSplit()) << "font " << key << " entry " << i << " too long";
+        entries.push_back(e);
+    }
+    EXPECT_TRUE(items.atEnd()) << "font " << key << ": more than 202 items";
+    return entries;
+}
+
+struct Drawn {
+    int error = 0;
+    Point end;
+    int lit = 0;
+    int minX = kPageWidth, maxX = -1, minY = kPageHeight, maxY = -1;
+    Canvas canvas;
+};
+
+constexpr Point kOrigin{320, 100};
+
+Drawn draw(const std::string& commands, DrawCommandState pen = {}) {
+    DisplayState d;
+    d.mode = ScreenMode::Graphics;
+    d.lastPoint = kOrigin;
+    Drawn out;
+    try {
+        executeDrawCommands(d, pen, commands);
+    } catch (const BasicError& e) {
+        out.error = e.number;
+    }
+    out.end = d.lastPoint;
+    out.canvas = d.canvas;
+    for (int y = 0; y < kPageHeight; ++y)
+        for (int x = 0; x < kPageWidth; ++x)
+            if (d.canvas.pixel(x, y)) {
+                ++out.lit;
+                out.minX = std::min(out.minX, x), out.maxX = std::max(out.maxX, x);
+                out.minY = std::min(out.minY, y), out.maxY = std::max(out.maxY, y);
+            }
+    return out;
+}
+
+TEST(FontFiles, EachHoldsExactly202ItemsWithinTheLimits) {
+    for (int key = 1; key <= kFonts; ++key) {
+        std::vector<Entry> entries = readFont(key);
+        for (int i = 0; i < kEntries; ++i) {
+            const Entry& e = entries[i];
+            SCOPED_TRACE("font " + std::to_string(key) + " entry " + std::to_string(i));
+            // An empty string could not be typed; the blank needs a move too.
+            EXPECT_FALSE(e.commands.empty());
+            EXPECT_LE(e.commands.size(), kLongestCommands);
+            EXPECT_EQ(e.commands.find_first_of("X="), std::string::npos)
+                << "references are the program's own: " << e.commands;
+        }
+    }
+}
+
+// Every glyph runs without an error (an error would surface as the
+// pattern message), the blank is invisible, the rest draw something of a
+// size that suits the page, and the advance is the width of a letter.
+TEST(FontFiles, EveryGlyphDrawsCleanly) {
+    for (int key = 1; key <= kFonts; ++key) {
+        std::vector<Entry> entries = readFont(key);
+        for (int i = 0; i < kEntries; ++i) {
+            SCOPED_TRACE("font " + std::to_string(key) + " entry " + std::to_string(i));
+            Drawn g = draw(entries[i].commands);
+            ASSERT_EQ(g.error, 0) << entries[i].commands;
+            if (i == 0) {
+                EXPECT_EQ(g.lit, 0);
+                EXPECT_GT(entries[i].advance, 0);
+                continue;
+            }
+            EXPECT_GT(g.lit, 0);
+            EXPECT_LE(g.maxX - g.minX, 80);
+            EXPECT_LE(g.maxY - g.minY, 60);
+            bool ornament = key == 7 && i >= 95;
+            EXPECT_GE(entries[i].advance, ornament ? 0 : 1);
+            EXPECT_LE(entries[i].advance, 80);
+        }
+    }
+}
+
+// Scale and angle last from one string to the next; a glyph must look the
+// same whatever an earlier string (of another font, say) left them at.
+TEST(FontFiles, GlyphsDoNotInheritScaleOrAngle) {
+    for (int key = 1; key <= kFonts; ++key) {
+        std::vector<Entry> entries = readFont(key);
+        for (int i : {33, 65, 95}) {  // A, a, the first ornament
+            Drawn plain = draw(entries[i].commands);
+            Drawn after = draw(entries[i].commands, DrawCommandState{1, 8, 1});
+            EXPECT_EQ(plain.canvas.bytes, after.canvas.bytes) << "font " << key << " entry " << i;
+        }
+    }
+}
+
+// Where the glyph lies from the cursor shows the writing direction: font 2
+// writes down the page with letter tops to the right, font 3 up the page
+// with tops to the left, the others rightwards above the baseline.
+TEST(FontFiles, GlyphsLieAlongTheirFontsWritingDirection) {
+    struct Case {
+        int key;
+        int sx, sy;  // signs of the glyph's centre relative to the cursor
+    };
+    const std::vector<Case> cases = {{1, 1, -1}, {2, 1, 1},  {3, -1, -1}, {4, 1, -1},
+                                     {5, 1, -1}, {6, 1, -1}, {7, 1, -1},  {8, 1, -1}};
+    for (const Case& c : cases) {
+        std::vector<Entry> entries = readFont(c.key);
+        Drawn h = draw(entries['H' - 32].commands);
+        int cx = (h.minX + h.maxX) / 2 - kOrigin.x;
+        int cy = (h.minY + h.maxY) / 2 - kOrigin.y;
+        EXPECT_EQ(cx > 0 ? 1 : -1, c.sx) << "font " << c.key;
+        EXPECT_EQ(cy > 0 ? 1 : -1, c.sy) << "font " << c.key;
+        // The letter starts at the cursor and ends within its advance.
+        int along = c.key == 2 ? h.maxY - kOrigin.y : c.key == 3 ? kOrigin.y - h.minY
+                                                                  : h.maxX - kOrigin.x;
+        EXPECT_LE(along, entries['H' - 32].advance) << "font " << c.key;
+    }
+}
+
+// The ornamented font draws an ornament first and the capital from wherever
+// the ornament leaves the pen, so every ornament must end where it began.
+TEST(FontFiles, OrnamentsEndAtTheGlyphOrigin) {
+    std::vector<Entry> entries = readFont(7);
+    for (int i = 95; i < kEntries; ++i) {
+        Drawn g = draw(entries[i].commands);
+        EXPECT_EQ(g.end, kOrigin) << "ornament " << i << " ends at " << g.end.x << "," << g.end.y;
+    }
+}
+
+}  // namespace
+}  // namespace ds
