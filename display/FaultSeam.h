@@ -12,6 +12,11 @@ namespace ds {
 // for a write-protected one, ENOMEDIUM for a drive that is not ready, ENOTDIR
 // for a missing path ...). Calls are counted from the moment a failure is
 // planned; the failure goes through the same mapping as a real one.
+// A name costs one List per directory searched (two with a drive letter). A
+// picture save then makes one Create, 129 Writes (one per 128-byte block)
+// and two Commits (the flush, then the rename); a record write one Write,
+// after one Read when its block already holds data; item and image reads
+// one Read per block they reach.
 class FaultSeam {
 public:
     // The nth call (1 = the next) of that kind fails, and so do the

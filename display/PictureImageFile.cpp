@@ -11,6 +11,13 @@ namespace ds {
 void FileSystem::saveImage(const std::string& name, const Canvas& canvas) {
     DosName dos = diskFileName(name, kDiskFileRequired);
     std::filesystem::path target = drives_.placeFor(dos, io_);
+    // A picture reached through a link is replaced where it really is; the
+    // link stays a link.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        auto real = std::filesystem::canonical(target, ec);
+        if (!ec) target = real;
+    }
     const PictureFileBytes bytes = pictureFileBytes(canvas);
 
     std::filesystem::path written;

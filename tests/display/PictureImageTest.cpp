@@ -163,5 +163,15 @@ TEST_F(PictureImage, SavingReplacesTheFileInItsOwnSpelling) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the replacement keeps the old file's permissions
 }
 
+TEST_F(PictureImage, SavingThroughALinkReplacesTheLinkedFile) {
+    std::filesystem::create_directory(drive.path("art"));
+    drive.write("art/REAL.PIC", "old");
+    std::filesystem::create_symlink("art/REAL.PIC", drive.path("LINK.PIC"));
+    files.saveImage("LINK.PIC", patternedCanvas());
+    EXPECT_TRUE(std::filesystem::is_symlink(drive.path("LINK.PIC")));
+    EXPECT_EQ(drive.read("art/REAL.PIC").size(), 16512u);
+    EXPECT_EQ(drive.entries(), (std::vector<std::string>{"LINK.PIC", "art"}));
+}
+
 }  // namespace
 }  // namespace ds
