@@ -1,1 +1,52 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "editor/Program.h"
+#include "host/sdl/SdlHost.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n";
+
+bool parseArguments(int argc, char** argv, ds::SdlOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--integer-scale") {
+            o.integerScaling = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--drive" && i + 1 < argc) {
+            o.drive = argv[++i];
+        } else if (a == "--window" && i + 1 < argc &&
+                   std::sscanf(argv[++i], "%dx%d", &o.windowWidth, &o.windowHeight) == 2 &&
+                   o.windowWidth > 0 && o.windowHeight > 0) {
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ds::SdlOptions options;
+    if (!parseArguments(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    try {
+        auto host = std::make_unique<ds::SdlHost>(options);
+        auto machine = std::make_unique<ds::Machine>(*host);
+        host->attachKeyboard(&machine->keyboard);
+        auto editor = std::make_unique<ds::Editor>(*machine);
+        ds::runProgram(*editor, ds::ProgramOptions{});
+    } catch (const ds::SdlError& e) {
+        std::fprintf(stderr, "dotsmith: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,254 @@
+#include "host/sdl/SdlHost.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+
+#include "host/Cp437.h"
+#include "host/PngWriter.h"
+#include "host/sdl/SdlKeys.h"
+
+namespace ds {
+
+namespace {
+
+constexpr std::size_t kKeyBufferSize = 32;  // keys typed ahead beyond this are lost
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr double kBlinkHalfPeriodMs = 267.0;
+// A poll that finds nothing twice running waits this long at most for an event.
+constexpr int kIdlePollWaitMs = 50;
+// While the sound device is open, look this often whether it can close.
+constexpr double kSoundCheckMs = 100.0;
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+SdlHost::SdlLibrary::SdlLibrary() {
+    // Ctrl-C in the terminal ends the process as usual; the window's close
+    // box is the program's business.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
+}
+
+SdlHost::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+SdlHost::SdlHost(const SdlOptions& options) : options_(options), video_(options) {
+    keyboard_ = &ownKeyboard_;
+    video_.setKeyboardGrab(grab_);
+    SDL_StartTextInput();
+}
+
+SdlHost::~SdlHost() { SDL_StopTextInput(); }
+
+double SdlHost::nowMs() { return clockMs(); }
+
+// --- waiting -------------------------------------------------------------
+
+std::optional<KeyEvent> SdlHost::pollKey() {
+    pumpEvents();
+    if (keys_.empty() && ++emptyPolls_ > 1) {
+        // Asked again and again: the program is idle, so wait a little for
+        // an event rather than spin.
+        refresh(true);
+        waitForEvent(std::min(nowMs() + kIdlePollWaitMs, nextScreenChangeMs()));
+    }
+    if (keys_.empty()) return std::nullopt;
+    emptyPolls_ = 0;
+    KeyEvent k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+KeyEvent SdlHost::waitKey() {
+    pumpEvents();
+    while (keys_.empty()) {
+        refresh(true);
+        waitForEvent(nextScreenChangeMs());
+    }
+    emptyPolls_ = 0;
+    KeyEvent k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+void SdlHost::sleepUntilMs(double t) {
+    pumpEvents();
+    while (nowMs() < t) {
+        refresh(true);
+        waitForEvent(std::min(t, nextScreenChangeMs()));
+    }
+}
+
+void SdlHost::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+// Blocks until an event arrives or the clock reaches `untilMs`, then handles
+// everything that is waiting.
+void SdlHost::waitForEvent(double untilMs) {
+    SDL_Event e;
+    int got = 0;
+    if (untilMs == kForever) {
+        got = SDL_WaitEvent(&e);
+    } else {
+        const double left = untilMs - nowMs();
+        if (left > 0) got = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(left)));
+    }
+    if (got) handle(e);
+    pumpEvents();
+}
+
+// --- the screen ----------------------------------------------------------
+
+void SdlHost::present(const DisplayState& display) {
+    display_ = &display;
+    refresh(false);
+}
+
+double SdlHost::clockMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+        .count();
+}
+
+bool SdlHost::blinkVisible() const {
+    const double ms = clockMs();
+    return static_cast<long>(ms / kBlinkHalfPeriodMs) % 2 == 0;
+}
+
+bool SdlHost::screenBlinks() const {
+    if (!display_ || display_->mode != ScreenMode::Text) return false;
+    if (display_->textCursorVisible) return true;
+    for (const TextCell& c : display_->text.cells)
+        if (c.attr & 0x80) return true;
+    return false;
+}
+
+// When the picture changes without the program: the next blink, or the end
+// of a tone (the sound device then goes quiet).
+double SdlHost::nextScreenChangeMs() const {
+    const double now = clockMs();
+    double next = kForever;
+    if (screenBlinks()) next = (std::floor(now / kBlinkHalfPeriodMs) + 1) * kBlinkHalfPeriodMs;
+    if (audio_.open()) next = std::min(next, now + kSoundCheckMs);
+    if (mustRedraw_ || (display_ && display_->generation != drawnGeneration_))
+        next = std::min(next, lastFrameMs_ + kFrameMs);
+    return next;
+}
+
+// Draws the screen when it changed; at most once a frame while the program
+// is busy, at once when it is about to wait.
+void SdlHost::refresh(bool idle) {
+    if (idle) audio_.settle(nowMs());
+    const bool blink = screenBlinks() ? blinkVisible() : true;
+    const bool changed = display_ && (display_->generation != drawnGeneration_ || blink != drawnBlink_);
+    if (!changed && !mustRedraw_) return;
+    const double now = nowMs();
+    if (!idle && now - lastFrameMs_ < kFrameMs) return;
+    if (display_) {
+        video_.draw(*display_, blink);
+        drawnGeneration_ = display_->generation;
+        drawnBlink_ = blink;
+    } else {
+        video_.redraw();
+    }
+    mustRedraw_ = false;
+    lastFrameMs_ = now;
+}
+
+void SdlHost::startTone(int hz, int milliseconds) { audio_.tone(hz, milliseconds, nowMs()); }
+
+// --- events --------------------------------------------------------------
+
+void SdlHost::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: pushKey(KeyEvent{0, kCloseRequestScan}); break;
+        case SDL_KEYDOWN: keyDown(e.key); break;
+        case SDL_KEYUP: keyUp(e.key); break;
+        case SDL_TEXTINPUT: textTyped(e.text.text); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                mustRedraw_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) altEntry_.cancel();
+            break;
+        default: break;
+    }
+}
+
+void SdlHost::keyDown(const SDL_KeyboardEvent& k) {
+    const KeyAction a =
+        mapKeyPress(physicalKeyOf(k.keysym.scancode), modifiersOf(k.keysym.mod), keyboard_->numLock);
+    textAllowed_ = a.kind == KeyActionKind::Text;
+    switch (a.kind) {
+        case KeyActionKind::None:
+        case KeyActionKind::Text: return;
+        case KeyActionKind::Deliver:
+            altEntry_.cancel();
+            pushKey(a.key);
+            return;
+        case KeyActionKind::AltKeypadDigit: altEntry_.digit(a.digit); return;
+        default:
+            if (!k.repeat) hostAction(a.kind);
+            return;
+    }
+}
+
+void SdlHost::keyUp(const SDL_KeyboardEvent& k) {
+    const SDL_Scancode s = k.keysym.scancode;
+    if ((s == SDL_SCANCODE_LALT || s == SDL_SCANCODE_RALT) && !(SDL_GetModState() & KMOD_ALT))
+        if (auto typed = altEntry_.release()) pushKey(*typed);
+}
+
+void SdlHost::textTyped(const char* utf8) {
+    if (!textAllowed_) return;
+    const std::string_view text(utf8);
+    const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto cp = decodeUtf8(text, pos);
+        if (!cp) continue;
+        if (auto code = typedCharacter(*cp, shift, keyboard_->capsLock)) pushKey(KeyEvent{*code, 0});
+    }
+}
+
+void SdlHost::hostAction(KeyActionKind kind) {
+    switch (kind) {
+        case KeyActionKind::ToggleCapsLock: keyboard_->capsLock = !keyboard_->capsLock; break;
+        case KeyActionKind::ToggleNumLock: keyboard_->numLock = !keyboard_->numLock; break;
+        case KeyActionKind::ToggleFullscreen: video_.toggleFullscreen(); break;
+        case KeyActionKind::ToggleIntegerScaling: video_.toggleIntegerScaling(); break;
+        case KeyActionKind::ToggleMute: audio_.toggleMute(); break;
+        case KeyActionKind::ToggleKeyboardGrab:
+            grab_ = !grab_;
+            video_.setKeyboardGrab(grab_);
+            break;
+        case KeyActionKind::SaveScreenshot: saveScreenshot(); break;
+        default: break;
+    }
+}
+
+void SdlHost::pushKey(KeyEvent key) {
+    if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
+}
+
+void SdlHost::saveScreenshot() {
+    if (!display_) return;
+    char stamp[32];
+    const std::time_t t = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    std::filesystem::path path;
+    for (int n = 1;; ++n) {
+        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+        path = std::filesystem::path(options_.drive) / ("dotsmith-" + std::string(stamp) + suffix + ".png");
+        if (!std::filesystem::exists(path)) break;
+    }
+    if (writeScreenPng(path.string(), *display_))
+        std::cerr << "dotsmith: screen saved as " << path.string() << "\n";
+    else
+        std::cerr << "dotsmith: cannot write " << path.string() << "\n";
+}
+
+}  // namespace ds

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+
+#include "display/Machine.h"
+#include "host/Host.h"
+#include "host/KeyMapping.h"
+#include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlOptions.h"
+#include "host/sdl/SdlVideo.h"
+
+namespace ds {
+
+// The desktop host: a window, the keyboard, the speaker and a real clock.
+// Every wait blocks in the event queue; nothing spins.
+class SdlHost final : public Host {
+public:
+    explicit SdlHost(const SdlOptions& options);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // The program's keyboard model: its Caps Lock and Num Lock decide what
+    // the keys type, and the Lock keys change it.
+    void attachKeyboard(KeyboardState* keyboard) { keyboard_ = keyboard; }
+
+    std::optional<KeyEvent> pollKey() override;
+    KeyEvent waitKey() override;
+    void present(const DisplayState& display) override;
+    void startTone(int hz, int milliseconds) override;
+    double nowMs() override;
+    void sleepUntilMs(double t) override;
+
+private:
+    struct SdlLibrary {
+        SdlLibrary();
+        ~SdlLibrary();
+    };
+
+    void pumpEvents();
+    void waitForEvent(double untilMs);
+    void handle(const SDL_Event& event);
+    void keyDown(const SDL_KeyboardEvent& key);
+    void keyUp(const SDL_KeyboardEvent& key);
+    void textTyped(const char* utf8);
+    void hostAction(KeyActionKind kind);
+    void pushKey(KeyEvent key);
+    void saveScreenshot();
+
+    double clockMs() const;
+    bool blinkVisible() const;
+    bool screenBlinks() const;
+    double nextScreenChangeMs() const;
+    void refresh(bool idle);
+
+    SdlLibrary library_;
+    SdlOptions options_;
+    SdlVideo video_;
+    SdlAudio audio_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+
+    KeyboardState* keyboard_ = nullptr;
+    KeyboardState ownKeyboard_;
+    std::deque<KeyEvent> keys_;
+    AltKeypadEntry altEntry_;
+    bool textAllowed_ = true;
+    bool grab_ = true;
+    int emptyPolls_ = 0;
+
+    const DisplayState* display_ = nullptr;
+    std::uint64_t drawnGeneration_ = ~0ull;
+    bool drawnBlink_ = true;
+    bool mustRedraw_ = true;
+    double lastFrameMs_ = -1e9;
+};
+
+}  // namespace ds

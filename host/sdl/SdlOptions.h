@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ds {
+
+struct SdlOptions {
+    std::string drive = ".";
+    bool integerScaling = false;
+    bool fullscreen = false;
+    int windowWidth = 0;  // 0: chosen from the desktop's size
+    int windowHeight = 0;
+};
+
+// The desktop cannot show the window at all.
+struct SdlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace ds

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "display/DisplayState.h"
+#include "display/ScreenRender.h"
+#include "host/sdl/SdlOptions.h"
+
+namespace ds {
+
+// The window and the pixels in it.
+class SdlVideo {
+public:
+    explicit SdlVideo(const SdlOptions& options);
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    // Renders the display state and shows it.
+    void draw(const DisplayState& display, bool blinkVisible);
+    // Shows the last frame again (after a resize or an uncovering).
+    void redraw();
+
+    void toggleFullscreen();
+    void toggleIntegerScaling();
+    void setKeyboardGrab(bool on);
+    Uint32 windowId() const { return SDL_GetWindowID(window_); }
+
+private:
+    void createWindow(const SdlOptions& options);
+    void upload();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<std::uint8_t> rgb_;
+    Rgb border_{};
+    bool integerScaling_;
+    bool fullscreen_;
+};
+
+}  // namespace ds

@@ -1,0 +1,76 @@
+#!/bin/sh
+# Starts the desktop program under a virtual X server, presses keys with
+# xdotool, and compares a screenshot of the window with what dotsmith-replay
+# draws for the same keys. Exit 77 (skipped) when the tools are missing.
+set -u
+DOTSMITH=$1
+REPLAY=$2
+
+for tool in Xvfb xdotool import convert compare; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Let the server choose a free display number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+i=0
+while [ ! -s "$WORK/display" ]; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start"
+    sleep 0.1
+done
+DISPLAY=:$(cat "$WORK/display")
+export DISPLAY
+
+# The same keys twice: as xdotool names and as a key script.
+XKEYS="Right Right Right Right Right Down Down Down F7 plus plus Escape End End Next F1 F1 Up"
+cat >"$WORK/keys.txt" <<'KEYS'
+Right*5 Down*3     ; move
+F7 "+" "+" Esc     ; step 1 -> 3
+End*2 PgDn         ; diagonals
+F1 F1 Up           ; dot off and on, then a step up
+KEYS
+
+mkdir "$WORK/drive"
+SDL_AUDIODRIVER=dummy "$DOTSMITH" --integer-scale --window 640x400 --drive "$WORK/drive" \
+    >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+
+WID=
+i=0
+while [ -z "$WID" ]; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "no window appeared: $(cat "$WORK/app.log")"
+    sleep 0.1
+    WID=$(xdotool search --name '^DOTSMITH$' 2>/dev/null | head -n 1)
+done
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+sleep 0.5
+
+# shellcheck disable=SC2086
+xdotool key --delay 30 $XKEYS
+sleep 1.5   # the step dialog beeps; let every tone and frame finish
+
+kill -0 "$APP_PID" 2>/dev/null || fail "dotsmith ended: $(cat "$WORK/app.log")"
+import -window "$WID" "$WORK/shot.png" || fail "no screenshot"
+
+"$REPLAY" --keys "$WORK/keys.txt" --screen "$WORK/replay.png" || fail "replay failed"
+# Each screen row is two window rows at this size.
+convert "$WORK/replay.png" -sample '640x400!' "$WORK/expected.png"
+SIZE=$(identify -format '%wx%h' "$WORK/shot.png")
+[ "$SIZE" = "640x400" ] || fail "window is $SIZE, not 640x400"
+DIFF=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
+[ "$DIFF" = "0" ] || fail "$DIFF pixels differ between the window and the replay"
+echo "window and replay agree"
