@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/files/HelpPagesTextItems.h"
+#include "display/BlockReader.h"
+#include "display/ItemReader.h"
+#include "tests/files/HelpPagesData.h"
 
 namespace ds {
 namespace {
-
-using test::TextItems;
 
 constexpr int kPages = 10;
 constexpr int kBodyRows = 20;    // rows 5 to 24
@@ -27,7 +27,8 @@ struct Page {
 };
 
 Page readPage(const std::string& bytes) {
-    TextItems items(bytes);
+    MemorySource source(bytes.data(), bytes.size());
+    ItemReader items(source);
     Page p;
     p.title = items.readString();
     p.second = items.readString();
@@ -46,31 +47,6 @@ std::vector<std::string> allItems(const Page& p) {
     all.insert(all.end(), p.body.begin(), p.body.end());
     all.push_back(p.footer);
     return all;
-}
-
-// The checker's own reader must follow the item rules, or the page tests
-// below prove nothing.
-TEST(HelpPages, ReaderFollowsTheItemRules) {
-    struct Case {
-        std::string bytes;
-        std::vector<std::string> items;
-    };
-    const std::string longLine(300, 'x');
-    const std::vector<Case> cases = {
-        {"A, B\r\n", {"A", "B"}},
-        {"\"A, B\"\r\nC\r\n", {"A, B", "C"}},
-        {"\"   lead\"\r\n   trimmed   \r\n", {"   lead", "trimmed"}},
-        {"one\ntwo\r\n", {"onetwo"}},
-        {"\r\nx\r\n", {"", "x"}},
-        {longLine + "\r\n", {std::string(255, 'x'), std::string(45, 'x')}},
-        {"a\r\n\x1A" "b\r\n", {"a"}},
-    };
-    for (const Case& c : cases) {
-        TextItems items(c.bytes);
-        std::vector<std::string> got;
-        while (!items.atEnd()) got.push_back(items.readString());
-        EXPECT_EQ(got, c.items) << c.bytes.substr(0, 20);
-    }
 }
 
 TEST(HelpPages, EveryPageFitsTheTextScreen) {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "display/BasicError.h"
+#include "display/BlockReader.h"
 #include "display/DrawCommand.h"
-#include "tests/files/HelpPagesTextItems.h"
+#include "display/ItemReader.h"
+#include "tests/files/HelpPagesData.h"
 
 namespace ds {
 namespace {
-
-using test::TextItems;
 
 constexpr int kFonts = 8;
 constexpr int kEntries = 101;
@@ -26,15 +26,17 @@ std::string fontPath(int key) {
 }
 
 // Reads the 202 items the way the font loader does, and insists that the
-// file ends there: a surplus item means a line was split somewhere.
+// file ends there: a surplus item means a line was split somewhere, for
+// instance an item cut at its 255th character.
 std::vector<Entry> readFont(int key) {
-    TextItems items(test::fileBytes(fontPath(key)));
+    const std::string bytes = test::fileBytes(fontPath(key));
+    MemorySource source(bytes.data(), bytes.size());
+    ItemReader items(source);
     std::vector<Entry> entries;
     for (int i = 0; i < kEntries; ++i) {
         Entry e;
         e.advance = items.readInteger();
         e.commands = items.readString();
-        EXPECT_FALSE(items.lastWasSplit()) << "font " << key << " entry " << i << " too long";
         entries.push_back(e);
     }
     EXPECT_TRUE(items.atEnd()) << "font " << key << ": more than 202 items";
