@@ -79,11 +79,11 @@ def _draw(spec, entries, height):
     if spec.direction == "down":
         def wrap(x, y):
             return x - cross, MARGIN
-        start = (page.width - MARGIN - round(spec.cap_rows * 2.4), MARGIN)
+        start = (page.width - MARGIN - round(spec.cap_rows * 2.4 * 1.25), MARGIN)
     else:
         def wrap(x, y):
             return x + cross, page.height - MARGIN
-        start = (MARGIN + round(spec.cap_rows * 2.4), page.height - MARGIN)
+        start = (MARGIN + round(spec.cap_rows * 2.4 * 1.25), page.height - MARGIN)
     x, y = _type(page, entries, spec, table, *start, wrap)
     x, y = _type(page, entries, spec, sample, *wrap(x, y), wrap)
     return page, height
