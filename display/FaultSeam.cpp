@@ -5,8 +5,8 @@
 namespace ds {
 
 void FaultSeam::failAt(HostOperation op, int nth, int hostError, int times) {
-    long seen = calls_[static_cast<int>(op)];
-    plans_.push_back({op, seen + nth, seen + nth + std::max(times, 1) - 1, hostError});
+    long first = calls_[static_cast<int>(op)] + std::max(nth, 1);
+    plans_.push_back({op, first, first + std::max(times, 1) - 1, hostError});
 }
 
 void FaultSeam::clear() {
