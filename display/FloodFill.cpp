@@ -167,8 +167,8 @@ private:
 };
 
 RunQueue& sharedQueue() {
-    // One fixed buffer for every fill; fills never nest.
-    static thread_local RunQueue queue;
+    // One fixed buffer for every fill: the core runs one fill at a time.
+    static RunQueue queue;
     return queue;
 }
 

@@ -51,6 +51,16 @@ TEST(Circle, SmallFiguresFollowTheDoubledGridSteps) {
                               {-2, 2}, {-2, -2}}},
         {3, 4.71, 1.57, 1.0, {{0, 3}, {0, -3}, {3, 0}, {1, 3}, {1, -3}, {3, 1}, {3, -1},
                               {2, 2}, {2, -2}}},
+        // The start's radius line travels with it when the ends are exchanged.
+        {3, -4.71, 1.57, 1.0, {{0, 3}, {0, -3}, {3, 0}, {1, 3}, {1, -3}, {3, 1}, {3, -1},
+                               {2, 2}, {2, -2}, {0, 0}, {0, 1}, {0, 2}}},
+        // Up to position 4 = X of the last step's (4, 3): the step after the
+        // grid crosses the diagonal still counts.
+        {5, 0.0, 0.785, 1.0, {{5, 0}, {5, -1}, {5, -2}, {4, -3}, {3, -4}}},
+        // Two points share the stop's position 4; only the first gets the
+        // radius line, the second is just set.
+        {5, 0.0, -0.785, 1.0, {{5, 0}, {5, -1}, {5, -2}, {4, -3}, {3, -4}, {0, 0}, {1, -1},
+                               {2, -2}, {2, -3}}},
         // Negative angles: radius lines to north and west, with the arc between.
         {3, -1.57, -3.14, 1.0, {{0, 0}, {0, -1}, {0, -2}, {0, -3}, {-1, 0}, {-2, 0}, {-3, 0},
                                 {-1, -3}, {-3, -1}, {-2, -2}}},
