@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,10 +39,16 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.drive, ec)) {
+        std::fprintf(stderr, "dotsmith: drive directory '%s' not found\n", options.drive.c_str());
+        return 2;
+    }
     try {
         auto host = std::make_unique<ds::SdlHost>(options);
         auto machine = std::make_unique<ds::Machine>(*host);
         host->attachKeyboard(&machine->keyboard);
+        machine->fileSystem.setDriveDirectory(options.drive);
         auto editor = std::make_unique<ds::Editor>(*machine);
         ds::runProgram(*editor, ds::ProgramOptions{});
     } catch (const ds::SdlError& e) {

@@ -1,5 +1,6 @@
 #include "host/headless/ReplayCommand.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -85,6 +86,11 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& err) {
     const auto parsed = parseArguments(args, err);
     if (!parsed) return kReplayBadInput;
     const Arguments& a = *parsed;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(a.replay.drive, ec)) {
+        err << "dotsmith-replay: drive directory '" << a.replay.drive << "' not found\n";
+        return kReplayBadInput;
+    }
     std::string script;
     if (!readWholeFile(a.keys, script)) {
         err << "dotsmith-replay: cannot read key script '" << a.keys << "'\n";

@@ -3,6 +3,7 @@
 namespace ds {
 
 RunResult ReplaySession::run(const ReplayOptions& options) {
+    machine.fileSystem.setDriveDirectory(options.drive);
     ProgramOptions program;
     program.monochrome = options.monochrome;
     try {

@@ -26,6 +26,8 @@ struct Case {
     KeyAction expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class KeyMappingTable : public testing::TestWithParam<Case> {};
 
 TEST_P(KeyMappingTable, MapsByPosition) {

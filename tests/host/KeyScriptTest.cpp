@@ -13,6 +13,8 @@ struct GoodCase {
     std::vector<KeyEvent> keys;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.script)); }
+
 class KeyScriptParses : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(KeyScriptParses, GivesTheKeysInOrder) {
@@ -57,6 +59,8 @@ struct BadCase {
     int line;
     const char* token;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.script)); }
 
 class KeyScriptRefuses : public testing::TestWithParam<BadCase> {};
 

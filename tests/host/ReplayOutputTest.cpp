@@ -127,7 +127,7 @@ TEST(ReplayOutputs, CommandLineMistakesAreRefused) {
     ReplayDir dir;
     dir.write("keys.txt", "");
     const char* bad[] = {"", "--canvas c.bin", "--keys", "--keys keys.txt --bogus",
-                         "--keys missing.txt"};
+                         "--keys missing.txt", "--keys keys.txt --drive no/such/dir"};
     for (const char* args : bad) EXPECT_EQ(dir.run(args), 2) << args;
     std::string err;
     EXPECT_EQ(dir.run("--keys keys.txt --canvas no/such/dir/c.bin", &err), 1);

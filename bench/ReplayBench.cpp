@@ -1,0 +1,66 @@
+// The headless path: a whole replay, and cursor moves through the core.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "host/headless/KeyScript.h"
+#include "host/headless/ReplaySession.h"
+#include "host/headless/StateJson.h"
+#include "host/headless/TextDump.h"
+
+namespace {
+
+// A script of cursor moves in all eight directions and step changes.
+std::string movesScript(long keys) {
+    const long rounds = keys / 16;
+    return "Right*" + std::to_string(rounds * 4) + " Down*" + std::to_string(rounds * 3) +
+           " Left*" + std::to_string(rounds * 2) + " Up*" + std::to_string(rounds * 3) +
+           " Home*" + std::to_string(rounds) + " PgUp*" + std::to_string(rounds) +
+           " End*" + std::to_string(rounds) + " PgDn*" + std::to_string(rounds) + "\n";
+}
+
+// Everything dotsmith-replay does but the file writes: parse the script, run
+// the program from its entry, and make the text and state reports.
+void BM_ReplayWholeRun(benchmark::State& state) {
+    const std::string script = movesScript(state.range(0));
+    long keys = 0;
+    for (auto _ : state) {
+        auto session = std::make_unique<ds::ReplaySession>(ds::parseKeyScript(script));
+        const ds::RunResult result = session->run(ds::ReplayOptions{});
+        benchmark::DoNotOptimize(ds::textDump(session->machine.display));
+        benchmark::DoNotOptimize(ds::stateJson(session->editor, result));
+        keys += static_cast<long>(session->host.keysTaken());
+    }
+    state.SetItemsProcessed(keys);
+    state.SetLabel("items = keys");
+}
+BENCHMARK(BM_ReplayWholeRun)->Arg(16)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
+// Two million cursor-move keys through the core on the headless host: the
+// budget is at least 2,000,000 keys per second.
+void BM_CoreCursorMoveKeys(benchmark::State& state) {
+    const auto keys = ds::parseKeyScript(movesScript(2'000'000));
+    long taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<ds::ReplaySession>(keys);
+        state.ResumeTiming();
+        session->run(ds::ReplayOptions{});
+        taken += static_cast<long>(session->host.keysTaken());
+    }
+    state.SetItemsProcessed(taken);
+    state.SetLabel("items = keys");
+}
+BENCHMARK(BM_CoreCursorMoveKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ParseKeyScript(benchmark::State& state) {
+    const std::string script = movesScript(100'000) + std::string(2000, ' ') +
+                               "\"Some typed text\"*100 ; and a comment\n";
+    long keys = 0;
+    for (auto _ : state) keys += static_cast<long>(ds::parseKeyScript(script).size());
+    state.SetItemsProcessed(keys);
+}
+BENCHMARK(BM_ParseKeyScript)->Unit(benchmark::kMillisecond);
+
+}  // namespace
