@@ -35,13 +35,18 @@ done
 DISPLAY=:$(cat "$WORK/display")
 export DISPLAY
 
-# The same keys twice: as xdotool names and as a key script.
-XKEYS="Right Right Right Right Right Down Down Down F7 plus plus Escape End End Next F1 F1 Up"
-cat >"$WORK/keys.txt" <<'KEYS'
+# The same keys twice: as xdotool names and as a key script, after the keys
+# that take the program from its entry to the main loop.
+STARTUP_XKEYS=""
+STARTUP_SCRIPT=""
+XKEYS="$STARTUP_XKEYS Right Right Right Right Right Down Down Down F7 plus plus Escape End End Next F1 F1 Up alt+c"
+echo "$STARTUP_SCRIPT" >"$WORK/keys.txt"
+cat >>"$WORK/keys.txt" <<'KEYS'
 Right*5 Down*3     ; move
 F7 "+" "+" Esc     ; step 1 -> 3
 End*2 PgDn         ; diagonals
 F1 F1 Up           ; dot off and on, then a step up
+Alt-C              ; the next colour, by the key's place
 KEYS
 
 mkdir "$WORK/drive"
@@ -64,13 +69,43 @@ xdotool key --delay 30 $XKEYS
 sleep 1.5   # the step dialog beeps; let every tone and frame finish
 
 kill -0 "$APP_PID" 2>/dev/null || fail "dotsmith ended: $(cat "$WORK/app.log")"
-import -window "$WID" "$WORK/shot.png" || fail "no screenshot"
+same_as_replay() {  # $1: key script, $2: what is being compared
+    "$REPLAY" --keys "$1" --screen "$WORK/replay.png" || fail "replay failed"
+    # Each screen row is two window rows at this size.
+    convert "$WORK/replay.png" -sample '640x400!' "$WORK/expected.png"
+    import -window "$WID" "$WORK/shot.png" || fail "no screenshot"
+    SIZE=$(identify -format '%wx%h' "$WORK/shot.png")
+    [ "$SIZE" = "640x400" ] || fail "window is $SIZE, not 640x400"
+    DIFF=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
+    [ "$DIFF" = "0" ] || fail "$2: $DIFF pixels differ between the window and the replay"
+    echo "$2: window and replay agree"
+}
+same_as_replay "$WORK/keys.txt" "moves"
 
-"$REPLAY" --keys "$WORK/keys.txt" --screen "$WORK/replay.png" || fail "replay failed"
-# Each screen row is two window rows at this size.
-convert "$WORK/replay.png" -sample '640x400!' "$WORK/expected.png"
-SIZE=$(identify -format '%wx%h' "$WORK/shot.png")
-[ "$SIZE" = "640x400" ] || fail "window is $SIZE, not 640x400"
-DIFF=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
-[ "$DIFF" = "0" ] || fail "$DIFF pixels differ between the window and the replay"
-echo "window and replay agree"
+# Print Screen saves the screen into the drive, the same picture as the replay's.
+xdotool key Print
+sleep 0.5
+DUMP=$(ls "$WORK"/drive/dotsmith-*.png 2>/dev/null | head -n 1)
+[ -n "$DUMP" ] || fail "Print Screen wrote no picture: $(cat "$WORK/app.log")"
+DIFF=$(compare -metric AE "$DUMP" "$WORK/replay.png" null: 2>&1)
+[ "$DIFF" = "0" ] || fail "Print Screen: $DIFF pixels differ from the replay"
+echo "Print Screen: the saved picture is the replay's"
+
+# The close box asks the exit question, as F6 does; "y" then ends the program.
+if command -v python3 >/dev/null 2>&1; then
+    python3 "$(dirname "$0")/x11_close.py" "$WID" || fail "cannot send the close request"
+    sleep 1
+    echo "F6" >>"$WORK/keys.txt"
+    same_as_replay "$WORK/keys.txt" "close box"
+    xdotool key y
+    i=0
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        i=$((i + 1)); [ $i -gt 50 ] && fail "the program did not end after Y"
+        sleep 0.1
+    done
+    wait "$APP_PID"
+    STATUS=$?
+    APP_PID=
+    [ "$STATUS" -eq 0 ] || fail "dotsmith ended with status $STATUS"
+    echo "close box, Y: the program ended"
+fi
