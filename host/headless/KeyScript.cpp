@@ -117,7 +117,9 @@ std::vector<KeyEvent> parseKeyScript(std::string_view script) {
     int number = 1;
     while (!script.empty()) {
         const std::size_t end = script.find('\n');
-        LineParser(script.substr(0, end), number, keys).parse();
+        std::string_view line = script.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        LineParser(line, number, keys).parse();
         if (end == std::string_view::npos) break;
         script.remove_prefix(end + 1);
         ++number;

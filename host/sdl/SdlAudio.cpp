@@ -1,12 +1,47 @@
 #include "host/sdl/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace ds {
 
 namespace {
-constexpr double kCloseAfterQuietMs = 1000.0;
-}
 
-SdlAudio::SdlAudio() { available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+constexpr double kCloseAfterQuietMs = 1000.0;
+
+// Sound libraries that find no device complain on standard error; a missing
+// device is normal here, so their complaints are sent nowhere while the
+// device is looked for.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    QuietStderr quiet;
+    available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 SdlAudio::~SdlAudio() {
     closeDevice();
@@ -22,6 +57,7 @@ bool SdlAudio::openDevice() {
     want.callback = &SdlAudio::fill;
     want.userdata = this;
     SDL_AudioSpec have{};
+    QuietStderr quiet;
     // The device's own rate is taken as it comes; the synthesiser follows it.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {

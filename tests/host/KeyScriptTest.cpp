@@ -99,12 +99,43 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"Right*3x", 1, "Right*3x"},
                     BadCase{"Right*99999999999999999999", 1, "Right*99999999999999999999"},
                     BadCase{"Right *3", 1, "*3"},
-                    BadCase{"Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"}));
+                    BadCase{"Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
+                    BadCase{"Up\r\n\"open\r\nDown", 2, "\"open"}));
 
 TEST(KeyScript, RepeatsUpToTheLimit) {
     const auto keys = parseKeyScript("Up*" + std::to_string(kMaxKeyRepeat));
     EXPECT_EQ(keys.size(), static_cast<std::size_t>(kMaxKeyRepeat));
     EXPECT_THROW(parseKeyScript("Up*" + std::to_string(kMaxKeyRepeat + 1)), KeyScriptError);
+}
+
+}  // namespace
+}  // namespace ds
+
+namespace ds {
+namespace {
+
+// Scripts stitched at random from pieces of tokens, bad bytes included: the
+// parser either gives keys or a KeyScriptError naming a line of the script.
+TEST(KeyScript, RandomScriptsGiveKeysOrANamedError) {
+    const char* pieces[] = {"F1", "Shift-", "Ctrl-", "Alt-", "Chr-", "2", "55", "*", "\"", "\\",
+                            ";", " ", "\n", "\r", "\t", "Up", "x", "\xC3", "\xA9", "\xFF", "PgDn"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 20000; ++round) {
+        std::string script;
+        const int n = static_cast<int>(next() % 12);
+        for (int i = 0; i < n; ++i) script += pieces[next() % std::size(pieces)];
+        int lines = 1;
+        for (char c : script) lines += c == '\n';
+        try {
+            parseKeyScript(script);
+        } catch (const KeyScriptError& e) {
+            ASSERT_GE(e.line, 1) << testing::PrintToString(script);
+            ASSERT_LE(e.line, lines) << testing::PrintToString(script);
+            ASSERT_FALSE(e.token.empty()) << testing::PrintToString(script);
+            ASSERT_NE(script.find(e.token), std::string::npos) << testing::PrintToString(script);
+        }
+    }
 }
 
 }  // namespace
