@@ -45,6 +45,21 @@ void fillBench(benchmark::State& state, const DisplayState& page, int x, int y) 
 void BM_FillBlankPage(benchmark::State& state) { fillBench(state, graphicsPage(), 320, 100); }
 BENCHMARK(BM_FillBlankPage);
 
+// The same fill without the copy: lit on black, then black on lit, each a
+// whole-page fill from the centre that leaves the page for the next one.
+void BM_FillBlankPageNoCopy(benchmark::State& state) {
+    auto d = graphicsPage();
+    int colour = 1;
+    for (auto _ : state) {
+        floodFill(d, 320, 100, colour, colour);
+        colour ^= 1;
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_filled_pixel"] = benchmark::Counter(
+        128000.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FillBlankPageNoCopy);
+
 void BM_FillInsideBox(benchmark::State& state) {
     auto page = graphicsPage();
     drawBox(page, 20, 10, 619, 189);  // 600 x 180

@@ -58,7 +58,40 @@ public:
         right = paintFrom(r, x);
     }
 
+    // When row r is open over exactly [left, right] (closed or the page edge
+    // just outside), paints that span in one pass and returns true. This is
+    // the common case inside a convex shape: the next row has the same run.
+    bool paintExactSpan(std::uint8_t* r, int left, int right) const {
+        const int wl = left >> 6, wr = right >> 6;
+        const std::uint64_t ml = ~0ull >> (left & 63), mr = ~0ull << (63 - (right & 63));
+        if (wl == wr) {
+            if ((~open(r, wl) & ml & mr) != 0) return false;
+        } else {
+            if ((~open(r, wl) & ml) != 0 || (~open(r, wr) & mr) != 0) return false;
+            std::uint64_t stray = 0;
+            for (int w = wl + 1; w < wr; ++w) {
+                std::uint64_t raw;
+                std::memcpy(&raw, r + 8 * w, 8);
+                stray |= raw ^ ~flip_;
+            }
+            if (stray != 0) return false;
+        }
+        if ((left > 0 && isOpenAt(r, left - 1)) || (right < kPageWidth - 1 && isOpenAt(r, right + 1)))
+            return false;
+        if (wl == wr) {
+            paint(r, wl, load(r, wl), ml & mr);
+        } else {
+            paint(r, wl, load(r, wl), ml);
+            if (wr - wl > 1) std::memset(r + 8 * (wl + 1), static_cast<int>(flip_ & 0xFF), 8 * (wr - wl - 1));
+            paint(r, wr, load(r, wr), mr);
+        }
+        return true;
+    }
+
 private:
+    bool isOpenAt(const std::uint8_t* r, int x) const {
+        return ((r[x >> 3] ^ static_cast<std::uint8_t>(flip_)) & Canvas::bitMask(x)) != 0;
+    }
     static std::uint64_t load(const std::uint8_t* r, int w) {
         std::uint64_t v;
         std::memcpy(&v, r + 8 * w, 8);
@@ -192,11 +225,16 @@ void followRuns(FillRows& rows, RunQueue& queue, Run run) {
         Run next{};
         bool ahead = false;
         const int y = run.y + run.dir;
-        paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {
-            const Run found{l, r, y, run.dir, run.left, run.right};
-            if (ahead) queue.push(found);
-            else next = found, ahead = true;
-        });
+        if (y >= 0 && y < kPageHeight && rows.paintExactSpan(rows.row(y), run.left, run.right)) {
+            next = {run.left, run.right, y, run.dir, run.left, run.right};
+            ahead = true;
+        } else {
+            paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {
+                const Run found{l, r, y, run.dir, run.left, run.right};
+                if (ahead) queue.push(found);
+                else next = found, ahead = true;
+            });
+        }
         const int back = run.y - run.dir;
         auto queueBack = [&](int l, int r) { queue.push({l, r, back, -run.dir, run.left, run.right}); };
         paintRunsOfRow(rows, back, run.left, std::min(run.parentLeft - 1, run.right), queueBack);

@@ -65,6 +65,20 @@ TEST(Fill, StopsAtABoxOutlineAndDoesNothingFromTheOutline) {
     EXPECT_EQ(e.lastPoint, (Point{100, 70}));
 }
 
+TEST(Fill, LeavesAnInnerBoxEmpty) {
+    // From beside the inner box and from above it, where a full-width run
+    // meets the inner box's top row.
+    for (auto [sx, sy] : {std::pair{20, 30}, {150, 15}}) {
+        auto d = graphicsPage();
+        drawBox(d, 10, 10, 300, 50);
+        drawBox(d, 100, 20, 200, 40);
+        floodFill(d, sx, sy, 1, 1);
+        for (auto [x, y] : {std::pair{101, 21}, {150, 30}, {199, 39}})
+            EXPECT_FALSE(d.canvas.pixel(x, y)) << sx << "," << sy;
+        EXPECT_EQ(litPixels(d.canvas).size(), 291u * 41 - 99u * 19) << sx << "," << sy;
+    }
+}
+
 TEST(Fill, ColourZeroClearsALitAreaInsideABlackOutline) {
     auto d = graphicsPage();
     d.canvas.bytes.fill(0xFF);
