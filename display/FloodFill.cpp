@@ -163,10 +163,10 @@ struct Run {
 };
 
 // Runs wait here first in, first out. Every queued run is a whole run of open
-// pixels, painted when queued, so two
-// runs of one row are parted by at least one border pixel of the page as it
-// was: a row gives at most 320 runs and a fill at most 64000, which the ring
-// holds all at once. So a fill of the page never runs out of queue.
+// pixels, painted when queued, so two runs of one row are parted by at least
+// one border pixel of the page as it was: a row gives at most 320 runs and a
+// fill at most 64000, which the ring holds all at once. So a fill of the page
+// never runs out of queue.
 class RunQueue {
 public:
     static constexpr int kCapacity = kPageHeight * (kPageWidth / 2);
