@@ -4,6 +4,7 @@
 
 #include "editor/MainLoopTools.h"
 #include "editor/PrintPreparation.h"
+#include "patterns/PatternTools.h"
 #include "tools/Tools.h"
 
 namespace ds {
@@ -49,11 +50,11 @@ constexpr std::array kFirstTable{
 constexpr std::array kSecondTable{
     Binding{0x12, eraseTool},  // Alt-E erase the page
     Binding{0x14, nullptr},  // Alt-T lettering
-    Binding{0x17, nullptr},  // Alt-I AND stamp
-    Binding{0x18, nullptr},  // Alt-O OR stamp
-    Binding{0x19, nullptr},  // Alt-P XOR stamp
-    Binding{0x1F, nullptr},  // Alt-S pattern start
-    Binding{0x21, nullptr},  // Alt-F capture the pattern
+    Binding{0x17, andStampTool},        // Alt-I AND stamp
+    Binding{0x18, orStampTool},         // Alt-O OR stamp
+    Binding{0x19, xorStampTool},        // Alt-P XOR stamp
+    Binding{0x1F, startPatternTool},    // Alt-S pattern start
+    Binding{0x21, capturePatternTool},  // Alt-F capture the pattern
     Binding{0x22, dotByDotMode},  // Alt-G dot-by-dot mode
     Binding{0x23, nullptr},  // Alt-H help
     Binding{0x2E, colourTool},  // Alt-C next colour

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "display/FakeHost.h"
+#include "editor/Editor.h"
+#include "editor/MainLoop.h"
+#include "editor/StatusRow.h"
+
+namespace ds::testing {
+
+namespace key {
+inline constexpr std::uint8_t AltS = 0x1F, AltF = 0x21, AltP = 0x19, AltI = 0x17, AltO = 0x18;
+inline constexpr std::uint8_t CtrlF3 = 0x60, CtrlF4 = 0x61;
+}  // namespace key
+
+// The characters last printed on text row 25, blanks for empty cells.
+inline std::string statusRowOf(const DisplayState& d) {
+    std::string row;
+    for (int col = 0; col < kTextColumns; ++col) {
+        const auto ch = d.graphicsChars[(kStatusRow - 1) * kTextColumns + col];
+        row += ch == 0 ? ' ' : static_cast<char>(ch);
+    }
+    return row;
+}
+
+// The coordinates display for a cursor at `at` and step size 1.
+inline std::string coordinatesText(Point at) {
+    auto field = [](int v) {
+        const std::string digits = std::to_string(v);
+        return std::string(3 - digits.size(), ' ') + digits;
+    };
+    return "X" + field(at.x) + " Y" + field(at.y) + " | 1";
+}
+
+// A fake host that keeps the StatusRow of every frame presented, so that a
+// message shown during a pause can be seen after the tool has cleared it.
+class RecordingHost : public FakeHost {
+public:
+    std::vector<std::string> rows;
+    void present(const DisplayState& d) override {
+        FakeHost::present(d);
+        rows.push_back(statusRowOf(d));
+    }
+    // True when some frame showed `text` from column 1.
+    bool showed(const std::string& text) const {
+        for (const auto& r : rows)
+            if (r.compare(0, text.size(), text) == 0) return true;
+        return false;
+    }
+};
+
+// A temporary directory used as the default drive.
+class TempDrive {
+public:
+    TempDrive() {
+        char tmpl[] = "/tmp/dspatternXXXXXX";
+        dir_ = ::mkdtemp(tmpl);
+    }
+    ~TempDrive() { std::filesystem::remove_all(dir_); }
+    TempDrive(const TempDrive&) = delete;
+    TempDrive& operator=(const TempDrive&) = delete;
+
+    const std::filesystem::path& path() const { return dir_; }
+    bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+    std::vector<std::uint8_t> read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream out(dir_ / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// The editor in its main key loop on a recording host with a temporary
+// drive, set up as start-up leaves it. Keys are queued, then run() plays
+// them until none are left.
+struct PatternSession {
+    TempDrive drive;
+    RecordingHost host;
+    Machine machine{host};
+    Editor editor{machine};
+
+    PatternSession() {
+        machine.fileSystem.setDriveDirectory(drive.path());
+        machine.functionKeyLineOff();
+        machine.setScreenMode(2);
+        machine.writeColourSelect(editor.state.foregroundColour);
+        editor.state.statusLegend = statusLegendText();
+        showLegend(editor);
+    }
+    PatternSession(const PatternSession&) = delete;
+    PatternSession& operator=(const PatternSession&) = delete;
+
+    PatternSession& press(std::uint8_t scanCode, int times = 1) {
+        for (int i = 0; i < times; ++i) host.press(scanCode);
+        return *this;
+    }
+    PatternSession& type(const std::string& text) {
+        host.type(text);
+        return *this;
+    }
+    // Queues one-pixel moves from where the queued keys leave the cursor to
+    // `to`, the short way round (a move off one edge enters at the other).
+    PatternSession& goTo(Point to) {
+        walk(to.x - at_.x, kPageWidth, scan::Right, scan::Left);
+        walk(to.y - at_.y, 192, scan::Down, scan::Up);
+        at_ = to;
+        return *this;
+    }
+    // Plays the queued keys; the first run enters the loop showing the dot.
+    // True if the program ended.
+    bool run() {
+        const Resume entry = started_ ? Resume::PollKey : Resume::ShowCursor;
+        started_ = true;
+        try {
+            runMainLoop(editor, entry);
+        } catch (const NoMoreKeys&) {
+            return false;
+        } catch (const ProgramEnded&) {
+            return true;
+        }
+        return false;
+    }
+
+    Canvas& canvas() { return machine.display.canvas; }
+    Point cursor() const { return editor.state.cursor; }
+    long beeps() const { return machine.speaker.beepCount; }
+    PatternImage& pattern() { return editor.state.patterns.patternImage; }
+    std::string statusRow() const { return statusRowOf(machine.display); }
+
+    // The page as drawn, without the CursorDot that is shown while the loop waits.
+    Canvas drawing() {
+        Canvas c = canvas();
+        c.invertPixel(cursor().x, cursor().y);
+        return c;
+    }
+
+private:
+    void walk(int delta, int range, std::uint8_t forward, std::uint8_t back) {
+        const int ahead = ((delta % range) + range) % range;
+        if (ahead <= range - ahead) press(forward, ahead);
+        else press(back, range - ahead);
+    }
+    bool started_ = false;
+    Point at_{0, 0};
+};
+
+// The 8000 bytes of a PatternImage as they lie in memory (and in a file).
+inline std::vector<std::uint8_t> patternBytes(const PatternImage& p) {
+    std::vector<std::uint8_t> bytes;
+    for (std::uint16_t w : p) {
+        bytes.push_back(static_cast<std::uint8_t>(w & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(w >> 8));
+    }
+    return bytes;
+}
+
+// The image-array bytes of the rectangle (left, top) .. (right, bottom) of a
+// page, built pixel by pixel: header words, then rows of whole bytes.
+inline std::vector<std::uint8_t> arrayOf(const Canvas& c, int left, int top, int right, int bottom) {
+    const int width = right - left + 1, height = bottom - top + 1;
+    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(width & 0xFF),
+                                    static_cast<std::uint8_t>(width >> 8),
+                                    static_cast<std::uint8_t>(height & 0xFF),
+                                    static_cast<std::uint8_t>(height >> 8)};
+    for (int y = top; y <= bottom; ++y)
+        for (int x0 = left; x0 <= right; x0 += 8) {
+            std::uint8_t b = 0;
+            for (int i = 0; i < 8 && x0 + i <= right; ++i)
+                if (c.pixel(x0 + i, y)) b |= static_cast<std::uint8_t>(0x80 >> i);
+            bytes.push_back(b);
+        }
+    return bytes;
+}
+
+// The bytes of pixel rows first..last, top row first.
+inline std::vector<std::uint8_t> rowsOf(const Canvas& c, int first = 0, int last = 191) {
+    std::vector<std::uint8_t> rows;
+    for (int y = first; y <= last; ++y) {
+        const auto* row = c.bytes.data() + Canvas::byteOffset(0, y);
+        rows.insert(rows.end(), row, row + kBytesPerRow);
+    }
+    return rows;
+}
+
+// An irregular picture: no two neighbouring rows or columns alike.
+inline void paintTexture(Canvas& c, int left, int top, int right, int bottom) {
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if ((x * 7 + y * 3 + x * y) % 5 < 2) c.setPixel(x, y, true);
+}
+
+}  // namespace ds::testing
