@@ -47,7 +47,7 @@ void renderText(const DisplayState& d, const RenderOptions& o,
                 std::span<std::uint8_t, kScreenPixels> out) {
     const int columns = d.textWidth == 40 ? 40 : kTextColumns;
     const int scale = kTextColumns / columns;
-    const bool cursorShown = o.textCursor && o.blinkVisible && d.textCursorVisible;
+    const bool cursorShown = o.textCursor && d.textCursorVisible;
     for (int row = 1; row <= kTextRows; ++row)
         for (int col = 1; col <= columns; ++col) {
             const bool underline = cursorShown && row == d.printRow && col == d.printCol;

@@ -19,11 +19,12 @@ extern const std::array<Rgb, 16> kAdapterPalette;
 inline constexpr int kScreenPixels = kPageWidth * kPageHeight;
 
 struct RenderOptions {
-    // Blinking text and the text cursor are drawn in their visible phase when
-    // true, and in their dark phase when false.
+    // Blinking text is drawn in its visible phase when true, else dark.
     bool blinkVisible = true;
     // Draw the text cursor (an underline at the print position) when the
-    // display state shows it. Only the TextScreen ever has one.
+    // display state shows it. Only the TextScreen ever has one. It does not
+    // blink, so a waiting program never needs a redraw, and a window and a
+    // replay of the same keys show the same picture.
     bool textCursor = false;
 };
 

@@ -121,7 +121,6 @@ bool SdlHost::blinkVisible() const {
 
 bool SdlHost::screenBlinks() const {
     if (!display_ || display_->mode != ScreenMode::Text) return false;
-    if (display_->textCursorVisible) return true;
     for (const TextCell& c : display_->text.cells)
         if (c.attr & 0x80) return true;
     return false;

@@ -82,7 +82,8 @@ TEST(ScreenRender, TextCursorIsAnUnderlineAtThePrintPositionWhenAskedFor) {
     EXPECT_EQ(at(with, 16, 14), 14);
     EXPECT_EQ(at(with, 23, 15), 14);
     EXPECT_EQ(at(with, 16, 13), 1);
-    EXPECT_EQ(render(d, RenderOptions{true, false}), render(d, RenderOptions{false, true}));
+    EXPECT_EQ(render(d, RenderOptions{false, true}), with) << "a steady cursor";
+    EXPECT_NE(render(d, RenderOptions{true, false}), with);
     d.textCursorVisible = false;
     EXPECT_EQ(render(d, RenderOptions{true, true}), render(d, RenderOptions{true, false}));
 }
