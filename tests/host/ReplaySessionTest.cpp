@@ -29,8 +29,10 @@ TEST(ReplaySession, BeepsQueueOnTheVirtualClock) {
     EXPECT_EQ(s->machine.speaker.beepCount, static_cast<long>(beepTones));
     for (std::size_t i = 0; i < tones.size(); ++i) {
         EXPECT_EQ(tones[i].hz, 800);
-        if (i > 0) EXPECT_GE(tones[i].startMs, tones[i - 1].startMs + tones[i - 1].milliseconds)
-                       << "a beep waits for the one before";
+        if (i > 0) {
+            EXPECT_GE(tones[i].startMs, tones[i - 1].startMs + tones[i - 1].milliseconds)
+                << "a beep waits for the one before";
+        }
     }
     // The clock moved only as far as the waits asked.
     EXPECT_LT(s->host.nowMs() - tones[0].startMs, 3 * 250.0);
