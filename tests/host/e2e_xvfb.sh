@@ -73,11 +73,19 @@ same_as_replay() {  # $1: key script, $2: what is being compared
     "$REPLAY" --keys "$1" --screen "$WORK/replay.png" || fail "replay failed"
     # Each screen row is two window rows at this size.
     convert "$WORK/replay.png" -sample '640x400!' "$WORK/expected.png"
-    import -window "$WID" "$WORK/shot.png" || fail "no screenshot"
-    SIZE=$(identify -format '%wx%h' "$WORK/shot.png")
-    [ "$SIZE" = "640x400" ] || fail "window is $SIZE, not 640x400"
-    DIFF=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
-    [ "$DIFF" = "0" ] || fail "$2: $DIFF pixels differ between the window and the replay"
+    # A busy machine may still be working through the keys: look again for
+    # a few seconds before calling it a difference.
+    tries=0
+    while :; do
+        import -window "$WID" "$WORK/shot.png" || fail "no screenshot"
+        SIZE=$(identify -format '%wx%h' "$WORK/shot.png")
+        [ "$SIZE" = "640x400" ] || fail "window is $SIZE, not 640x400"
+        DIFF=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.png" null: 2>&1)
+        [ "$DIFF" = "0" ] && break
+        tries=$((tries + 1))
+        [ $tries -ge 10 ] && fail "$2: $DIFF pixels differ between the window and the replay"
+        sleep 0.5
+    done
     echo "$2: window and replay agree"
 }
 same_as_replay "$WORK/keys.txt" "moves"
