@@ -4,6 +4,7 @@
 
 #include "editor/MainLoopTools.h"
 #include "editor/PrintPreparation.h"
+#include "lettering/LetteringMode.h"
 #include "patterns/PatternTools.h"
 #include "tools/Tools.h"
 
@@ -49,7 +50,7 @@ constexpr std::array kFirstTable{
 
 constexpr std::array kSecondTable{
     Binding{0x12, eraseTool},  // Alt-E erase the page
-    Binding{0x14, nullptr},  // Alt-T lettering
+    Binding{0x14, letteringTool},  // Alt-T lettering
     Binding{0x17, andStampTool},        // Alt-I AND stamp
     Binding{0x18, orStampTool},         // Alt-O OR stamp
     Binding{0x19, xorStampTool},        // Alt-P XOR stamp

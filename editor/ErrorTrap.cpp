@@ -6,9 +6,7 @@ namespace ds {
 
 namespace {
 
-void closeAllFiles(Editor&) {
-    // The file layer closes its files here once it exists.
-}
+void closeAllFiles(Editor& e) { e.machine.fileSystem.closeAllFiles(); }
 
 // Runs the trap's own output; no error may escape it.
 template <class F>
@@ -136,7 +134,8 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         });
         throw TrapJump{TrapTarget::LoopShowCoordinates};
     }
-    if (number == kFileNotFound && step == FailingStep::FontOpen) {
+    // A name that cannot be a file (52) is as missing as one that is not there.
+    if (notFound && step == FailingStep::FontOpen) {
         quietly([&] {
             clearStatusRow(e);
             messageAtStatusRow(e, "FONT FILE NOT FOUND!");
@@ -144,7 +143,8 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         });
         throw TrapJump{TrapTarget::SelectFont};
     }
-    if (number == kInputPastEnd &&
+    // An advance that is no 16-bit number (6) is damage like a missing item.
+    if ((number == kInputPastEnd || number == kOverflow) &&
         (step == FailingStep::FontAdvanceRead || step == FailingStep::FontCommandsRead)) {
         quietly([&] {
             clearStatusRow(e);

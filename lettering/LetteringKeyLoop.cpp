@@ -1,11 +1,59 @@
 #include "lettering/LetteringKeyLoop.h"
 
+#include "editor/MainLoopTools.h"
+#include "editor/StatusRow.h"
+#include "files/HelpViewer.h"
+#include "lettering/DrawTypedGlyph.h"
+#include "lettering/EraseLastGlyph.h"
+
 namespace ds {
 
-// Placeholder until the lettering mode lands.
-Resume letteringKeyLoop(Editor& e) {
-    e.state.lettering.letteringActive = 0;
-    return Resume::ShowCoordinates;
+namespace {
+
+constexpr int kLetteringHelpPage = 9;
+constexpr char kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
+
+LetteringNext stay() { return LetteringNext::at(LetteringStep::LetteringKeyLoop); }
+
+LetteringNext beepAndStay(Editor& e) {
+    e.machine.beep();
+    return stay();
+}
+
+LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
+    e.state.scanCode = scanCode;
+    switch (scanCode) {
+        case scan::Up: return LetteringNext::mainLoop(moveTool(e, Move::Up));
+        case scan::Left: return LetteringNext::mainLoop(moveTool(e, Move::Left));
+        case scan::Right: return LetteringNext::mainLoop(moveTool(e, Move::Right));
+        case scan::Down: return LetteringNext::mainLoop(moveTool(e, Move::Down));
+        case scan::F7: return LetteringNext::mainLoop(stepSizeDialog(e));
+        case 0x21: return LetteringNext::at(LetteringStep::SelectFont);            // Alt-F
+        case 0x26: return LetteringNext::at(LetteringStep::LetterColourQuestion);  // Alt-L
+        case 0x23:                                                                  // Alt-H
+            e.state.files.helpPage = kLetteringHelpPage;
+            helpViewer(e);
+            return LetteringNext::at(LetteringStep::LetteringResume);
+        default:
+            // The diagonal keys and every other extended key do nothing here.
+            return LetteringNext::at(LetteringStep::LetteringResume);
+    }
+}
+
+}  // namespace
+
+LetteringNext letteringKey(Editor& e) {
+    const KeyString k = waitForKey(e);
+    if (k.size() == 2) return extendedKey(e, static_cast<std::uint8_t>(k[1]));
+    const char c = k[0];
+    if (c == kEsc) return LetteringNext::at(LetteringStep::LeaveLettering);
+    if (c == kEnter || c == kTab) return beepAndStay(e);
+    if (c == kBackspace) return eraseLastGlyph(e);
+    const int code = static_cast<std::uint8_t>(c);
+    if (code < kFirstGlyphCode) return beepAndStay(e);
+    // Codes above the table (typed on the numeric pad) have no glyph.
+    if (code > kLastGlyphCode) return beepAndStay(e);
+    return drawTypedGlyph(e, code);
 }
 
 }  // namespace ds

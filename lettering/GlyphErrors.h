@@ -1,0 +1,24 @@
+#pragma once
+
+#include "display/BasicError.h"
+#include "editor/ErrorTrap.h"
+#include "editor/StatusRow.h"
+
+namespace ds {
+
+// Runs `draw`, which draws glyph strokes with the cursor dot hidden. A bad
+// command string leaves what it drew; `tidy` then puts the lettering state
+// back, the dot is shown again at the cursor and the error trap takes over.
+template <class Draw, class Tidy>
+void drawGlyphOrTrap(Editor& e, Draw&& draw, Tidy&& tidy) {
+    try {
+        draw();
+    } catch (const BasicError& err) {
+        tidy();
+        toggleCursorDot(e);
+        constexpr int kAltT = 0x14;
+        errorTrap(e, err.number, toolStep(kAltT));
+    }
+}
+
+}  // namespace ds
