@@ -8,13 +8,14 @@
 #include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
+#include "tests/support/StartupKeys.h"
 
 namespace {
 
-// A script of cursor moves in all eight directions and step changes.
+// The start-up answers, then cursor moves in all eight directions.
 std::string movesScript(long keys) {
     const long rounds = keys / 16;
-    return "Right*" + std::to_string(rounds * 4) + " Down*" + std::to_string(rounds * 3) +
+    return std::string(ds::testing::kStartupKeys) + "Right*" + std::to_string(rounds * 4) + " Down*" + std::to_string(rounds * 3) +
            " Left*" + std::to_string(rounds * 2) + " Up*" + std::to_string(rounds * 3) +
            " Home*" + std::to_string(rounds) + " PgUp*" + std::to_string(rounds) +
            " End*" + std::to_string(rounds) + " PgDn*" + std::to_string(rounds) + "\n";

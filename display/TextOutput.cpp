@@ -64,6 +64,11 @@ void Machine::writeChar(std::uint8_t code) {
     display.touch();
 }
 
+void Machine::printGlyph(std::uint8_t code) {
+    putGlyph(code);
+    display.touch();
+}
+
 void Machine::printItem(const char* text, std::size_t length) {
     std::size_t left = static_cast<std::size_t>(columns() - display.printCol + 1);
     if (length > left && display.printCol != 1) newLine();

@@ -4,6 +4,8 @@
 
 #include "editor/MainLoopTools.h"
 #include "editor/PrintPreparation.h"
+#include "files/HelpTool.h"
+#include "files/PictureFiles.h"
 #include "lettering/LetteringMode.h"
 #include "patterns/PatternTools.h"
 #include "tools/Tools.h"
@@ -20,7 +22,7 @@ Resume move(Editor& e) {
 // A null tool is a key whose tool is not built: it does nothing.
 constexpr std::array kFirstTable{
     Binding{0x3B, cursorDotToggleTool},   // F1
-    Binding{0x3C, nullptr},               // F2 save the picture
+    Binding{0x3C, savePictureTool},       // F2 save the picture
     Binding{0x3D, circleTool},            // F3 circle, arc, ellipse
     Binding{0x3E, boxTool},               // F4 box
     Binding{0x3F, paintTool},             // F5 flood fill
@@ -37,7 +39,7 @@ constexpr std::array kFirstTable{
     Binding{0x49, move<Move::UpRight>},   // PgUp
     Binding{0x4F, move<Move::DownLeft>},  // End
     Binding{0x51, move<Move::DownRight>}, // PgDn
-    Binding{0x5E, nullptr},               // Ctrl-F1 load a picture
+    Binding{0x5E, loadPictureTool},       // Ctrl-F1 load a picture
     Binding{0x5F, printPreparation},      // Ctrl-F2 print preparation
     Binding{0x60, nullptr},               // Ctrl-F3 load a pattern file
     Binding{0x61, nullptr},               // Ctrl-F4 save a pattern file
@@ -57,7 +59,7 @@ constexpr std::array kSecondTable{
     Binding{0x1F, startPatternTool},    // Alt-S pattern start
     Binding{0x21, capturePatternTool},  // Alt-F capture the pattern
     Binding{0x22, dotByDotMode},  // Alt-G dot-by-dot mode
-    Binding{0x23, nullptr},  // Alt-H help
+    Binding{0x23, helpTool},  // Alt-H help
     Binding{0x2E, colourTool},  // Alt-C next colour
 };
 

@@ -1,10 +1,17 @@
 #include "editor/ErrorTrap.h"
 
+#include <optional>
+#include <string>
+
 #include "editor/StatusRow.h"
+#include "files/ScreenStash.h"
 
 namespace ds {
 
 namespace {
+
+constexpr int kRecoveryNames = 99;
+constexpr int kRecoveryRow = 13;
 
 void closeAllFiles(Editor& e) { e.machine.fileSystem.closeAllFiles(); }
 
@@ -41,8 +48,62 @@ const char* deviceMessage(int number) {
     }
 }
 
+// The save of F2 reports every failure and gives up; a name the disk
+// refuses must not end the program and take the drawing with it.
+const char* saveFailureMessage(int number) {
+    switch (number) {
+        case kBadFileName:
+        case kDiskFileRequired: return "BAD FILE NAME!!";
+        case kDirectoryFull: return "DIRECTORY FULL!!";
+        case kDeviceIoError: return "DEVICE I/O ERROR!!";
+        case kDiskMediaError: return "DISK MEDIA ERROR!!";
+        default: return "FILE NOT SAVED!!";
+    }
+}
+
+void deviceErrorReport(Editor& e, const char* message) {
+    quietly([&] {
+        if (e.machine.onGraphics()) clearStatusRow(e);
+        messageAtStatusRow(e, message);
+        messagePause(e);
+    });
+    e.state.files.ioFailed = true;
+}
+
+bool fileExists(FileSystem& fs, const std::string& name) {
+    try {
+        fs.openFile(1, name, 0);
+    } catch (const BasicError& err) {
+        if (err.number == kFileNotFound) return false;
+        throw;
+    }
+    fs.closeFile(1);
+    return true;
+}
+
+// Writes the drawing to the first free RESCUEnn.PIC of the default drive;
+// gives the name, or nothing when the drawing could not be written.
+std::optional<std::string> saveRecoveryPicture(Editor& e) {
+    auto& files = e.state.files;
+    if (!files.editorStarted) return std::nullopt;
+    const Canvas drawing = files.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    auto& fs = e.machine.fileSystem;
+    try {
+        fs.closeAllFiles();
+        for (int n = 1; n <= kRecoveryNames; ++n) {
+            std::string name = std::string(n < 10 ? "RESCUE0" : "RESCUE") + std::to_string(n) + ".PIC";
+            if (fileExists(fs, name)) continue;
+            fs.saveImage(name, drawing);
+            return name;
+        }
+    } catch (const BasicError&) {
+    }
+    return std::nullopt;
+}
+
 [[noreturn]] void finalCase(Editor& e, int number, FailingStep step) {
     auto& m = e.machine;
+    const std::optional<std::string> recovery = saveRecoveryPicture(e);
     quietly([&] {
         m.setScreenMode(0);
         m.setTextWidth(80);
@@ -53,6 +114,11 @@ const char* deviceMessage(int number) {
         m.printNumber(number);
         m.printText(" IN LINE");
         m.printNumber(static_cast<int>(step));
+        m.writeChar('\r');
+        if (!e.state.files.editorStarted) return;
+        m.positionCursor(kRecoveryRow, 1);
+        m.printText(recovery ? "YOUR DRAWING IS SAVED AS " + *recovery
+                             : std::string("YOUR DRAWING COULD NOT BE SAVED"));
         m.writeChar('\r');
     });
     returnToSystem(e);
@@ -108,12 +174,11 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         throw TrapJump{TrapTarget::LoadPictureDialog};
     }
     if (const char* message = deviceMessage(number)) {
-        quietly([&] {
-            if (m.onGraphics()) clearStatusRow(e);
-            messageAtStatusRow(e, message);
-            messagePause(e);
-        });
-        e.state.files.ioFailed = true;
+        deviceErrorReport(e, message);
+        return;
+    }
+    if (step == FailingStep::PictureSave) {
+        deviceErrorReport(e, saveFailureMessage(number));
         return;
     }
     if (notFound && step == FailingStep::HelpOpen) {

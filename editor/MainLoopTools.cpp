@@ -60,6 +60,7 @@ void programEnd(Editor& e) {
     m.setTextWidth(80);
     m.setTextColours(14, 1, 0);
     m.clearScreen();
+    m.fileSystem.closeAllFiles();
     m.present();
     throw ProgramEnded{};
 }

@@ -37,8 +37,8 @@ export DISPLAY
 
 # The same keys twice: as xdotool names and as a key script, after the keys
 # that take the program from its entry to the main loop.
-STARTUP_XKEYS=""
-STARTUP_SCRIPT=""
+STARTUP_XKEYS="space Return n Return Return Escape"
+STARTUP_SCRIPT='Space Enter "N" Enter Enter Esc'
 XKEYS="$STARTUP_XKEYS Right Right Right Right Right Down Down Down F7 plus plus Escape End End Next F1 F1 Up alt+c"
 echo "$STARTUP_SCRIPT" >"$WORK/keys.txt"
 cat >>"$WORK/keys.txt" <<'KEYS'

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/RunScript.h"
 #include "tools/ToolSession.h"
 
 namespace ds::testing {
@@ -102,7 +103,11 @@ TEST(DotByDotMode, ExitsOnEveryOneCharacterKeyOnly) {
 
 TEST(DotByDotMode, HelpShowsPageSevenAndStaysInTheMode) {
     ToolSession s;
-    s.press(key::AltG).press(key::AltH).press(scan::Right);
+    HelpDrive drive;
+    s.machine.fileSystem.setDriveDirectory(drive.dir());
+    s.press(key::AltG).press(key::AltH);
+    s.host.key(key::Esc);
+    s.press(scan::Right);
     s.run();
     EXPECT_EQ(s.editor.state.files.helpPage, 7);
     EXPECT_EQ(s.cursor(), (Point{1, 0}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/RunScript.h"
 #include "tools/ToolSession.h"
 
 namespace ds::testing {
@@ -74,7 +75,10 @@ TEST(PrintPreparation, PromptsAndTheCleanScreen) {
 TEST(PrintPreparation, HelpShowsPageFourThenTheFirstPromptAgain) {
     ToolSession s;
     drawBox(s);
+    HelpDrive drive;
+    s.machine.fileSystem.setDriveDirectory(drive.dir());
     s.press(key::CtrlF2).press(key::AltH);
+    s.host.key(key::Esc);
     const long before = s.beeps();
     s.run(Resume::PollKey);
     EXPECT_EQ(s.editor.state.files.helpPage, 4);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "editor/Editor.h"
+
+namespace ds {
+
+enum class NameFieldEnd { Entered, TooLong, Escaped };
+
+// The typed file name after a prompt on the StatusRow. The caller prints the
+// prompt (the text cursor stands after it) and clears nameTooLong and
+// nameEscaped in state.files.nameField first. The name ends with "/";
+// Enter and "." only beep; Esc gives up; an eleventh character is too long.
+// On "/" the name, without extension, is in nameField.enteredName.
+// The outcome is also returned, for callers that prefer it to the flags.
+NameFieldEnd fileNameField(Editor& e);
+
+}  // namespace ds

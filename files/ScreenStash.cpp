@@ -1,0 +1,44 @@
+#include "files/ScreenStash.h"
+
+#include <algorithm>
+
+namespace ds {
+
+namespace {
+
+constexpr int kTextModeSwap = 3;
+
+}  // namespace
+
+void swapScreenStash(Editor& e, int mode) {
+    auto& files = e.state.files;
+    auto& d = e.display();
+    auto* stash = files.screenStash.data();
+    auto* page = d.canvas.bytes.data();
+    if (mode < kTextModeSwap) {
+        std::copy_n(page, kDisplayedBankBytes, stash);
+        std::copy_n(page + kBankSize, kDisplayedBankBytes, stash + kDisplayedBankBytes);
+        files.stashedChars = d.graphicsChars;
+        files.drawingStashed = true;
+        e.machine.setScreenMode(0);
+        e.machine.setTextWidth(80);
+        return;
+    }
+    e.machine.setScreenMode(2);
+    d.canvas.clearAll();
+    std::copy_n(stash, kDisplayedBankBytes, page);
+    std::copy_n(stash + kDisplayedBankBytes, kDisplayedBankBytes, page + kBankSize);
+    d.graphicsChars = files.stashedChars;
+    files.drawingStashed = false;
+    d.touch();
+}
+
+Canvas stashedCanvas(const Editor& e) {
+    Canvas c;
+    const auto* stash = e.state.files.screenStash.data();
+    std::copy_n(stash, kDisplayedBankBytes, c.bytes.data());
+    std::copy_n(stash + kDisplayedBankBytes, kDisplayedBankBytes, c.bytes.data() + kBankSize);
+    return c;
+}
+
+}  // namespace ds
