@@ -41,8 +41,8 @@ constexpr std::array kFirstTable{
     Binding{0x51, move<Move::DownRight>}, // PgDn
     Binding{0x5E, loadPictureTool},       // Ctrl-F1 load a picture
     Binding{0x5F, printPreparation},      // Ctrl-F2 print preparation
-    Binding{0x60, nullptr},               // Ctrl-F3 load a pattern file
-    Binding{0x61, nullptr},               // Ctrl-F4 save a pattern file
+    Binding{0x60, loadPatternTool},       // Ctrl-F3 load a pattern file
+    Binding{0x61, savePatternTool},       // Ctrl-F4 save a pattern file
     Binding{0x62, beepOnlyTool},          // Ctrl-F5
     Binding{0x64, blockStartTool},        // Ctrl-F7 block start
     Binding{0x65, blockSetTool},          // Ctrl-F8 block end

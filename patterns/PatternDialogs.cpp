@@ -1,0 +1,63 @@
+#include <optional>
+
+#include "editor/StatusRow.h"
+#include "files/FileNameField.h"
+#include "patterns/PatternFile.h"
+#include "patterns/PatternFileName.h"
+#include "patterns/PatternTools.h"
+
+namespace ds {
+
+namespace {
+
+// The prompt and the name field, until a name is given (nullopt on Esc).
+// A name that is too long asks again, after the field's own beeps.
+std::optional<std::string> askPatternFileName(Editor& e, const char* prompt) {
+    FileNameFieldState& field = e.state.files.nameField;
+    for (;;) {
+        clearStatusRow(e);
+        e.machine.positionCursor(kStatusRow, 1);
+        e.machine.beep();
+        e.machine.printText(prompt);
+        field.nameTooLong = false;
+        field.nameEscaped = false;
+        fileNameField(e);
+        if (field.nameTooLong) continue;
+        if (field.nameEscaped) return std::nullopt;
+        return patternFileName(field.enteredName);
+    }
+}
+
+Resume endDialog(Editor& e) {
+    restoreStatusRow(e);
+    e.machine.beep();
+    return Resume::ShowCoordinates;
+}
+
+}  // namespace
+
+Resume savePatternTool(Editor& e) {
+    while (const auto name = askPatternFileName(e, "SAVE PATTERN ")) {
+        // Opening a name no disk file can have would end the program, with
+        // the drawing; it is answered like a name that is too long.
+        if (!isDiskFileName(*name)) {
+            e.machine.beep();
+            messagePause(e);
+            e.machine.beep();
+            continue;
+        }
+        if (writePatternFile(e, *name) == PatternFileEnd::Done) break;
+    }
+    return endDialog(e);
+}
+
+// A missing file ends the dialog in the error trap, which continues at
+// LoopShowCoordinates itself.
+Resume loadPatternTool(Editor& e) {
+    while (const auto name = askPatternFileName(e, "LOAD PATTERN ")) {
+        if (readPatternFile(e, *name) == PatternFileEnd::Done) break;
+    }
+    return endDialog(e);
+}
+
+}  // namespace ds
