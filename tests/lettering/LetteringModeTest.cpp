@@ -99,9 +99,11 @@ TEST(LetteringKeys, CursorKeysAndStepSizeWorkAndComeBack) {
 TEST(LetteringKeys, AltHShowsPageNineAndComesBack) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
-    s.moveBy(100, 50).startLettering("5", '1').press(key::AltH).type("A");
+    s.drive.write("DSM-9.HLP", readFile(std::string(DOTSMITH_DATA_DIR) + "/DSM-9.HLP"));
+    s.moveBy(100, 50).startLettering("5", '1').press(key::AltH).key(key::Esc).type("A");
     s.run();
     EXPECT_EQ(s.editor.state.files.helpPage, 9);
+    EXPECT_TRUE(s.machine.onGraphics());
     EXPECT_EQ(s.litDrawing(), run(100, 50, 3));
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [1]");
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -83,6 +85,11 @@ inline std::string fontFileText(const std::map<int, Glyph>& glyphs, int items = 
             text += "\"" + (g == glyphs.end() ? std::string() : g->second.commands) + "\"\r\n";
     }
     return text;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline int entryOf(char c) { return static_cast<unsigned char>(c) - 32; }
