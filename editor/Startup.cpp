@@ -16,7 +16,7 @@ constexpr const char* kShortRule = "               -----------------------------
 constexpr const char* kTitleRows[24] = {
     kRule,
     "                     DOTSMITH Version 3.0  July 84",
-    "               A drawing program for the keyboard, one page, one bit",
+    "               A drawing program for the keyboard, one bit a dot",
     kShortRule,
     "               Use it, copy it and pass it on: the licence that",
     "               comes with the source code gives the full terms.",
