@@ -61,7 +61,7 @@ TEST(PatternDialogs, EscapeReadsAndWritesNothing) {
         s.pattern()[0] = 3;
         s.press(dialog).type("AB\x1b");
         s.run();
-        EXPECT_TRUE(std::filesystem::is_empty(s.drive.path()));
+        EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir()));
         EXPECT_EQ(s.pattern()[0], 3);
         expectBackInTheLoop(s);
     }
@@ -75,7 +75,7 @@ TEST(PatternDialogs, AMissingPatternIsNotFoundAndLeavesNoFile) {
         s.press(key::CtrlF3).type(typed);
         EXPECT_FALSE(s.run());
         EXPECT_TRUE(s.host.showed("PATTERN NOT FOUND!")) << typed;
-        EXPECT_TRUE(std::filesystem::is_empty(s.drive.path())) << typed;
+        EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir())) << typed;
         EXPECT_EQ(s.pattern(), before);
         expectBackInTheLoop(s);
     }
@@ -103,7 +103,7 @@ TEST(PatternDialogs, ASaveUnderANameNoFileCanHaveAsksAgain) {
         s.press(key::CtrlF4).type(typed).type("\x1b");
         EXPECT_FALSE(s.run()) << typed;
         EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 2) << typed;
-        EXPECT_TRUE(std::filesystem::is_empty(s.drive.path())) << typed;
+        EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir())) << typed;
         expectBackInTheLoop(s);
     }
 }

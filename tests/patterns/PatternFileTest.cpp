@@ -96,7 +96,7 @@ TEST(PatternFile, AMissingFileIsNotFoundAndNotCreated) {
     }
     EXPECT_TRUE(s.host.showed("PATTERN NOT FOUND!"));
     EXPECT_FALSE(s.drive.exists("NONE.PTN"));
-    EXPECT_TRUE(std::filesystem::is_empty(s.drive.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir()));
     EXPECT_EQ(s.pattern(), distinctWords());
 }
 

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "display/FakeHost.h"
+#include "display/FileTestDrive.h"
 #include "editor/Editor.h"
 #include "editor/MainLoop.h"
 #include "editor/StatusRow.h"
@@ -57,32 +55,6 @@ public:
     }
 };
 
-// A temporary directory used as the default drive.
-class TempDrive {
-public:
-    TempDrive() {
-        char tmpl[] = "/tmp/dspatternXXXXXX";
-        dir_ = ::mkdtemp(tmpl);
-    }
-    ~TempDrive() { std::filesystem::remove_all(dir_); }
-    TempDrive(const TempDrive&) = delete;
-    TempDrive& operator=(const TempDrive&) = delete;
-
-    const std::filesystem::path& path() const { return dir_; }
-    bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
-    std::vector<std::uint8_t> read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(dir_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-
-private:
-    std::filesystem::path dir_;
-};
-
 // The editor in its main key loop on a recording host with a temporary
 // drive, set up as start-up leaves it. Keys are queued, then run() plays
 // them until none are left.
@@ -93,7 +65,7 @@ struct PatternSession {
     Editor editor{machine};
 
     PatternSession() {
-        machine.fileSystem.setDriveDirectory(drive.path());
+        machine.fileSystem.setDriveDirectory(drive.dir());
         machine.functionKeyLineOff();
         machine.setScreenMode(2);
         machine.writeColourSelect(editor.state.foregroundColour);
