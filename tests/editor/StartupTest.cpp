@@ -4,6 +4,7 @@
 
 #include "display/PictureImage.h"
 #include "editor/Startup.h"
+#include "host/ReplayRun.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {
@@ -56,6 +57,16 @@ TEST(AdapterCheck, AMonochromeDisplayIsRefusedAfterTheTitle) {
     colour.run(false);
     EXPECT_EQ(colour.textRow(5), "FILE NAME TO LOAD/SAVE DRAWING.");
     EXPECT_TRUE(colour.machine().keyboard.capsLock);
+}
+
+TEST(AdapterCheck, TheReplaysMonochromeOptionReachesTheCheck) {
+    testing_replay::ReplayDir dir;
+    dir.write("keys.txt", "Space\n");
+    std::string err;
+    ASSERT_EQ(dir.run("--keys keys.txt --monochrome --text t.txt", &err), 0) << err;
+    EXPECT_NE(dir.read("t.txt").find("This Program Requires the COLOR GRAPHICS CARD!"), std::string::npos);
+    ASSERT_EQ(dir.run("--keys keys.txt --text t.txt", &err), 0) << err;
+    EXPECT_NE(dir.read("t.txt").find("FILE NAME TO LOAD/SAVE DRAWING."), std::string::npos);
 }
 
 // Runs the dialog with the given answers and stops at the next wait.

@@ -200,7 +200,8 @@ TEST(SavePicture, AFailedSaveReportsGivesUpAndKeepsTheOldPicture) {
 
 // A name the disk refuses is a typing slip, not the end of the drawing.
 TEST(SavePicture, ANameTheDiskRefusesIsReportedAndEditingGoesOn) {
-    for (const char* typed : {"A*B/", "LPT1:/", "\\\\/"}) {
+    // "/" alone gives ".PIC", a name with no base.
+    for (const char* typed : {"A*B/", "LPT1:/", "\\\\/", "/"}) {
         SCOPED_TRACE(typed);
         HelpDrive drive;
         ScriptRun r(afterStartup(std::string(kDrawLine) + "F2 \"Y\" \"" + typed + "\" Right"), drive.dir());
