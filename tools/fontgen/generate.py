@@ -28,54 +28,54 @@ def _glyph_units(glyph):
     return [[(x - glyph.left, BASELINE_Y - y) for x, y in s] for s in glyph.strokes]
 
 
-def _fit(unit_strokes, place, spec, return_home=False, max_tolerance=1.0):
+def _fit(unit_strokes, place, style, return_home=False, max_tolerance=1.0):
     """Encode, coarsening the simplification until the item limit is kept.
 
     Returns the text and the tolerance used, or None when even the coarsest
     allowed simplification is too long.
     """
-    tolerance = spec.tolerance
+    tolerance = style.tolerance
     while tolerance <= max_tolerance + 1e-9:
         strokes = place.strokes(unit_strokes, tolerance)
-        text = encode(strokes, PREFIX, bold=spec.bold, return_home=return_home)
+        text = encode(strokes, PREFIX, bold=style.bold, return_home=return_home)
         if len(text) <= ITEM_LIMIT:
             return text, tolerance
         tolerance += 0.1
     return None
 
 
-def build_font(spec):
-    place = Placement(spec.cap_rows / CAP_UNITS, spec.direction, spec.slant)
-    glyphs = load_font(spec.source)
-    simpler = load_font(spec.fallback) if spec.fallback else None
+def build_font(style):
+    place = Placement(style.cap_rows / CAP_UNITS, style.direction, style.slant)
+    glyphs = load_font(style.source)
+    simpler = load_font(style.fallback) if style.fallback else None
     entries, notes = [], []
     for index in range(95):
         g = glyphs[index]
-        advance = place.advance(g.width) + spec.tracking + (1 if spec.bold else 0)
+        advance = place.advance(g.width) + style.tracking + (1 if style.bold else 0)
         if index == 0:
             entries.append((advance, PREFIX + "BU0"))  # the blank: an invisible move
             continue
-        fitted = _fit(_glyph_units(g), place, spec)
+        fitted = _fit(_glyph_units(g), place, style)
         name = repr(chr(32 + index))
         if fitted is None and simpler:
             # the single-stroke design of the same shape, on the same advance
-            fitted = _fit(_glyph_units(simpler[index]), place, spec)
+            fitted = _fit(_glyph_units(simpler[index]), place, style)
             name += " (single-stroke design)"
         if fitted is None:
-            raise ValueError(f"font {spec.key}: {name} does not fit in one item")
+            raise ValueError(f"font {style.key}: {name} does not fit in one item")
         text, tol = fitted
-        if tol > spec.tolerance + 1e-9 or "single" in name:
+        if tol > style.tolerance + 1e-9 or "single" in name:
             notes.append(f"{name} simplified at {tol:.1f} px")
         entries.append((advance, text))
-    if spec.ornaments == "roman":
+    if style.ornaments == "roman":
         extras = roman_ornaments()
         for width, strokes in extras:
-            text, _ = _fit(strokes, place, spec, return_home=True, max_tolerance=2.0)
+            text, _ = _fit(strokes, place, style, return_home=True, max_tolerance=2.0)
             entries.append((0, text))  # drawn over the capital that follows
     else:
         for width, strokes in symbol_glyphs(CAP_UNITS):
-            text, _ = _fit(strokes, place, spec, max_tolerance=2.0)
-            entries.append((place.advance(width) + spec.tracking, text))
+            text, _ = _fit(strokes, place, style, max_tolerance=2.0)
+            entries.append((place.advance(width) + style.tracking, text))
     assert len(entries) == ENTRY_COUNT
     return entries, notes
 
@@ -87,18 +87,18 @@ def main(argv=None):
                         help="also write font-N.png sheets into this directory")
     args = parser.parse_args(argv)
     args.out.mkdir(parents=True, exist_ok=True)
-    for spec in FONTS:
-        entries, notes = build_font(spec)
-        path = args.out / f"DSMF-{spec.key}.FNT"
+    for style in FONTS:
+        entries, notes = build_font(style)
+        path = args.out / f"DSMF-{style.key}.FNT"
         write_font(path, entries)
         longest = max(len(t) for _, t in entries)
-        print(f"{path.name}: {spec.title}, longest item {longest}")
+        print(f"{path.name}: {style.title}, longest item {longest}")
         for note in notes:
             print("   ", note)
         if args.preview:
             from preview import write_sheet
             args.preview.mkdir(parents=True, exist_ok=True)
-            write_sheet(args.preview / f"font-{spec.key}.png", spec, entries)
+            write_sheet(args.preview / f"font-{style.key}.png", style, entries)
     return 0
 
 

@@ -17,22 +17,22 @@ ORNAMENT_MAP = {34: 95, 37: 95, 40: 95, 43: 95, 44: 95, 50: 95, 47: 96, 49: 96,
 MARGIN = 6
 
 
-def _codes(spec):
+def _codes(style):
     text = [chr(c) for c in range(33, 127)] + [chr(c) for c in range(127, 133)]
-    sample = ORNAMENT_SAMPLE if spec.ornaments == "roman" else SAMPLE
+    sample = ORNAMENT_SAMPLE if style.ornaments == "roman" else SAMPLE
     return text, sample
 
 
-def _fits(entries, spec, page, word, x, y):
+def _fits(entries, style, page, word, x, y):
     total = sum(entries[ord(c) - 32][0] for c in word)
-    if spec.direction == "right":
+    if style.direction == "right":
         return x + total <= page.width - MARGIN
-    if spec.direction == "down":
+    if style.direction == "down":
         return y + total <= page.height - MARGIN
     return y - total >= MARGIN
 
 
-def _type(page, entries, spec, text, x, y, wrap):
+def _type(page, entries, style, text, x, y, wrap):
     """Types text from (x, y) by the font key's rules; returns the end point.
 
     A new line starts before a word (or a single glyph of the table) that
@@ -43,58 +43,58 @@ def _type(page, entries, spec, text, x, y, wrap):
     for n, word in enumerate(words):
         if " " in text and n:
             word = " " + word
-        if not _fits(entries, spec, page, word, x, y):
+        if not _fits(entries, style, page, word, x, y):
             x, y = wrap(x, y)
             word = word.lstrip(" ")
         for ch in word:
             index = ord(ch) - 32
             advance, commands = entries[index]
             pen.x, pen.y = x, y
-            if spec.key == 7 and index in ORNAMENT_MAP:
+            if style.key == 7 and index in ORNAMENT_MAP:
                 pen.run(entries[ORNAMENT_MAP[index]][1])
             pen.run(commands)
             if advance == 0:  # an ornament typed on its own: show it apart
-                advance = round(spec.cap_rows * (1.6 if spec.direction == "right" else 0.7))
-            if spec.direction == "right":
+                advance = round(style.cap_rows * (1.6 if style.direction == "right" else 0.7))
+            if style.direction == "right":
                 x += advance
-            elif spec.direction == "down":
+            elif style.direction == "down":
                 y += advance
             else:
                 y -= advance
     return x, y
 
 
-def _draw(spec, entries, height):
+def _draw(style, entries, height):
     page = Page(640, height)
-    pitch = round(spec.cap_rows * 2.0)
-    cross = round(spec.cap_rows * 2.4 * 1.9)  # column pitch of turned fonts
-    table, sample = _codes(spec)
-    if spec.direction == "right":
+    pitch = round(style.cap_rows * 2.0)
+    cross = round(style.cap_rows * 2.4 * 1.9)  # column pitch of turned fonts
+    table, sample = _codes(style)
+    if style.direction == "right":
         def wrap(x, y):
             return MARGIN, y + pitch
-        x, y = _type(page, entries, spec, table, MARGIN, MARGIN + round(spec.cap_rows * 1.3), wrap)
-        x, y = _type(page, entries, spec, sample, MARGIN, y + pitch, wrap)
+        x, y = _type(page, entries, style, table, MARGIN, MARGIN + round(style.cap_rows * 1.3), wrap)
+        x, y = _type(page, entries, style, sample, MARGIN, y + pitch, wrap)
         return page, y + pitch
     # turned lines follow each other the way the glyphs' feet point
-    if spec.direction == "down":
+    if style.direction == "down":
         def wrap(x, y):
             return x - cross, MARGIN
-        start = (page.width - MARGIN - round(spec.cap_rows * 2.4 * 1.25), MARGIN)
+        start = (page.width - MARGIN - round(style.cap_rows * 2.4 * 1.25), MARGIN)
     else:
         def wrap(x, y):
             return x + cross, page.height - MARGIN
-        start = (MARGIN + round(spec.cap_rows * 2.4 * 1.25), page.height - MARGIN)
-    x, y = _type(page, entries, spec, table, *start, wrap)
-    x, y = _type(page, entries, spec, sample, *wrap(x, y), wrap)
+        start = (MARGIN + round(style.cap_rows * 2.4 * 1.25), page.height - MARGIN)
+    x, y = _type(page, entries, style, table, *start, wrap)
+    x, y = _type(page, entries, style, sample, *wrap(x, y), wrap)
     return page, height
 
 
-def write_sheet(path, spec, entries):
+def write_sheet(path, style, entries):
     height = 200
-    if spec.direction == "right":
-        _, used = _draw(spec, entries, 1000)
+    if style.direction == "right":
+        _, used = _draw(style, entries, 1000)
         height = max(200, used)
-    page, _ = _draw(spec, entries, height)
+    page, _ = _draw(style, entries, height)
     out_rows = round(height * 4.8)
     rows = []
     for j in range(out_rows):
