@@ -136,7 +136,11 @@ void helpViewer(Editor& e) {
         while (helpOpenPage(e)) {
         }
     } catch (const TrapJump& jump) {
+        // Any other target lies outside the viewer: the drawing comes back
+        // before the program goes there.
+        leaveHelp(e);
         if (jump.target != TrapTarget::LeaveHelp) throw;
+        return;
     }
     leaveHelp(e);
 }
