@@ -173,8 +173,6 @@ void switchToEditor(Editor& e) {
 
 }  // namespace
 
-const char* const* titleRows() { return kTitleRows; }
-
 void startProgram(Editor& e, const ProgramOptions& options) {
     titleScreen(e);
     if (options.monochrome) refuseAdapter(e);

@@ -10,7 +10,4 @@ namespace ds {
 // exception (ProgramEnded, or the host's NoMoreKeys).
 [[noreturn]] void startProgram(Editor& e, const ProgramOptions& options);
 
-// The title screen's rows 1-24, without line ends.
-const char* const* titleRows();
-
 }  // namespace ds
