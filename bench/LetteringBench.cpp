@@ -1,0 +1,92 @@
+// Typing in the lettering mode, per key, with the font whose glyphs carry
+// the most commands, drawn in letter colour 0 (two passes) where its key
+// draws a second pass.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "display/BlockReader.h"
+#include "display/ItemReader.h"
+#include "display/Machine.h"
+#include "editor/StatusRow.h"
+#include "lettering/LetteringKeyLoop.h"
+
+namespace ds {
+namespace {
+
+const std::string kLine = "The quick brown fox jumps over a lazy dog";  // 40 glyphs and a blank
+
+class LoopingKeysHost : public Host {
+public:
+    std::optional<KeyEvent> pollKey() override { return waitKey(); }
+    KeyEvent waitKey() override {
+        const KeyEvent k{static_cast<std::uint8_t>(kLine[next_]), 0};
+        next_ = (next_ + 1) % kLine.size();
+        return k;
+    }
+    void present(const DisplayState&) override {}
+    void startTone(int, int) override {}
+    double nowMs() override { return now_; }
+    void sleepUntilMs(double t) override {
+        if (t > now_) now_ = t;
+    }
+
+private:
+    std::size_t next_ = 0;
+    double now_ = 0;
+};
+
+FontTable readFont(int key) {
+    std::ifstream in(std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT",
+                     std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    MemorySource source(bytes.data(), bytes.size());
+    ItemReader items(source);
+    FontTable table;
+    for (FontEntry& e : table) {
+        e.advance = items.readInteger();
+        e.commands = items.readString();
+    }
+    return table;
+}
+
+std::size_t commandsIn(const FontTable& t, const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += t[c - 32].commands.size();
+    return n;
+}
+
+void BM_TypeLineMostComplexFont(benchmark::State& state) {
+    int busiest = 1;
+    FontTable table = readFont(1);
+    for (int key = 2; key <= 8; ++key) {
+        FontTable t = readFont(key);
+        if (commandsIn(t, kLine) > commandsIn(table, kLine)) {
+            table = std::move(t);
+            busiest = key;
+        }
+    }
+    LoopingKeysHost host;
+    Machine machine(host);
+    Editor editor(machine);
+    machine.functionKeyLineOff();
+    machine.setScreenMode(2);
+    editor.state.statusLegend = statusLegendText();
+    auto& l = editor.state.lettering;
+    l.fontTable = table;
+    l.fontNumberText = std::to_string(busiest);
+    l.letterColour = 0;
+    l.letteringActive = 1;
+    editor.state.cursor = {0, 100};
+    toggleCursorDot(editor);
+    for (auto _ : state) benchmark::DoNotOptimize(letteringKey(editor));
+    state.SetLabel("font " + l.fontNumberText);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TypeLineMostComplexFont);
+
+}  // namespace
+}  // namespace ds
