@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/OneBit.h"
+#include "display/ScreenRender.h"
+
+namespace ds {
+
+enum class FileKind { Picture, Pattern, Font, Png, Other };
+
+// What a file is taken for, by its extension in any letter case.
+FileKind fileKindOf(const std::string& path);
+
+struct ConvertRequest {
+    std::string input, output;
+    bool help = false;
+    bool force = false;
+    // PNG written
+    Rgb colour{0xFF, 0xFF, 0xFF};
+    bool aspect = false;
+    // picture read or written: rows 192-199 kept
+    bool statusRow = true;
+    // PNG read
+    OneBitOptions oneBit;
+    bool stretch = false;
+};
+
+// The request, or nullopt with the reason in `problem`.
+std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args,
+                                                    std::string& problem);
+
+extern const char* const kConvertHelp;
+
+}  // namespace ds

@@ -1,0 +1,100 @@
+#include "convert/ConvertCommand.h"
+
+#include <new>
+
+#include "convert/AspectScale.h"
+#include "convert/ConvertArguments.h"
+#include "convert/ConvertError.h"
+#include "convert/ConvertFiles.h"
+#include "convert/FontSheet.h"
+#include "convert/PatternConvert.h"
+#include "convert/PictureConvert.h"
+#include "convert/PngRead.h"
+#include "convert/PngWrite.h"
+
+namespace ds {
+namespace {
+
+constexpr const char* kName = "dotsmith-convert";
+
+// An error in reading or using the input file, as opposed to the output.
+struct InputError : ConvertError {
+    using ConvertError::ConvertError;
+};
+
+std::vector<std::uint8_t> readInput(const std::string& path) {
+    try {
+        return readInputFile(path);
+    } catch (const ConvertError& e) {
+        throw InputError(e.what());
+    }
+}
+
+std::vector<std::uint8_t> pngOf(const OneBitImage& image, const ConvertRequest& r) {
+    if (r.aspect) return encodeOneBitPng(aspectUpscale(image), r.colour, PixelShape{});
+    return encodeOneBitPng(image, r.colour, kPagePixelShape);
+}
+
+int rowsOf(const ConvertRequest& r) { return r.statusRow ? kPageHeight : 192; }
+
+// The bytes of the output file; problems of the input are InputErrors.
+std::vector<std::uint8_t> convert(const ConvertRequest& r) {
+    const std::vector<std::uint8_t> input = readInput(r.input);
+    try {
+        switch (fileKindOf(r.input)) {
+        case FileKind::Picture:
+            return pngOf(pageRows(canvasOfPictureFile(input), rowsOf(r)), r);
+        case FileKind::Pattern:
+            return pngOf(patternOfFile(input), r);
+        case FileKind::Font:
+            return pngOf(fontSheetOfFile(input), r);
+        case FileKind::Png: {
+            const DecodedPng png = decodePng(input);
+            if (fileKindOf(r.output) == FileKind::Pattern) return patternFileOf(toOneBit(png.grey, r.oneBit));
+            PageFromPngOptions options;
+            options.rows = rowsOf(r);
+            options.stretch = r.stretch;
+            options.oneBit = r.oneBit;
+            return pictureFileOf(pageFromPng(png, options));
+        }
+        case FileKind::Other:
+            break;
+        }
+    } catch (const ConvertError& e) {
+        throw InputError(e.what());
+    }
+    throw InputError("cannot tell what kind of file this is");
+}
+
+}  // namespace
+
+int convertCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    const auto request = parseConvertArguments(args, problem);
+    if (!request) {
+        err << kName << ": " << problem << " (see --help)\n";
+        return kConvertBadUsage;
+    }
+    const ConvertRequest& r = *request;
+    if (r.help) {
+        out << kConvertHelp;
+        return kConvertOk;
+    }
+    try {
+        checkOutputPath(r.input, r.output, r.force);
+        const std::vector<std::uint8_t> bytes = convert(r);
+        writeOutputFile(r.output, bytes, r.force);
+    } catch (const InputError& e) {
+        err << kName << ": " << r.input << ": " << e.what() << "\n";
+        return kConvertFailed;
+    } catch (const ConvertError& e) {
+        err << kName << ": " << r.output << ": " << e.what() << "\n";
+        return kConvertFailed;
+    } catch (const std::bad_alloc&) {
+        err << kName << ": " << r.input << ": not enough memory to convert it\n";
+        return kConvertFailed;
+    }
+    return kConvertOk;
+}
+
+}  // namespace ds

@@ -1,0 +1,56 @@
+#include "convert/PictureConvert.h"
+
+#include <string>
+
+#include "convert/ConvertError.h"
+#include "convert/PageFit.h"
+#include "convert/Resample.h"
+#include "display/BasicError.h"
+#include "display/BlockReader.h"
+#include "display/PictureImage.h"
+
+namespace ds {
+
+Canvas canvasOfPictureFile(std::span<const std::uint8_t> file) {
+    Canvas canvas;
+    MemorySource source(file.data(), file.size());
+    try {
+        readPicture(source, canvas);
+    } catch (const BasicError& e) {
+        if (e.number == kBadFileMode)
+            throw ConvertError("not a picture file (it does not begin with the picture mark FD hex)");
+        const unsigned wanted = file.size() >= kImageHeaderBytes ? (file[5] | (file[6] << 8)) : 0;
+        throw ConvertError("picture file cut short: " + std::to_string(file.size()) + " bytes, " +
+                           (wanted ? "its header asks for " + std::to_string(wanted) + " image bytes"
+                                   : std::string("not even its 7-byte header")));
+    }
+    return canvas;
+}
+
+std::vector<std::uint8_t> pictureFileOf(const Canvas& canvas) {
+    Canvas page = canvas;
+    for (int bank = 0; bank < 2; ++bank)
+        for (int i = kDisplayedBankBytes; i < kBankSize; ++i) page.bytes[bank * kBankSize + i] = 0;
+    const PictureFileBytes bytes = pictureFileBytes(page);
+    return {bytes.begin(), bytes.end()};
+}
+
+OneBitImage pageRows(const Canvas& canvas, int rows) {
+    OneBitImage out(kPageWidth, rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < kPageWidth; ++x) out.set(x, y, canvas.pixel(x, y));
+    return out;
+}
+
+Canvas pageFromPng(const DecodedPng& png, const PageFromPngOptions& options) {
+    const PagePlace place =
+        fitOnPage(png.grey.width, png.grey.height, png.shape, options.rows, options.stretch);
+    const OneBitImage bits = toOneBit(resampleByArea(png.grey, place.width, place.height), options.oneBit);
+    Canvas canvas;
+    for (int y = 0; y < place.height && place.y + y < options.rows; ++y)
+        for (int x = 0; x < place.width; ++x)
+            if (bits.at(x, y)) canvas.setPixel(place.x + x, place.y + y, true);
+    return canvas;
+}
+
+}  // namespace ds

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "convert/Images.h"
+#include "convert/OneBit.h"
+#include "convert/PngRead.h"
+#include "display/Canvas.h"
+
+namespace ds {
+
+// The Canvas a picture file loads into, as the program loads it (a header
+// asking for fewer bytes leaves the rest of the page black). ConvertError
+// for a file without the picture mark or one cut short.
+Canvas canvasOfPictureFile(std::span<const std::uint8_t> file);
+
+// The picture file of a page whose hidden bytes are zero.
+std::vector<std::uint8_t> pictureFileOf(const Canvas& canvas);
+
+// The first `rows` rows of the page (200, or 192 to leave out the status row).
+OneBitImage pageRows(const Canvas& canvas, int rows);
+
+struct PageFromPngOptions {
+    int rows = kPageHeight;  // 192 leaves the status row black
+    bool stretch = false;    // fill the rows instead of keeping the shape
+    OneBitOptions oneBit;
+};
+
+// A PNG scaled onto the page (kept in shape, centred, black around it) and
+// made one bit; the hidden bytes stay zero.
+Canvas pageFromPng(const DecodedPng& png, const PageFromPngOptions& options);
+
+}  // namespace ds

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "convert/Images.h"
+#include "display/ScreenRender.h"
+
+namespace ds {
+
+// A 1-bit PNG of the image: unlit pixels black, lit ones in `colour`, with a
+// pHYs chunk recording the pixel shape.
+std::vector<std::uint8_t> encodeOneBitPng(const OneBitImage& image, Rgb colour, PixelShape shape);
+
+}  // namespace ds
