@@ -6,7 +6,7 @@
 #include "convert/ConvertArguments.h"
 #include "convert/ConvertError.h"
 #include "convert/ConvertFiles.h"
-#include "convert/FontSheet.h"
+#include "convert/FontSheetImage.h"
 #include "convert/PatternConvert.h"
 #include "convert/PictureConvert.h"
 #include "convert/PngRead.h"
@@ -47,7 +47,7 @@ std::vector<std::uint8_t> convert(const ConvertRequest& r) {
         case FileKind::Pattern:
             return pngOf(patternOfFile(input), r);
         case FileKind::Font:
-            return pngOf(fontSheetOfFile(input), r);
+            return pngOf(fontSheetImage(fontTableOfFile(input), fontKeyOf(r.input)), r);
         case FileKind::Png: {
             const DecodedPng png = decodePng(input);
             if (fileKindOf(r.output) == FileKind::Pattern) return patternFileOf(toOneBit(png.grey, r.oneBit));

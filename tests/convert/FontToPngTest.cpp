@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "convert/ConvertTestSupport.h"
-#include "convert/FontSheet.h"
+#include "convert/FontSheetImage.h"
 
 namespace ds::testing {
 namespace {
 
-// A font file of the given entries' commands (advance 5 each), the other
+// A font file of the given entries' commands (advance 20 each), the other
 // entries empty; `items` cuts the file after that many items.
 std::string fontFile(const std::map<int, std::string>& commands, int items = 202) {
     std::string file;
-    for (int i = 0; i < kFontSheetEntries && items > 0; ++i) {
-        file += "5";
+    for (int i = 0; i < kFontEntries && items > 0; ++i) {
+        file += "20";
         if (--items == 0) break;
         auto it = commands.find(i);
         file += ",\"" + (it == commands.end() ? std::string() : it->second) + "\"\r\n";
@@ -34,11 +34,12 @@ std::vector<std::array<int, 3>> runs(const OneBitImage& sheet) {
     return out;
 }
 
-TEST(FontSheet, GlyphsAreDrawnInOrderAsTypedAndLinedUp) {
+TEST(FontToPng, GlyphsAreDrawnInOrderAsTypedAndLinedUp) {
     // Entry 2 sets the scale to double for everything after it, as typing
     // the table would; entry 4 stops at its bad command after its move.
     const std::string file = fontFile({{0, "BR8"}, {1, "R3"}, {2, "S8"}, {3, "R3"}, {4, "R2Z"}});
-    const OneBitImage sheet = fontSheet(fontGlyphsOfFile({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}));
+    const OneBitImage sheet = fontSheetImage(
+        fontTableOfFile({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}), "");
     const auto r = runs(sheet);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0][2], 4);  // R3: 0..3
@@ -50,7 +51,14 @@ TEST(FontSheet, GlyphsAreDrawnInOrderAsTypedAndLinedUp) {
     EXPECT_LT(r[1][1], r[2][1]);
 }
 
-TEST(FontSheet, ShippedFontsMakeSheets) {
+TEST(FontToPng, KeyComesFromTheFileName) {
+    EXPECT_EQ(fontKeyOf("/fonts/DSMF-2.FNT"), "2");
+    EXPECT_EQ(fontKeyOf("dsmf-a.fnt"), "a");
+    EXPECT_EQ(fontKeyOf("DSMF-.FNT"), "");
+    EXPECT_EQ(fontKeyOf("SCRIPT.FNT"), "");
+}
+
+TEST(FontToPng, ShippedFontsMakeSheets) {
     for (int n = 1; n <= 8; ++n) {
         TempDrive d;
         const std::string font = std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(n) + ".FNT";
@@ -62,7 +70,7 @@ TEST(FontSheet, ShippedFontsMakeSheets) {
     }
 }
 
-TEST(FontSheet, ShortOrBadFontFilesAreRefused) {
+TEST(FontToPng, ShortOrBadFontFilesAreRefused) {
     struct Case {
         std::string file, message;
     } cases[] = {
