@@ -22,6 +22,7 @@ public:
     FillRows(Canvas& c, bool border) : base_(c.bytes.data()), flip_(border ? ~0ull : 0ull) {}
 
     std::uint8_t* row(int y) const { return base_ + Canvas::byteOffset(0, y); }
+    std::uint64_t flip() const { return flip_; }
 
     bool isOpen(int y, int x) const { return (open(row(y), x >> 6) >> (63 - (x & 63))) & 1; }
 
@@ -58,40 +59,7 @@ public:
         right = paintFrom(r, x);
     }
 
-    // When row r is open over exactly [left, right] (closed or the page edge
-    // just outside), paints that span in one pass and returns true. This is
-    // the common case inside a convex shape: the next row has the same run.
-    bool paintExactSpan(std::uint8_t* r, int left, int right) const {
-        const int wl = left >> 6, wr = right >> 6;
-        const std::uint64_t ml = ~0ull >> (left & 63), mr = ~0ull << (63 - (right & 63));
-        if (wl == wr) {
-            if ((~open(r, wl) & ml & mr) != 0) return false;
-        } else {
-            if ((~open(r, wl) & ml) != 0 || (~open(r, wr) & mr) != 0) return false;
-            std::uint64_t stray = 0;
-            for (int w = wl + 1; w < wr; ++w) {
-                std::uint64_t raw;
-                std::memcpy(&raw, r + 8 * w, 8);
-                stray |= raw ^ ~flip_;
-            }
-            if (stray != 0) return false;
-        }
-        if ((left > 0 && isOpenAt(r, left - 1)) || (right < kPageWidth - 1 && isOpenAt(r, right + 1)))
-            return false;
-        if (wl == wr) {
-            paint(r, wl, load(r, wl), ml & mr);
-        } else {
-            paint(r, wl, load(r, wl), ml);
-            if (wr - wl > 1) std::memset(r + 8 * (wl + 1), static_cast<int>(flip_ & 0xFF), 8 * (wr - wl - 1));
-            paint(r, wr, load(r, wr), mr);
-        }
-        return true;
-    }
-
 private:
-    bool isOpenAt(const std::uint8_t* r, int x) const {
-        return ((r[x >> 3] ^ static_cast<std::uint8_t>(flip_)) & Canvas::bitMask(x)) != 0;
-    }
     static std::uint64_t load(const std::uint8_t* r, int w) {
         std::uint64_t v;
         std::memcpy(&v, r + 8 * w, 8);
@@ -152,6 +120,60 @@ private:
     }
 
     std::uint8_t* base_;
+    std::uint64_t flip_;
+};
+
+// Tests a row for being open over exactly [left, right], with border pixels
+// or the page edge just outside, and paints it in the same pass. Inside a
+// convex shape every row repeats the run of the row before, so the fill goes
+// down such a chain a few whole words per row. Masks are in memory order, so
+// the words need no byte swapping.
+class SpanRepeat {
+public:
+    SpanRepeat(int left, int right, std::uint64_t flip) : flip_(flip) {
+        for (int w = 0; w < kWordsPerRow; ++w) {
+            const int base = w << 6;
+            const std::uint64_t span = bits(left - base, right - base);
+            const std::uint64_t outside = bits(left - 1 - base, left - 1 - base) |
+                                          bits(right + 1 - base, right + 1 - base);
+            paint_[w] = memoryOrder(span);
+            test_[w] = memoryOrder(span | outside);
+        }
+    }
+
+    // Whole rows at a time: a fixed count of words is cheaper than a loop
+    // that has to find its ends, even for a narrow span.
+    bool paintIfRepeated(std::uint8_t* row) const {
+        std::uint64_t wrong = 0;
+        for (int w = 0; w < kWordsPerRow; ++w)
+            // Open (unlike the border) inside the span, like it just outside.
+            wrong |= (word(row, w) ^ flip_ ^ paint_[w]) & test_[w];
+        if (wrong != 0) return false;
+        for (int w = 0; w < kWordsPerRow; ++w) {
+            const std::uint64_t painted = word(row, w) ^ paint_[w];  // every span pixel was open
+            std::memcpy(row + 8 * w, &painted, 8);
+        }
+        return true;
+    }
+
+private:
+    // Bits of the pixels a..b of a word, clipped to the word.
+    static std::uint64_t bits(int a, int b) {
+        a = std::max(a, 0);
+        b = std::min(b, 63);
+        return a > b ? 0 : (~0ull >> a) & (~0ull << (63 - b));
+    }
+    static std::uint64_t word(const std::uint8_t* row, int w) {
+        std::uint64_t v;
+        std::memcpy(&v, row + 8 * w, 8);
+        return v;
+    }
+    static std::uint64_t memoryOrder(std::uint64_t v) {
+        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+        return v;
+    }
+
+    std::array<std::uint64_t, kWordsPerRow> paint_, test_;
     std::uint64_t flip_;
 };
 
@@ -222,23 +244,27 @@ void paintRunsOfRow(FillRows& rows, int y, int from, int to, Found&& found) {
 // is followed at once without queueing it; every other run found is queued.
 void followRuns(FillRows& rows, RunQueue& queue, Run run) {
     for (;;) {
-        Run next{};
-        bool ahead = false;
-        const int y = run.y + run.dir;
-        if (y >= 0 && y < kPageHeight && rows.paintExactSpan(rows.row(y), run.left, run.right)) {
-            next = {run.left, run.right, y, run.dir, run.left, run.right};
-            ahead = true;
-        } else {
-            paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {
-                const Run found{l, r, y, run.dir, run.left, run.right};
-                if (ahead) queue.push(found);
-                else next = found, ahead = true;
-            });
-        }
         const int back = run.y - run.dir;
         auto queueBack = [&](int l, int r) { queue.push({l, r, back, -run.dir, run.left, run.right}); };
         paintRunsOfRow(rows, back, run.left, std::min(run.parentLeft - 1, run.right), queueBack);
         paintRunsOfRow(rows, back, std::max(run.parentRight + 1, run.left), run.right, queueBack);
+
+        // Rows that repeat the run have nothing new behind them: only the
+        // row that ends the chain is searched.
+        int y = run.y + run.dir;
+        if (y < 0 || y >= kPageHeight) return;
+        const SpanRepeat repeat(run.left, run.right, rows.flip());
+        while (repeat.paintIfRepeated(rows.row(y))) {
+            y += run.dir;
+            if (y < 0 || y >= kPageHeight) return;
+        }
+        Run next{};
+        bool ahead = false;
+        paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {
+            const Run found{l, r, y, run.dir, run.left, run.right};
+            if (ahead) queue.push(found);
+            else next = found, ahead = true;
+        });
         if (!ahead) return;
         run = next;
     }
