@@ -129,29 +129,33 @@ private:
 // down such a chain a few whole words per row. Masks are in memory order, so
 // the words need no byte swapping.
 class SpanRepeat {
+    typedef std::uint64_t Pair __attribute__((vector_size(16)));
+    static constexpr int kPairs = kWordsPerRow / 2;
+
 public:
-    SpanRepeat(int left, int right, std::uint64_t flip) : flip_(flip) {
+    SpanRepeat(int left, int right, std::uint64_t flip) {
         for (int w = 0; w < kWordsPerRow; ++w) {
             const int base = w << 6;
             const std::uint64_t span = bits(left - base, right - base);
             const std::uint64_t outside = bits(left - 1 - base, left - 1 - base) |
                                           bits(right + 1 - base, right + 1 - base);
-            paint_[w] = memoryOrder(span);
-            test_[w] = memoryOrder(span | outside);
+            paint_[w / 2][w % 2] = memoryOrder(span);
+            expect_[w / 2][w % 2] = flip ^ memoryOrder(span);
+            test_[w / 2][w % 2] = memoryOrder(span | outside);
         }
     }
 
-    // Whole rows at a time: a fixed count of words is cheaper than a loop
-    // that has to find its ends, even for a narrow span.
+    // Whole rows at a time, two words to a step: a fixed count of words is
+    // cheaper than a loop that has to find its ends, even for a narrow span.
     bool paintIfRepeated(std::uint8_t* row) const {
-        std::uint64_t wrong = 0;
-        for (int w = 0; w < kWordsPerRow; ++w)
+        Pair wrong{};
+        for (int i = 0; i < kPairs; ++i)
             // Open (unlike the border) inside the span, like it just outside.
-            wrong |= (word(row, w) ^ flip_ ^ paint_[w]) & test_[w];
-        if (wrong != 0) return false;
-        for (int w = 0; w < kWordsPerRow; ++w) {
-            const std::uint64_t painted = word(row, w) ^ paint_[w];  // every span pixel was open
-            std::memcpy(row + 8 * w, &painted, 8);
+            wrong |= (pair(row, i) ^ expect_[i]) & test_[i];
+        if ((wrong[0] | wrong[1]) != 0) return false;
+        for (int i = 0; i < kPairs; ++i) {
+            const Pair painted = pair(row, i) ^ paint_[i];  // every span pixel was open
+            std::memcpy(row + 16 * i, &painted, 16);
         }
         return true;
     }
@@ -163,9 +167,9 @@ private:
         b = std::min(b, 63);
         return a > b ? 0 : (~0ull >> a) & (~0ull << (63 - b));
     }
-    static std::uint64_t word(const std::uint8_t* row, int w) {
-        std::uint64_t v;
-        std::memcpy(&v, row + 8 * w, 8);
+    static Pair pair(const std::uint8_t* row, int i) {
+        Pair v;
+        std::memcpy(&v, row + 16 * i, 16);
         return v;
     }
     static std::uint64_t memoryOrder(std::uint64_t v) {
@@ -173,8 +177,7 @@ private:
         return v;
     }
 
-    std::array<std::uint64_t, kWordsPerRow> paint_, test_;
-    std::uint64_t flip_;
+    std::array<Pair, kPairs> paint_, expect_, test_;
 };
 
 // A painted run whose neighbour rows are still to be examined: the row in its
