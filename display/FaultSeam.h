@@ -14,9 +14,11 @@ namespace ds {
 // planned; the failure goes through the same mapping as a real one.
 // A name costs one List per directory searched (two with a drive letter). A
 // picture save then makes one Create, 129 Writes (one per 128-byte block)
-// and two Commits (the flush, then the rename); a record write one Write,
-// after one Read when its block already holds data; item and image reads
-// one Read per block they reach.
+// and two Commits (the flush, then the rename). Record writes cost one Write
+// per 128-byte block, made when a record outside it is written or at the
+// close, and one Read when a record first lands in a block that already
+// holds data; a record read one Read, none for a record of the block in
+// memory. Item and image reads make one Read per block they reach.
 class FaultSeam {
 public:
     // The nth call (1 = the next) of that kind fails, and so do the

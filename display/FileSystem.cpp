@@ -35,7 +35,7 @@ void FileSystem::openFile(int number, const std::string& name, int modeShift, in
     case FileMode::Random:
         entry->recordLength = recordLength == 0 ? kDefaultRecordLength : recordLength;
         entry->recordBuffer.assign(static_cast<std::size_t>(entry->recordLength), '\0');
-        entry->host = io_.openForUpdate(drives_.placeFor(dos, io_));
+        entry->host = io_.openForRecords(drives_.placeFor(dos, io_), entry->writable);
         break;
     case FileMode::Append:
         entry->host = io_.openForUpdate(drives_.placeFor(dos, io_));
@@ -45,11 +45,18 @@ void FileSystem::openFile(int number, const std::string& name, int modeShift, in
 }
 
 void FileSystem::closeFile(int number) {
-    if (number >= 1 && number <= kMaxFileNumber) files_[number].reset();
+    if (!isOpen(number)) return;
+    std::unique_ptr<OpenFile> closing = std::move(files_[number]);
+    if (closing->mode == FileMode::Random) writeHeldBlocks(*closing);
 }
 
-void FileSystem::closeAllFiles() {
-    for (auto& f : files_) f.reset();
+void FileSystem::closeAllFiles() noexcept {
+    for (int number = 1; number <= kMaxFileNumber; ++number) {
+        try {
+            closeFile(number);
+        } catch (const BasicError&) {
+        }
+    }
 }
 
 bool FileSystem::isOpen(int number) const {

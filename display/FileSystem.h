@@ -33,9 +33,15 @@ public:
 
     // modeShift n opens in mode 1 << n: 0 input, 1 output, 2 random,
     // 3 append. recordLength 0 means 128; only random files use it.
+    // A random file that may be read but not written is opened for reading;
+    // writing a record of it raises error 70.
     void openFile(int number, const std::string& name, int modeShift, int recordLength = 0);
+    // Records still held in memory are written first; a failure there is
+    // raised, with the file closed all the same.
     void closeFile(int number);
-    void closeAllFiles();
+    // Never raises: it is every way out of the program, with no one left to
+    // report a failure to. Whoever writes records closes the file itself.
+    void closeAllFiles() noexcept;
     bool isOpen(int number) const;
 
     bool atEndOfFile(int number);
@@ -59,6 +65,8 @@ private:
     OpenFile& openEntry(int number);              // error 52 when not open
     const OpenFile& openEntry(int number) const;
     OpenFile& randomEntry(int number);            // error 54 when not open or not random
+    void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
+    void writeHeldBlocks(OpenFile& f);
     ItemReader& itemsOf(int number);
     DosName diskFileName(const std::string& name, int deviceError) const;
 

@@ -70,6 +70,25 @@ HostFile HostIo::openForUpdate(const std::filesystem::path& file) {
     return openOrRaise(file, O_RDWR | O_CREAT, HostOperation::Create);
 }
 
+HostFile HostIo::openForRecords(const std::filesystem::path& file, bool& writable) {
+    check(HostOperation::Create);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        writable = true;
+        return HostFile(fd);
+    }
+    int refusal = errno;
+    if (refusal == EACCES || refusal == EPERM || refusal == EROFS) {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            writable = false;
+            return HostFile(fd);
+        }
+    }
+    // A missing file that cannot be created: the refusal is what counts.
+    raiseHostError(HostOperation::Create, refusal);
+}
+
 HostFile HostIo::createBeside(const std::filesystem::path& target, std::filesystem::path& created) {
     check(HostOperation::Create);
     struct stat old {};

@@ -43,6 +43,9 @@ public:
                                            HostOperation purpose);
     HostFile openForReading(const std::filesystem::path& file);
     HostFile openForUpdate(const std::filesystem::path& file);
+    // Like openForUpdate, but an existing file the host will not let us
+    // write is opened for reading only, and `writable` says which it was.
+    HostFile openForRecords(const std::filesystem::path& file, bool& writable);
     // Creates a new file in the directory of `target`, under a name no
     // program name can take, to be put in its place by commitReplacing. An
     // existing target that may not be written is refused first (error 70).

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/HostFile.h"
 #include "display/ItemReader.h"
@@ -25,6 +27,22 @@ private:
     const HostFile& file_;
 };
 
+// The whole 128-byte blocks under the record last written or read, kept in
+// memory so that a run of record writes costs one host write per block: they
+// go to the disk when a record outside them is written, or at the close.
+struct HeldBlocks {
+    std::uint64_t start = 0;          // file offset of the first block
+    std::vector<std::uint8_t> bytes;  // empty when nothing is held
+    bool changed = false;             // holds records the disk does not have yet
+
+    bool holds(std::uint64_t from, std::uint64_t to) const {
+        return !bytes.empty() && from >= start && to <= start + bytes.size();
+    }
+    bool overlaps(std::uint64_t from, std::uint64_t to) const {
+        return !bytes.empty() && from < start + bytes.size() && to > start;
+    }
+};
+
 // One entry of the table of open files.
 struct OpenFile {
     FileMode mode = FileMode::Input;
@@ -37,6 +55,9 @@ struct OpenFile {
     int recordLength = 128;
     std::string recordBuffer;
     int fieldWidth = 0;
+    HeldBlocks held;
+    // False for a file the host lets us read but not write.
+    bool writable = true;
 };
 
 }  // namespace ds

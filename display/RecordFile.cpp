@@ -46,19 +46,18 @@ std::string FileSystem::recordField(int number) const {
     return f.recordBuffer.substr(0, static_cast<std::size_t>(f.fieldWidth));
 }
 
-// The blocks that hold the record are read, changed and written back whole,
-// so a new file ends at a block boundary with zeros after the last record.
+// The blocks that hold the record are read once, changed in memory by every
+// record written into them, and written back whole when a record outside
+// them is written or the file is closed; so a new file ends at a block
+// boundary with zeros after the last record.
 void FileSystem::writeRecord(int number, long record) {
     OpenFile& f = randomEntry(number);
     std::uint64_t start = recordOffset(record, f.recordLength);
     std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
-    std::uint64_t blockStart = start / kBlock * kBlock;
-    std::uint64_t blockEnd = roundUpToBlock(end);
-
-    std::vector<std::uint8_t> blocks(blockEnd - blockStart, 0);
-    if (io_.length(f.host) > blockStart) io_.readBlockAt(f.host, blockStart, blocks.data(), blocks.size());
-    std::copy(f.recordBuffer.begin(), f.recordBuffer.end(), blocks.begin() + (start - blockStart));
-    io_.writeBlockAt(f.host, blockStart, blocks.data(), blocks.size());
+    if (!f.writable) throw BasicError(kDiskWriteProtected);
+    if (!f.held.holds(start, end)) holdBlocks(f, start, end);
+    std::copy(f.recordBuffer.begin(), f.recordBuffer.end(), f.held.bytes.begin() + (start - f.held.start));
+    f.held.changed = true;
 }
 
 // A record past the end of the file reads as zeros; a failed read keeps the
@@ -66,9 +65,42 @@ void FileSystem::writeRecord(int number, long record) {
 void FileSystem::readRecord(int number, long record) {
     OpenFile& f = randomEntry(number);
     std::uint64_t start = recordOffset(record, f.recordLength);
+    std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
     std::string data(static_cast<std::size_t>(f.recordLength), '\0');
-    io_.readBlockAt(f.host, start, reinterpret_cast<std::uint8_t*>(data.data()), data.size());
+    if (f.held.holds(start, end)) {
+        auto from = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
+        std::copy(from, from + f.recordLength, data.begin());
+    } else {
+        // Part of the record may be waiting in memory: the disk gets it first.
+        if (f.held.overlaps(start, end)) writeHeldBlocks(f);
+        io_.readBlockAt(f.host, start, reinterpret_cast<std::uint8_t*>(data.data()), data.size());
+    }
     f.recordBuffer = std::move(data);
+}
+
+// Writes the blocks held for `f` out and holds the blocks of bytes
+// start...end instead, as the disk has them (zeros past its end).
+void FileSystem::holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end) {
+    writeHeldBlocks(f);
+    HeldBlocks next;
+    next.start = start / kBlock * kBlock;
+    next.bytes.assign(roundUpToBlock(end) - next.start, 0);
+    f.held = {};
+    if (io_.length(f.host) > next.start) io_.readBlockAt(f.host, next.start, next.bytes.data(), next.bytes.size());
+    f.held = std::move(next);
+}
+
+// Blocks that could not be written are dropped: the file keeps the blocks
+// written before them, and later records start from what the disk holds.
+void FileSystem::writeHeldBlocks(OpenFile& f) {
+    if (!f.held.changed) return;
+    f.held.changed = false;
+    try {
+        io_.writeBlockAt(f.host, f.held.start, f.held.bytes.data(), f.held.bytes.size());
+    } catch (...) {
+        f.held = {};
+        throw;
+    }
 }
 
 }  // namespace ds

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "display/BasicError.h"
 #include "display/IntegerCoding.h"
 #include "editor/ErrorTrap.h"
 
@@ -15,9 +16,16 @@ constexpr int kInputMode = 0;
 constexpr int kRecordLength = 2;
 
 // File 1 is closed however the dialog leaves, so a later open finds it free.
+// A dialog that leaves normally has closed it itself, where a failure to
+// write the last records can be reported.
 struct FileOneClosed {
     FileSystem& files;
-    ~FileOneClosed() { files.closeFile(kFileNumber); }
+    ~FileOneClosed() {
+        try {
+            files.closeFile(kFileNumber);
+        } catch (const BasicError&) {
+        }
+    }
 };
 
 }  // namespace
@@ -39,6 +47,8 @@ PatternFileEnd writePatternFile(Editor& e, const std::string& fileName) {
             files.setRecordField(kFileNumber, encodeInteger(static_cast<std::int16_t>(pattern[i])));
             files.writeRecord(kFileNumber, i + 1);
         });
+    // The last block reaches the disk here; its failure is one of the save.
+    runStep(e, FailingStep::PatternSave, [&] { files.closeFile(kFileNumber); });
     return PatternFileEnd::Done;
 }
 

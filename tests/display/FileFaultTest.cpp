@@ -102,7 +102,9 @@ TEST_F(FileFault, CountsFromThePlanAndCanFailSeveralTimes) {
 }
 
 // A failing write leaves the file with the blocks written before it, and
-// the file stays open and usable.
+// the file stays open and usable. Records reach the disk a block at a time:
+// the third block write is made when the first record of the fourth block
+// arrives, and it is the third block that is lost.
 TEST_F(FileFault, ARecordWriteFailureKeepsTheEarlierRecords) {
     files.openFile(1, "P.PTN", 2, 2);
     files.defineRecordField(1, 2);
@@ -110,15 +112,18 @@ TEST_F(FileFault, ARecordWriteFailureKeepsTheEarlierRecords) {
     int failedAt = 0;
     for (int r = 1; r <= 4 && !failedAt; ++r) {
         files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(r)));
-        if (errorOf([&] { files.writeRecord(1, r); }) == kDiskFull) failedAt = r;
+        if (errorOf([&] { files.writeRecord(1, 64 * (r - 1) + 1); }) == kDiskFull) failedAt = r;
     }
-    EXPECT_EQ(failedAt, 3);
-    files.readRecord(1, 2);
+    EXPECT_EQ(failedAt, 4);
+    files.readRecord(1, 65);
     EXPECT_EQ(decodeInteger(files.recordField(1)), 2);
+    files.readRecord(1, 129);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 0);
     files.closeFile(1);
     Bytes f = drive.read("P.PTN");
-    ASSERT_EQ(f.size(), 128u);
-    EXPECT_EQ((Bytes(f.begin(), f.begin() + 6)), (Bytes{1, 0, 2, 0, 0, 0}));
+    ASSERT_EQ(f.size(), 256u);
+    EXPECT_EQ((Bytes(f.begin(), f.begin() + 4)), (Bytes{1, 0, 0, 0}));
+    EXPECT_EQ((Bytes(f.begin() + 128, f.begin() + 132)), (Bytes{2, 0, 0, 0}));
 }
 
 TEST_F(FileFault, AFailedRecordReadKeepsTheBuffer) {

@@ -115,22 +115,32 @@ TEST(PatternFile, AFailedRecordReadKeepsTheBufferAndReadingGoesOn) {
     EXPECT_TRUE(s.editor.state.files.ioFailed);
 }
 
+// Records reach the disk a 128-byte block at a time: the second block write
+// is made at record 129, the 63rd and last at the close.
 TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndKeepsTheRecordsBefore) {
-    PatternSession s;
-    s.pattern() = distinctWords();
-    // Record 100 lies in the second 128-byte block: the first block stays.
-    s.machine.fileSystem.faults().failAt(HostOperation::Write, 100, ENOSPC);
-    EXPECT_EQ(writePatternFile(s.editor, "X.PTN"), PatternFileEnd::Done);
-    EXPECT_TRUE(s.host.showed("DISK FULL!!"));
-    const auto file = s.drive.read("X.PTN");
-    const auto saved = patternBytes(distinctWords());
-    ASSERT_EQ(file.size(), 256u);
-    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 198, saved.begin()));
-    EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
-    // One message: the writing stopped at the failure.
-    s.host.rows.clear();
-    writePatternFile(s.editor, "X.PTN");
-    EXPECT_FALSE(s.host.showed("DISK FULL!!"));
+    struct Case {
+        const char* where;
+        int nthWrite;
+        std::size_t kept;
+    } cases[] = {{"at a record", 2, 128}, {"at the close", 63, 62 * 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        PatternSession s;
+        s.pattern() = distinctWords();
+        s.machine.fileSystem.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
+        EXPECT_EQ(writePatternFile(s.editor, "X.PTN"), PatternFileEnd::Done);
+        EXPECT_TRUE(s.host.showed("DISK FULL!!"));
+        const auto file = s.drive.read("X.PTN");
+        const auto saved = patternBytes(distinctWords());
+        ASSERT_EQ(file.size(), c.kept);
+        EXPECT_TRUE(std::equal(file.begin(), file.end(), saved.begin()));
+        EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
+        // One message: the writing stopped at the failure.
+        s.host.rows.clear();
+        writePatternFile(s.editor, "X.PTN");
+        EXPECT_FALSE(s.host.showed("DISK FULL!!"));
+        EXPECT_EQ(s.drive.read("X.PTN"), withZeroTail(saved, 8064));
+    }
 }
 
 TEST(PatternFile, DeviceErrorsAtAnOpen) {
