@@ -38,9 +38,6 @@ struct HeldBlocks {
     bool holds(std::uint64_t from, std::uint64_t to) const {
         return !bytes.empty() && from >= start && to <= start + bytes.size();
     }
-    bool overlaps(std::uint64_t from, std::uint64_t to) const {
-        return !bytes.empty() && from < start + bytes.size() && to > start;
-    }
 };
 
 // One entry of the table of open files.

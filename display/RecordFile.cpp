@@ -56,7 +56,8 @@ void FileSystem::writeRecord(int number, long record) {
     std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
     if (!f.writable) throw BasicError(kDiskWriteProtected);
     if (!f.held.holds(start, end)) holdBlocks(f, start, end);
-    std::copy(f.recordBuffer.begin(), f.recordBuffer.end(), f.held.bytes.begin() + (start - f.held.start));
+    auto into = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
+    std::copy(f.recordBuffer.begin(), f.recordBuffer.end(), into);
     f.held.changed = true;
 }
 
@@ -71,8 +72,9 @@ void FileSystem::readRecord(int number, long record) {
         auto from = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
         std::copy(from, from + f.recordLength, data.begin());
     } else {
-        // Part of the record may be waiting in memory: the disk gets it first.
-        if (f.held.overlaps(start, end)) writeHeldBlocks(f);
+        // The disk has this record as it was last written: a record is only
+        // ever written while all of it is held, and held blocks reach the
+        // disk before others are taken.
         io_.readBlockAt(f.host, start, reinterpret_cast<std::uint8_t*>(data.data()), data.size());
     }
     f.recordBuffer = std::move(data);
@@ -86,7 +88,8 @@ void FileSystem::holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end)
     next.start = start / kBlock * kBlock;
     next.bytes.assign(roundUpToBlock(end) - next.start, 0);
     f.held = {};
-    if (io_.length(f.host) > next.start) io_.readBlockAt(f.host, next.start, next.bytes.data(), next.bytes.size());
+    if (io_.length(f.host) > next.start)
+        io_.readBlockAt(f.host, next.start, next.bytes.data(), next.bytes.size());
     f.held = std::move(next);
 }
 

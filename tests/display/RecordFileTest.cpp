@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <functional>
 
 #include "display/BasicError.h"
 #include "display/FileSystem.h"
 #include "display/IntegerCoding.h"
 #include "tests/display/FileTestDrive.h"
+#include "tests/display/ReadOnlyFile.h"
 
 namespace ds {
 namespace {
@@ -148,6 +151,123 @@ TEST_F(RecordFile, ErrorsOfRecordsAndFields) {
     for (const Case& c : cases) EXPECT_EQ(errorOf(c.call), c.error) << c.what;
     files.closeAllFiles();
     EXPECT_TRUE(drive.read("P.PTN").empty());
+}
+
+// What the disk must hold after record writes, worked out one record at a
+// time: a write fills the blocks under its record up to their end with
+// zeros where the file was shorter, then puts the record in.
+struct RecordModel {
+    Bytes file;
+    std::size_t length;
+
+    void write(long record, const std::string& data) {
+        std::size_t start = static_cast<std::size_t>(record - 1) * length;
+        std::size_t blockEnd = (start + length + 127) / 128 * 128;
+        if (file.size() < blockEnd) file.resize(blockEnd, 0);
+        std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+    std::string read(long record) const {
+        std::string data(length, '\0');
+        for (std::size_t i = 0, at = static_cast<std::size_t>(record - 1) * length; i < length; ++i)
+            if (at + i < file.size()) data[i] = static_cast<char>(file[at + i]);
+        return data;
+    }
+};
+
+// Runs of records, jumps back to earlier blocks, records across block
+// boundaries and reads between the writes, over new, short and long files:
+// the bytes on disk and every record read back are as if each record had
+// gone to the disk at once.
+TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
+    struct Case { int length; int oldLength; };  // -1: no file yet
+    const Case cases[] = {{2, -1}, {2, 300}, {3, 1000}, {128, 0}, {200, 2000}, {50, 129}};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.length) + ".DAT";
+        RecordModel model{{}, static_cast<std::size_t>(c.length)};
+        if (c.oldLength >= 0) {
+            for (int i = 0; i < c.oldLength; ++i)
+                model.file.push_back(static_cast<std::uint8_t>(i * 13 + 5));
+            drive.write(name, model.file);
+        }
+        files.openFile(1, name, kRandom, c.length);
+        files.defineRecordField(1, c.length);
+        const long lastRecord = 900 / c.length + 2;  // about seven blocks
+        long record = 1;
+        for (int op = 0; op < 400; ++op) {
+            record = next(4) == 0 ? 1 + next(lastRecord) : record % lastRecord + 1;
+            if (next(3) == 0) {
+                files.readRecord(1, record);
+                ASSERT_EQ(files.recordField(1), model.read(record)) << c.length << " op " << op;
+            } else {
+                std::string data;
+                for (int i = 0; i < c.length; ++i) data += static_cast<char>(0x80 + (op + i) % 100);
+                files.setRecordField(1, data);
+                files.writeRecord(1, record);
+                model.write(record, data);
+            }
+        }
+        files.closeFile(1);
+        EXPECT_EQ(drive.read(name), model.file) << c.length;
+    }
+}
+
+// The records of a pattern make 63 block writes: one when the first record
+// of the next block arrives, the last at the close. A failure at one leaves
+// the blocks written before it and is raised where it happens.
+TEST_F(RecordFile, AFailedBlockWriteKeepsTheBlocksBeforeIt) {
+    struct Case { int nthWrite; int failingRecord; };  // 0: at the close
+    for (const Case& c : {Case{1, 65}, Case{40, 40 * 64 + 1}, Case{63, 0}}) {
+        const std::string name = std::to_string(c.nthWrite) + ".PTN";
+        openPattern(name);
+        files.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
+        int failedAt = 0;
+        for (int i = 0; i < 4000 && !failedAt; ++i) {
+            files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(wordOf(i))));
+            if (errorOf([&] { files.writeRecord(1, i + 1); }) == kDiskFull) failedAt = i + 1;
+        }
+        EXPECT_EQ(failedAt, c.failingRecord) << c.nthWrite;
+        EXPECT_EQ(errorOf([&] { files.closeFile(1); }), c.failingRecord ? 0 : kDiskFull) << c.nthWrite;
+        EXPECT_FALSE(files.isOpen(1));
+        files.faults().clear();
+        const Bytes file = drive.read(name);
+        ASSERT_EQ(file.size(), 128u * static_cast<std::size_t>(c.nthWrite - 1)) << c.nthWrite;
+        for (int i = 0; i < static_cast<int>(file.size() / 2); ++i)
+            ASSERT_EQ(file[2 * i] | file[2 * i + 1] << 8, static_cast<std::uint16_t>(wordOf(i)))
+                << c.nthWrite << " word " << i;
+    }
+}
+
+// Closing every file on the way out never raises, even when the last block
+// cannot be written; the file keeps the blocks written before it.
+TEST_F(RecordFile, ClosingAllFilesSwallowsAFailedLastBlock) {
+    openPattern("ALL.PTN");
+    writeWords(70, wordOf);
+    files.faults().failAt(HostOperation::Write, 1, ENOSPC);  // the second block, at the close
+    files.closeAllFiles();
+    EXPECT_FALSE(files.isOpen(1));
+    EXPECT_EQ(drive.read("ALL.PTN").size(), 128u);
+}
+
+TEST_F(RecordFile, AFileThatMayNotBeWrittenIsOpenedForReading) {
+    const Bytes words{0x10, 0, 0x20, 0, 0x30, 0};
+    drive.write("RO.PTN", words);
+    testing::ReadOnlyFile lock(drive.path("RO.PTN"));
+    if (!lock.active()) GTEST_SKIP() << lock.why();
+    openPattern("RO.PTN");
+    files.readRecord(1, 2);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 0x20);
+    files.setRecordField(1, "AB");
+    EXPECT_EQ(errorOf([&] { files.writeRecord(1, 1); }), kDiskWriteProtected);
+    EXPECT_EQ(errorOf([&] { files.writeRecord(1, 100); }), kDiskWriteProtected);
+    files.readRecord(1, 1);  // the refused write changed nothing, not even in memory
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 0x10);
+    EXPECT_EQ(errorOf([&] { files.closeFile(1); }), 0);
+    EXPECT_EQ(drive.read("RO.PTN"), words);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editor/ErrorTrap.h"
 #include "patterns/PatternFile.h"
 #include "patterns/PatternSession.h"
+#include "display/ReadOnlyFile.h"
 
 namespace ds::testing {
 namespace {
@@ -141,6 +142,26 @@ TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndKeepsTheRecordsBefore) {
         EXPECT_FALSE(s.host.showed("DISK FULL!!"));
         EXPECT_EQ(s.drive.read("X.PTN"), withZeroTail(saved, 8064));
     }
+}
+
+// A read-only pattern file loads; saving over it is refused at the first
+// record and leaves it as it was.
+TEST(PatternFile, AReadOnlyFileLoadsAndIsNotWrittenOver) {
+    PatternSession s;
+    s.pattern() = distinctWords();
+    writePatternFile(s.editor, "RO.PTN");
+    const auto file = s.drive.read("RO.PTN");
+    ReadOnlyFile lock(s.drive.path("RO.PTN"));
+    if (!lock.active()) GTEST_SKIP() << lock.why();
+    s.pattern().fill(0);
+    EXPECT_EQ(readPatternFile(s.editor, "RO.PTN"), PatternFileEnd::Done);
+    EXPECT_EQ(s.pattern(), distinctWords());
+    EXPECT_FALSE(s.host.showed("DISK WRITE PROTECTED!!"));
+    s.pattern().fill(0x1234);
+    EXPECT_EQ(writePatternFile(s.editor, "RO.PTN"), PatternFileEnd::Done);
+    EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
+    EXPECT_EQ(s.drive.read("RO.PTN"), file);
+    EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
 }
 
 TEST(PatternFile, DeviceErrorsAtAnOpen) {
