@@ -17,7 +17,10 @@ void FaultSeam::clear() {
 int FaultSeam::check(HostOperation op) {
     long n = ++calls_[static_cast<int>(op)];
     for (const Plan& p : plans_)
-        if (p.operation == op && n >= p.first && n <= p.last) return p.hostError;
+        if (p.operation == op && n >= p.first && n <= p.last) {
+            ++given_;
+            return p.hostError;
+        }
     return 0;
 }
 

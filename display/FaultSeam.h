@@ -27,6 +27,8 @@ public:
     void clear();
     // Counts one call; returns the errno to fake, or 0 to let it run.
     int check(HostOperation operation);
+    // How many calls have been made to fail so far (clear() keeps it).
+    long failuresGiven() const { return given_; }
 
 private:
     struct Plan {
@@ -36,6 +38,7 @@ private:
     };
     std::vector<Plan> plans_;
     std::array<long, 6> calls_{};
+    long given_ = 0;
 };
 
 }  // namespace ds

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ds::soak {
+
+// What the drive's picture and pattern files looked like at one moment:
+// enough to see that a file was written, replaced or removed.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    ino_t inode = 0;
+    std::timespec modified{};
+    bool operator==(const FileStamp& o) const {
+        return size == o.size && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+class DriveWatch {
+public:
+    explicit DriveWatch(std::filesystem::path dir) : dir_(std::move(dir)) { stamps_ = scan(); }
+
+    struct Changes {
+        std::vector<std::string> written;  // new or changed since the last look
+        std::vector<std::string> removed;
+    };
+    // Looks again and tells what changed since the last look.
+    Changes look();
+
+private:
+    std::map<std::string, FileStamp> scan() const;
+
+    std::filesystem::path dir_;
+    std::map<std::string, FileStamp> stamps_;
+};
+
+}  // namespace ds::soak
