@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "display/InstalledData.h"
 #include "editor/Program.h"
+#include "host/DataPlaces.h"
 #include "host/sdl/SdlHost.h"
 
 namespace {
@@ -35,10 +38,24 @@ bool parseArguments(int argc, char** argv, ds::SdlOptions& o) {
 
 int main(int argc, char** argv) {
     ds::SdlOptions options;
+    options.drive.clear();
     if (!parseArguments(argc, argv, options)) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    // Without --drive, pictures go to a folder of the user's own wherever
+    // the program is started from; the help pages and fonts come from the
+    // installation unless the user has their own there.
+    if (options.drive.empty()) {
+        std::string problem;
+        const auto personal = ds::personalDrive(std::getenv("HOME"), problem);
+        if (!personal) {
+            std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
+            return 1;
+        }
+        options.drive = personal->string();
+    }
+    ds::setInstalledDataDirectory(ds::installedDataBeside(ds::runningProgram()));
     std::error_code ec;
     if (!std::filesystem::is_directory(options.drive, ec)) {
         std::fprintf(stderr, "dotsmith: drive directory '%s' not found\n", options.drive.c_str());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "display/BasicError.h"
+#include "display/InstalledData.h"
 
 namespace ds {
 namespace {
@@ -45,8 +46,10 @@ std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io,
 }
 
 std::optional<std::filesystem::path> DriveMap::findFile(const DosName& name, HostIo& io) const {
-    return matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), S_IFREG, io,
-                      HostOperation::Open);
+    auto found = matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), S_IFREG, io,
+                            HostOperation::Open);
+    if (!found) found = findInstalledData(name);
+    return found;
 }
 
 std::filesystem::path DriveMap::placeFor(const DosName& name, HostIo& io) const {

@@ -25,7 +25,9 @@ public:
                                       HostOperation purpose) const;
 
     // The host file that the name denotes, if one exists: an exact match
-    // first, else one whose name differs only in letter case.
+    // first, else one whose name differs only in letter case; for a help
+    // page or font missing on the default drive, the installed one
+    // (display/InstalledData.h).
     std::optional<std::filesystem::path> findFile(const DosName& name, HostIo& io) const;
 
     // Where a new file of this name goes: the existing file of the name if
