@@ -1,0 +1,167 @@
+// A full disk and a write-protected one, made for real where the machine
+// allows it: a small tmpfs filled to the last block, the same mounted
+// read-only, and a directory without write permission when not root. The
+// save shows the error trap's message, gives up, and the old picture stays.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "display/PictureImage.h"
+#include "editor/Program.h"
+#include "host/headless/KeyScript.h"
+#include "soak/SoakHost.h"
+#include "support/StartupKeys.h"
+#include "display/FileTestDrive.h"
+
+namespace ds::testing {
+namespace {
+
+// A tmpfs of a few blocks mounted on a fresh directory, when this process
+// may mount; removed again afterwards.
+class SmallDisk {
+public:
+    explicit SmallDisk(const char* options) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dsm-disk-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+        dir_ = pattern;
+        if (::mount("dotsmith-drill", dir_.c_str(), "tmpfs", 0, options) == 0) mounted_ = true;
+        else why_ = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount(dir_.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+    const std::filesystem::path& dir() const { return dir_; }
+    bool remountReadOnly() {
+        return ::mount("dotsmith-drill", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    std::filesystem::path dir_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string oldPicture() {
+    Canvas c;
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) c.bytes[i] = static_cast<std::uint8_t>(i % 13 == 0);
+    const auto b = pictureFileBytes(c);
+    return std::string(b.begin(), b.end());
+}
+
+// Runs the program on the drive: it starts with OLD as its picture, draws a
+// line, saves with F2 and draws on. Gives every text the StatusRow showed.
+std::set<std::string> saveOnDrive(const std::filesystem::path& dir, bool& reachedRestart) {
+    std::vector<KeyEvent> keys = parseKeyScript(
+        "Space \"OLD\" Enter \"N\" Enter Enter Esc  Right*30 F10 \"1\"  F2 \"N\"  Down*9 F10 \"1\"");
+    std::size_t next = 0;
+    std::set<std::string> shown;
+    Machine* machine = nullptr;
+    auto statusRow = [&] {
+        std::string row;
+        for (int col = 0; col < kTextColumns; ++col) {
+            const auto ch = machine->display.graphicsChars[(kTextRows - 1) * kTextColumns + col];
+            row += ch == 0 ? ' ' : static_cast<char>(ch);
+        }
+        row.erase(row.find_last_not_of(' ') + 1);
+        return row;
+    };
+    auto look = [&] {
+        if (machine->onGraphics()) shown.insert(statusRow());
+    };
+    // Messages stand only while their pause lasts: look then too.
+    soak::SoakHost host(
+        [&] {
+            look();
+            if (next == keys.size()) throw NoMoreKeys{};
+            return keys[next++];
+        },
+        look);
+    Machine m(host);
+    machine = &m;
+    Editor editor(m);
+    m.fileSystem.setDriveDirectory(dir);
+    try {
+        runProgram(editor, ProgramOptions{});
+    } catch (const NoMoreKeys&) {
+    }
+    reachedRestart = false;
+    for (const std::string& s : shown)
+        if (s.rfind("RESTART PROGRAM", 0) == 0) reachedRestart = true;
+    return shown;
+}
+
+TEST(DiskDrill, AFullDiskShowsDiskFullAndKeepsThePicture) {
+    SmallDisk disk("size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
+    const std::string old = oldPicture();
+    writeAll(disk.dir() / "OLD.PIC", old);
+    {
+        // Fill every block that is left.
+        std::ofstream filler(disk.dir() / "FILLER", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {}
+    }
+    std::ofstream(disk.dir() / "FILLER", std::ios::app | std::ios::binary) << 'x';
+    bool restart = true;
+    const auto shown = saveOnDrive(disk.dir(), restart);
+    EXPECT_TRUE(shown.count("DISK FULL!!")) << "the StatusRow never said DISK FULL!!";
+    EXPECT_FALSE(restart) << "a failed save asked the restart question";
+    EXPECT_EQ(readAll(disk.dir() / "OLD.PIC"), old);
+    for (const auto& e : std::filesystem::directory_iterator(disk.dir()))
+        EXPECT_TRUE(e.path().filename() == "OLD.PIC" || e.path().filename() == "FILLER") << e.path();
+}
+
+TEST(DiskDrill, AWriteProtectedDiskShowsWriteProtectedAndKeepsThePicture) {
+    SmallDisk disk("size=256k");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
+    const std::string old = oldPicture();
+    writeAll(disk.dir() / "OLD.PIC", old);
+    ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
+    bool restart = true;
+    const auto shown = saveOnDrive(disk.dir(), restart);
+    EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!")) << "the StatusRow never said DISK WRITE PROTECTED!!";
+    EXPECT_FALSE(restart);
+    EXPECT_EQ(readAll(disk.dir() / "OLD.PIC"), old);
+}
+
+TEST(DiskDrill, ADirectoryWithoutWritePermissionKeepsThePicture) {
+    TempDrive drive;
+    const std::string old = oldPicture();
+    writeAll(drive.path("OLD.PIC"), old);
+    std::filesystem::permissions(drive.dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::filesystem::path probe = drive.path("PROBE");
+    if (std::ofstream(probe)) {
+        std::filesystem::remove(probe);
+        std::filesystem::permissions(drive.dir(), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "running as root: a directory without write permission is still writable";
+    }
+    bool restart = true;
+    const auto shown = saveOnDrive(drive.dir(), restart);
+    std::filesystem::permissions(drive.dir(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!"));
+    EXPECT_FALSE(restart);
+    EXPECT_EQ(readAll(drive.path("OLD.PIC")), old);
+}
+
+}  // namespace
+}  // namespace ds::testing
