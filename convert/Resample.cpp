@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ds {
 namespace {
@@ -29,21 +30,39 @@ std::vector<std::vector<Tap>> taps(int from, int to) {
 
 }  // namespace
 
-GreyImage resampleByArea(const GreyImage& image, int width, int height) {
+namespace {
+
+GreyImage resampleAcross(const GreyImage& image, int width) {
     const auto across = taps(image.width, width);
-    GreyImage wide(width, image.height);
+    GreyImage out(width, image.height);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < width; ++x) {
             float sum = 0;
             for (const Tap& t : across[x]) sum += t.weight * image.at(t.source, y);
-            wide.at(x, y) = sum;
+            out.at(x, y) = sum;
         }
+    return out;
+}
+
+GreyImage resampleDown(const GreyImage& image, int height) {
     const auto down = taps(image.height, height);
-    GreyImage out(width, height);
+    GreyImage out(image.width, height);
     for (int y = 0; y < height; ++y)
         for (const Tap& t : down[y])
-            for (int x = 0; x < width; ++x) out.at(x, y) += t.weight * wide.at(x, t.source);
+            for (int x = 0; x < image.width; ++x) out.at(x, y) += t.weight * image.at(x, t.source);
     return out;
+}
+
+}  // namespace
+
+GreyImage resampleByArea(const GreyImage& image, int width, int height) {
+    // The image in between is the new width by the old height, or the old
+    // width by the new height: take the smaller, or a tall thin image
+    // stretched across the page would need gigabytes.
+    const auto acrossFirst = std::uint64_t(width) * std::uint64_t(image.height);
+    const auto downFirst = std::uint64_t(image.width) * std::uint64_t(height);
+    if (acrossFirst <= downFirst) return resampleDown(resampleAcross(image, width), height);
+    return resampleAcross(resampleDown(image, height), width);
 }
 
 }  // namespace ds

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Builds the Debian package of a build directory into a scratch directory,
+# checks its control data and contents, then installs and removes it in a
+# scratch root (never the system's): everything installed must go again.
+# usage: packaging/check_deb.sh BUILD_DIR     (exit 77: no dpkg here)
+set -eu
+BUILD=$(cd "$1" && pwd)
+command -v dpkg-deb >/dev/null && command -v dpkg >/dev/null || exit 77
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "check_deb: $*" >&2; exit 1; }
+
+(cd "$BUILD" && cpack -G DEB -B "$WORK/out" >"$WORK/cpack.log" 2>&1) || { cat "$WORK/cpack.log"; fail "cpack failed"; }
+DEB=$(ls "$WORK"/out/dotsmith_*.deb)
+
+dpkg-deb --field "$DEB" Depends >"$WORK/depends"
+grep -q 'libpng16-16' "$WORK/depends" || fail "libpng not among the dependencies: $(cat "$WORK/depends")"
+grep -q 'libc6' "$WORK/depends" || fail "libc6 not among the dependencies"
+dpkg-deb --contents "$DEB" | awk '{print $NF}' >"$WORK/contents"
+WANT="./usr/bin/dotsmith-replay ./usr/bin/dotsmith-convert ./usr/share/dotsmith/DSM-1.HLP
+./usr/share/dotsmith/DSM-10.HLP ./usr/share/dotsmith/DSMF-8.FNT ./usr/share/man/man1/dotsmith-convert.1.gz"
+if [ -x "$BUILD/dotsmith" ]; then
+    grep -q 'libsdl2' "$WORK/depends" || fail "SDL2 not among the dependencies"
+    WANT="$WANT ./usr/bin/dotsmith ./usr/share/applications/dotsmith.desktop
+./usr/share/icons/hicolor/48x48/apps/dotsmith.png ./usr/share/man/man1/dotsmith.1.gz"
+fi
+for f in $WANT; do grep -qx "$f" "$WORK/contents" || fail "$f missing from the package"; done
+
+# A scratch root with an empty package database; its libraries are the
+# system's, so dependencies are not checked there.
+ROOT=$WORK/root
+mkdir -p "$ROOT/var/lib/dpkg/info" "$ROOT/var/lib/dpkg/updates" "$ROOT/var/log"
+: >"$ROOT/var/lib/dpkg/status"
+DPKG="dpkg --root=$ROOT --log=$ROOT/var/log/dpkg.log --force-script-chrootless --force-not-root"
+$DPKG --force-depends -i "$DEB" >"$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg -i failed"; }
+"$ROOT/usr/bin/dotsmith-convert" --help >/dev/null || fail "the installed converter does not run"
+$DPKG -r dotsmith >>"$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg -r failed"; }
+LEFT=$(find "$ROOT" -mindepth 1 \( -type f -o -type l \) ! -path "$ROOT/var/*" | head -n 5)
+[ -z "$LEFT" ] || fail "left behind after removal: $LEFT"
+echo "check_deb: $(basename "$DEB") installs and removes cleanly"
