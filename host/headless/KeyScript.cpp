@@ -45,6 +45,8 @@ private:
         const long times = repeat(start);
         if (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ';')
             fail(start, "unexpected text after key");
+        if (static_cast<long>(keys.size()) * times > kMaxScriptKeys - static_cast<long>(out_.size()))
+            fail(start, "more than " + std::to_string(kMaxScriptKeys) + " keys in the script");
         for (long i = 0; i < times; ++i) out_.insert(out_.end(), keys.begin(), keys.end());
     }
 

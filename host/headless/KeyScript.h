@@ -17,6 +17,9 @@ struct KeyScriptError : std::runtime_error {
 };
 
 inline constexpr long kMaxKeyRepeat = 10'000'000;
+// The most keys one script may press: a few lines of big repeats must not
+// ask for gigabytes.
+inline constexpr long kMaxScriptKeys = 10'000'000;
 
 // Turns a key script into the keys it presses, in order. Throws
 // KeyScriptError for the first token it cannot read.
