@@ -134,14 +134,17 @@ class SpanRepeat {
 
 public:
     SpanRepeat(int left, int right, std::uint64_t flip) {
+        std::array<std::uint64_t, kWordsPerRow> span{}, outside{};
+        const int wl = left >> 6, wr = right >> 6;
+        for (int w = wl; w <= wr; ++w) span[w] = ~0ull;
+        span[wl] &= ~0ull >> (left & 63);
+        span[wr] &= ~0ull << (63 - (right & 63));
+        if (left > 0) outside[(left - 1) >> 6] |= 1ull << (63 - ((left - 1) & 63));
+        if (right < kPageWidth - 1) outside[(right + 1) >> 6] |= 1ull << (63 - ((right + 1) & 63));
         for (int w = 0; w < kWordsPerRow; ++w) {
-            const int base = w << 6;
-            const std::uint64_t span = bits(left - base, right - base);
-            const std::uint64_t outside = bits(left - 1 - base, left - 1 - base) |
-                                          bits(right + 1 - base, right + 1 - base);
-            paint_[w / 2][w % 2] = memoryOrder(span);
-            expect_[w / 2][w % 2] = flip ^ memoryOrder(span);
-            test_[w / 2][w % 2] = memoryOrder(span | outside);
+            paint_[w / 2][w % 2] = memoryOrder(span[w]);
+            expect_[w / 2][w % 2] = flip ^ memoryOrder(span[w]);
+            test_[w / 2][w % 2] = memoryOrder(span[w] | outside[w]);
         }
     }
 
@@ -161,12 +164,6 @@ public:
     }
 
 private:
-    // Bits of the pixels a..b of a word, clipped to the word.
-    static std::uint64_t bits(int a, int b) {
-        a = std::max(a, 0);
-        b = std::min(b, 63);
-        return a > b ? 0 : (~0ull >> a) & (~0ull << (63 - b));
-    }
     static Pair pair(const std::uint8_t* row, int i) {
         Pair v;
         std::memcpy(&v, row + 16 * i, 16);
