@@ -1,0 +1,120 @@
+// Shared by the raster fuzz targets: reading the input, and watching every
+// byte a primitive must leave alone.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "display/DisplayState.h"
+
+namespace ds::fuzzing {
+
+// Stops the run so that the fuzzer keeps the input.
+[[noreturn]] inline void fail(const char* what) {
+    std::fprintf(stderr, "raster fuzz: %s\n", what);
+    std::abort();
+}
+
+inline void require(bool ok, const char* what) {
+    if (!ok) fail(what);
+}
+
+// Reads the input front to back, little-endian; zero past its end.
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::int16_t int16() { return static_cast<std::int16_t>(bits(2)); }
+    std::int32_t int32() { return static_cast<std::int32_t>(bits(4)); }
+    float single() {
+        const std::uint32_t b = bits(4);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        return f;
+    }
+    std::size_t left() const { return size_ - pos_; }
+
+private:
+    std::uint32_t bits(int bytes) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(byte()) << (8 * i);
+        return v;
+    }
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// A deterministic mix of lit and black pixels over the displayed bytes.
+inline void scramblePage(Canvas& c, std::uint32_t seed) {
+    for (int bank = 0; bank < 2; ++bank)
+        for (int i = 0; i < kDisplayedBankBytes; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            c.bytes[bank * kBankSize + i] = static_cast<std::uint8_t>(seed >> 16);
+        }
+}
+
+// A graphics page on the heap, so that the address sanitizer sees a write
+// past the whole state. The bytes no primitive may write are watched: the
+// hidden tail of each bank, and every byte of the state outside the Canvas,
+// LastPoint and the change counter.
+class GuardedPage {
+public:
+    static constexpr std::uint8_t kGuardByte = 0xA5;
+
+    GuardedPage() : d_(std::make_unique<DisplayState>()) { d_->mode = ScreenMode::Graphics; }
+
+    DisplayState& display() { return *d_; }
+    Canvas& canvas() { return d_->canvas; }
+
+    // Call once the page is drawn, before the primitive runs.
+    void arm() {
+        for (int bank = 0; bank < 2; ++bank)
+            std::memset(d_->canvas.bytes.data() + bank * kBankSize + kDisplayedBankBytes,
+                        kGuardByte, kBankSize - kDisplayedBankBytes);
+        outside_ = outsideBytes();
+    }
+
+    void check() const {
+        for (int bank = 0; bank < 2; ++bank)
+            for (int i = kDisplayedBankBytes; i < kBankSize; ++i)
+                require(d_->canvas.bytes[bank * kBankSize + i] == kGuardByte,
+                        "a hidden byte of the Canvas was written");
+        require(outsideBytes() == outside_, "a byte of the state outside the Canvas was written");
+    }
+
+private:
+    // The state's bytes outside the Canvas, LastPoint and the change counter.
+    std::vector<std::uint8_t> outsideBytes() const {
+        const auto* base = reinterpret_cast<const std::uint8_t*>(d_.get());
+        auto range = [base](const auto& member) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(&member);
+            const auto at = static_cast<std::size_t>(p - base);
+            return std::pair{at, at + sizeof member};
+        };
+        std::vector<std::pair<std::size_t, std::size_t>> skipped{
+            range(d_->canvas), range(d_->lastPoint), range(d_->generation)};
+        std::sort(skipped.begin(), skipped.end());
+        std::vector<std::uint8_t> v;
+        std::size_t from = 0;
+        for (const auto& [begin, end] : skipped) {
+            v.insert(v.end(), base + from, base + begin);
+            from = end;
+        }
+        v.insert(v.end(), base + from, base + sizeof(DisplayState));
+        return v;
+    }
+
+    std::unique_ptr<DisplayState> d_;
+    std::vector<std::uint8_t> outside_;
+};
+
+}  // namespace ds::fuzzing
