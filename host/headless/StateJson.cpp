@@ -1,5 +1,6 @@
 #include "host/headless/StateJson.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "host/Cp437.h"
@@ -52,7 +53,7 @@ std::string stateJson(Editor& editor, const RunResult& result) {
     field("beeps", std::to_string(m.speaker.beepCount));
     field("pictureName", jsonString(s.files.pictureName));
     field("helpPage", std::to_string(s.files.helpPage));
-    field("pattern", pair(pattern[0], pattern[1]), true);
+    field("pattern", pair(static_cast<std::int16_t>(pattern[0]), static_cast<std::int16_t>(pattern[1])), true);
     return out + "}\n";
 }
 
