@@ -34,7 +34,8 @@ const char* const kConvertHelp =
     "                      lightest lit, and the rest cut in the middle\n"
     "  --dither            error diffusion instead of a cut (shades as dots)\n"
     "  --invert            dark parts lit instead of light ones\n"
-    "  --stretch           fill the page instead of keeping the shape\n"
+    "  --stretch           fill the page instead of keeping the shape (for a\n"
+    "                      picture; a pattern is always pixel for pixel)\n"
     "Always:\n"
     "  --force             replace OUTPUT if it exists (never the INPUT)\n"
     "  --help              this text\n"
@@ -80,6 +81,7 @@ bool checkApplies(const ConvertRequest& r, const std::set<std::string>& given, s
     const bool pictureSide = in == FileKind::Picture || out == FileKind::Picture;
     for (const std::string& option : given) {
         const bool applies = kPngWriting.count(option) ? out == FileKind::Png
+                           : option == "--stretch"     ? out == FileKind::Picture
                            : kPngReading.count(option) ? in == FileKind::Png
                            : option == "--status-row"  ? pictureSide
                                                        : true;

@@ -120,6 +120,7 @@ TEST(ConvertUsage, WrongCommandLinesExitTwoWithoutTouchingFiles) {
         {{"--dither", "A.PIC", "b.png"}, "--dither does not apply to converting A.PIC to b.png"},
         {{"--aspect", "a.png", "B.PIC"}, "--aspect does not apply to converting a.png to B.PIC"},
         {{"--status-row", "drop", "A.PTN", "b.png"}, "--status-row does not apply to converting A.PTN to b.png"},
+        {{"--stretch", "a.png", "B.PTN"}, "--stretch does not apply to converting a.png to B.PTN"},
         {{"--threshold", "9", "--dither", "a.png", "B.PIC"}, "--threshold and --dither exclude each other"},
         {{"--threshold", "256", "a.png", "B.PIC"}, "--threshold takes a number 0-255, not '256'"},
         {{"--colour", "16", "A.PIC", "b.png"}, "--colour takes 1-15 or RRGGBB in hex, not '16'"},
