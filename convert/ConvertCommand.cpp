@@ -1,5 +1,6 @@
 #include "convert/ConvertCommand.h"
 
+#include <exception>
 #include <new>
 
 #include "convert/AspectScale.h"
@@ -92,6 +93,9 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kConvertFailed;
     } catch (const std::bad_alloc&) {
         err << kName << ": " << r.input << ": not enough memory to convert it\n";
+        return kConvertFailed;
+    } catch (const std::exception& e) {
+        err << kName << ": " << r.input << ": " << e.what() << "\n";
         return kConvertFailed;
     }
     return kConvertOk;
