@@ -5,6 +5,7 @@
 #include "convert/ConvertTestSupport.h"
 #include "convert/PageFit.h"
 #include "display/FileSystem.h"
+#include "support/RunScript.h"
 
 namespace ds::testing {
 namespace {
@@ -71,6 +72,18 @@ TEST(PngToPicture, ConvertedPictureLoadsThroughTheFileLayer) {
     Canvas loaded = noiseCanvas(1);
     files.loadImage("PHOTO.PIC", loaded);
     EXPECT_EQ(loaded.bytes, canvasOf(d.read("PHOTO.PIC")).bytes);
+}
+
+TEST(PngToPicture, TheProgramLoadsItAtStartUp) {
+    TempDrive d;
+    ASSERT_EQ(runConvert({"--dither", convertFixture("photo-160x120.png"), d.path("PHOTO.PIC")}).status, 0);
+    // Load PHOTO, keep the name, go on, leave the help screen.
+    ScriptRun run("Space \"PHOTO\" Enter Enter Enter Enter Esc", d.dir());
+    run.run();
+    ASSERT_TRUE(run.onGraphics());
+    EXPECT_EQ(run.state().files.pictureName, "PHOTO.PIC");
+    // The status row is the program's own again.
+    EXPECT_TRUE(sameRows(run.drawing(), canvasOf(d.read("PHOTO.PIC")), 0, 192));
 }
 
 TEST(PngToPicture, OptionsChangeTheCutTheSideAndTheRows) {
