@@ -10,13 +10,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "display/Key.h"
-#include "host/headless/ReplaySession.h"
+#include "display/Machine.h"
+#include "editor/Editor.h"
+#include "editor/Program.h"
+#include "soak/SoakHost.h"
 
 namespace ds::fuzzing {
 
@@ -50,12 +55,33 @@ public:
 
     const std::filesystem::path& dir() const { return dir_; }
 
-    // Runs the whole program over the keys on this drive.
-    RunResult run(std::vector<KeyEvent> keys) {
-        ReplaySession session(std::move(keys));
-        ReplayOptions options;
-        options.drive = dir_.string();
-        return session.run(options);
+    // Runs the whole program over the keys on this drive, checking the
+    // editor's ranges at every key it waits for.
+    void run(std::vector<KeyEvent> keys) {
+        struct Session {
+            explicit Session(std::function<KeyEvent()> next) : host(std::move(next)) {}
+            soak::SoakHost host;
+            Machine machine{host};
+            Editor editor{machine};
+        };
+        std::size_t next = 0;
+        Session* current = nullptr;
+        auto session = std::make_unique<Session>([&] {
+            const EditorState& s = current->editor.state;
+            if (s.cursor.x < 0 || s.cursor.x > 639 || s.cursor.y < 0 || s.cursor.y > 191 ||
+                s.anchor.x < 0 || s.anchor.x > 639 || s.anchor.y < 0 || s.anchor.y > 191 ||
+                s.stepSize < 1 || s.stepSize > 16 || s.foregroundColour < 1 || s.foregroundColour > 15)
+                std::abort();
+            if (next == keys.size()) throw NoMoreKeys{};
+            return keys[next++];
+        });
+        current = session.get();
+        session->machine.fileSystem.setDriveDirectory(dir_);
+        try {
+            runProgram(session->editor, ProgramOptions{});
+        } catch (const NoMoreKeys&) {
+        } catch (const ProgramEnded&) {
+        }
     }
 
 private:

@@ -8,8 +8,8 @@ std::map<std::string, FileStamp> DriveWatch::scan() const {
     std::map<std::string, FileStamp> found;
     std::error_code ec;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_, ec)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".PIC" && ext != ".PTN") continue;
+        // Hidden names are the scratch files of saves under way.
+        if (!entry.is_regular_file(ec) || entry.path().filename().string().starts_with(".")) continue;
         struct stat st {};
         if (::stat(entry.path().c_str(), &st) != 0) continue;
         found[std::filesystem::relative(entry.path(), dir_).string()] =

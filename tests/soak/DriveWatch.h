@@ -11,8 +11,9 @@
 
 namespace ds::soak {
 
-// What the drive's picture and pattern files looked like at one moment:
-// enough to see that a file was written, replaced or removed.
+// What a file of the drive looked like at one moment: enough to see that it
+// was written, replaced or removed. (A save may write any name: the name
+// rules cut a typed "A.B.PIC" to A.B, so every file is watched.)
 struct FileStamp {
     std::uintmax_t size = 0;
     ino_t inode = 0;

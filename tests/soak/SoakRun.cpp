@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "display/BasicError.h"
+#include "display/BlockReader.h"
 #include "display/FileSystem.h"
 #include "display/Machine.h"
 #include "display/PictureImage.h"
@@ -82,8 +83,7 @@ private:
     KeyEvent nextKey();
     void checkProgram(Editor& e);
     void checkFiles(Editor& e);
-    void followSave(Editor& e, bool faulted, const DriveWatch::Changes& changes);
-    void checkPicture(Editor& e, const std::string& name);
+    void checkPicture(Editor& e, const std::string& name, bool atRestartQuestion);
     void checkPattern(Editor& e, const std::string& name);
     void maybePlanFault(FileSystem& files);
     [[noreturn]] void fail(const std::string& what);
@@ -99,6 +99,7 @@ private:
     Session* session_ = nullptr;
     long givenAtLastKey_ = 0;
     bool inSaveDialog_ = false;
+    std::string lastRow_;
     std::vector<KeyEvent> sessionKeys_;
     std::vector<std::string> sessionFaults_;
     std::string failure_;
@@ -141,7 +142,7 @@ void Soak::checkProgram(Editor& e) {
     if (mode != 0 && mode != 1) fail("screen mode damaged");
 }
 
-void Soak::checkPicture(Editor& e, const std::string& name) {
+void Soak::checkPicture(Editor& e, const std::string& name, bool atRestartQuestion) {
     const std::string bytes = readFile(drive_ / name);
     if (bytes.size() != kPictureFileBytes) fail(name + ": torn picture of " + std::to_string(bytes.size()) + " bytes");
     const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -150,18 +151,17 @@ void Soak::checkPicture(Editor& e, const std::string& name) {
     if (b[kImageHeaderBytes + kCanvasBytes] != 0x1A) fail(name + ": no end-of-file mark");
 
     // It loads back, through the program's own reader, to what it holds.
-    FileSystem reader(drive_);
+    MemorySource source(bytes.data(), bytes.size());
     Canvas loaded;
     try {
-        reader.loadImage(name, loaded);
+        readPicture(source, loaded);
     } catch (const BasicError& err) {
         fail(name + ": the saved picture does not load: error " + std::to_string(err.number));
     }
     if (!std::equal(loaded.bytes.begin(), loaded.bytes.end(), b + kImageHeaderBytes))
         fail(name + ": loads back to another page");
-
     ++figures_.picturesChecked;
-    if (name.rfind("RESCUE", 0) == 0 || !e.machine.onGraphics()) return;
+    if (!atRestartQuestion) return;
     // The save of F2 stands at its restart question: the page is the one
     // saved, but for the question on the StatusRow, which the save blanked.
     for (std::size_t i = 0; i < loaded.bytes.size(); ++i) {
@@ -182,44 +182,49 @@ void Soak::checkPattern(Editor& e, const std::string& name) {
     ++figures_.patternsChecked;
 }
 
+// Tells each file written since the last key by what the program was doing:
+// F2 stands at its restart question after a save that wrote its picture; a
+// pattern save was at its name field; the error trap's way out leaves a
+// rescue picture. A file step that failed leaves every file as it was,
+// except the records a failed pattern save wrote before its failure.
 void Soak::checkFiles(Editor& e) {
     const long given = e.machine.fileSystem.faults().failuresGiven();
     const bool faulted = given != givenAtLastKey_;
     figures_.faultsGiven += given - givenAtLastKey_;
     givenAtLastKey_ = given;
 
+    const std::string row = e.machine.onGraphics() ? statusText(e) : std::string();
+    const bool atRestart = row.rfind("RESTART PROGRAM", 0) == 0;
+    const bool patternSave = lastRow_.rfind("SAVE PATTERN", 0) == 0;
+    const bool saveDialog = inSaveDialog_;
+    inSaveDialog_ = row.rfind("RENAME FILE", 0) == 0 || (inSaveDialog_ && row.rfind("FILE NAME", 0) == 0);
+    lastRow_ = row;
+
     const DriveWatch::Changes changes = watch_.look();
     for (const std::string& name : changes.removed) fail(name + " vanished from the drive");
+    bool pictureWritten = false;
     for (const std::string& name : changes.written) {
-        const bool picture = name.ends_with(".PIC");
         const bool rescue = fs::path(name).filename().string().rfind("RESCUE", 0) == 0;
-        // A file step that failed leaves the files as they were; the one
-        // exception is the rescue picture written on the way out.
-        if (faulted && !(picture && rescue)) {
-            if (picture) fail(name + " changed by a save that failed");
-            continue;  // a pattern save that failed keeps the records written before
+        if (atRestart && saveDialog && !faulted) {
+            checkPicture(e, name, true);
+            pictureWritten = true;
+        } else if (rescue) {
+            checkPicture(e, name, false);
+        } else if (patternSave) {
+            if (!faulted) checkPattern(e, name);
+        } else if (faulted) {
+            fail(name + " changed by a save that failed");
+        } else {
+            fail(name + " changed outside any save");
         }
-        if (picture) checkPicture(e, name);
-        else checkPattern(e, name);
     }
     if (faulted) ++figures_.unchangedAfterFault;
-    followSave(e, faulted, changes);
-}
-
-// Follows F2 by its questions: the restart question comes only after a
-// save that wrote its file; a save that met a failing disk wrote nothing.
-void Soak::followSave(Editor& e, bool faulted, const DriveWatch::Changes& changes) {
-    const std::string row = e.machine.onGraphics() ? statusText(e) : std::string();
-    const bool asksRestart = row.rfind("RESTART PROGRAM", 0) == 0;
-    if (inSaveDialog_ && asksRestart) {
-        const bool wrote = std::any_of(changes.written.begin(), changes.written.end(),
-                                       [](const std::string& n) { return n.ends_with(".PIC"); });
-        if (!wrote) fail("the save asks to restart, but no picture was written");
+    if (saveDialog && atRestart) {
+        if (!pictureWritten) fail("the save asks to restart, but no picture was written");
         ++figures_.savesSucceeded;
-    } else if (inSaveDialog_ && faulted) {
+    } else if (saveDialog && faulted) {
         ++figures_.savesFailed;
     }
-    inSaveDialog_ = row.rfind("RENAME FILE", 0) == 0 || (inSaveDialog_ && row.rfind("FILE NAME", 0) == 0);
 }
 
 void Soak::maybePlanFault(FileSystem& files) {
@@ -267,6 +272,7 @@ SoakOutcome Soak::run() {
         session->machine.fileSystem.setDriveDirectory(drive_);
         givenAtLastKey_ = 0;
         inSaveDialog_ = false;
+        lastRow_.clear();
         sessionKeys_.clear();
         sessionFaults_.clear();
         keys_.queueStartup();
