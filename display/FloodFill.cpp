@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "display/Raster.h"
 #include "display/RasterSupport.h"
@@ -126,7 +127,7 @@ private:
 // Tests a row for being open over exactly [left, right], with border pixels
 // or the page edge just outside, and paints it in the same pass. Inside a
 // convex shape every row repeats the run of the row before, so the fill goes
-// down such a chain a few whole words per row. Masks are in memory order, so
+// down such a chain sixteen bytes at a step. Masks are in memory order, so
 // the words need no byte swapping.
 class SpanRepeat {
     typedef std::uint64_t Pair __attribute__((vector_size(16)));
@@ -151,23 +152,29 @@ public:
     // Whole rows at a time, two words to a step: a fixed count of words is
     // cheaper than a loop that has to find its ends, even for a narrow span.
     bool paintIfRepeated(std::uint8_t* row) const {
-        Pair wrong{};
-        for (int i = 0; i < kPairs; ++i)
-            // Open (unlike the border) inside the span, like it just outside.
-            wrong |= (pair(row, i) ^ expect_[i]) & test_[i];
-        if ((wrong[0] | wrong[1]) != 0) return false;
-        for (int i = 0; i < kPairs; ++i) {
-            const Pair painted = pair(row, i) ^ paint_[i];  // every span pixel was open
-            std::memcpy(row + 16 * i, &painted, 16);
-        }
-        return true;
+        return paintIfRepeated(row, std::make_index_sequence<kPairs>());
     }
 
 private:
-    static Pair pair(const std::uint8_t* row, int i) {
+    // Spelt out word pair by word pair: the row stays in registers between
+    // the test and the paint, whatever the optimiser's unrolling.
+    template <std::size_t... I>
+    bool paintIfRepeated(std::uint8_t* row, std::index_sequence<I...>) const {
+        const Pair words[] = {pair(row, I)...};
+        // Open (unlike the border) inside the span, like it just outside.
+        const Pair wrong = (((words[I] ^ expect_[I]) & test_[I]) | ...);
+        if ((wrong[0] | wrong[1]) != 0) return false;
+        (store(row, I, words[I] ^ paint_[I]), ...);  // every span pixel was open
+        return true;
+    }
+
+    static Pair pair(const std::uint8_t* row, std::size_t i) {
         Pair v;
         std::memcpy(&v, row + 16 * i, 16);
         return v;
+    }
+    static void store(std::uint8_t* row, std::size_t i, Pair v) {
+        std::memcpy(row + 16 * i, &v, 16);
     }
     static std::uint64_t memoryOrder(std::uint64_t v) {
         if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
