@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,35 @@ TEST(FontFiles, OrnamentsEndAtTheGlyphOrigin) {
     for (int i = 95; i < kEntries; ++i) {
         Drawn g = draw(entries[i].commands);
         EXPECT_EQ(g.end, kOrigin) << "ornament " << i << " ends at " << g.end.x << "," << g.end.y;
+    }
+}
+
+// A brace bends on its way from each end to its point; a font whose source
+// draws { and } as angle brackets (two straight strokes) shows the fault.
+// Measured on the upright fonts, whose glyphs run across the fine columns.
+TEST(FontFiles, BracesAreNotAngleBrackets) {
+    for (int key : {1, 4, 5, 6, 7, 8}) {
+        std::vector<Entry> entries = readFont(key);
+        for (char brace : {'{', '}'}) {
+            const Drawn g = draw(entries[brace - 32].commands);
+            const int side = brace == '{' ? 1 : -1;  // the point is at the left of {
+            // The outermost lit column of each row, seen from the point's side.
+            std::vector<int> edge(kPageHeight, kPageWidth);
+            for (int y = g.minY; y <= g.maxY; ++y)
+                for (int x = g.minX; x <= g.maxX; ++x)
+                    if (g.canvas.pixel(x, y)) edge[y] = std::min(edge[y], side * x);
+            int tipY = g.minY;
+            for (int y = g.minY; y <= g.maxY; ++y)
+                if (edge[y] < edge[tipY]) tipY = y;
+            // Off the straight line from the top end to the point, in columns.
+            int bend = 0;
+            for (int y = g.minY + 1; y < tipY; ++y) {
+                const double line = edge[g.minY] + double(edge[tipY] - edge[g.minY]) * (y - g.minY) /
+                                                       (tipY - g.minY);
+                bend = std::max(bend, static_cast<int>(std::abs(edge[y] - line)));
+            }
+            EXPECT_GE(bend, 2) << "font " << key << " draws " << brace << " with straight strokes";
+        }
     }
 }
 

@@ -21,15 +21,19 @@ class FontSpec:
     ornaments: str = "symbols"  # or "roman" for the ornamented font
     slant: float = 0.0
     fallback: str = ""    # simpler source for glyphs too long for one item
+    borrowed: str = ""    # characters always taken from the fallback source
 
 
+# futuram draws { and } as angle brackets; its single-stroke sibling has
+# real braces of the same width.
 FONTS = [
-    FontSpec(1, "bold sans", "futuram", 12, bold=True, tracking=1, fallback="futural"),
+    FontSpec(1, "bold sans", "futuram", 12, bold=True, tracking=1, fallback="futural",
+             borrowed="{}"),
     FontSpec(2, "sans, written downwards", "futural", 12, direction="down"),
     FontSpec(3, "sans, written upwards", "futural", 12, direction="up"),
     FontSpec(4, "italic", "timesi", 12),
     FontSpec(5, "plain single stroke", "futural", 10),
-    FontSpec(6, "large display", "futuram", 20, fallback="futural"),
+    FontSpec(6, "large display", "futuram", 20, fallback="futural", borrowed="{}"),
     FontSpec(7, "ornamented Roman", "timesr", 15, ornaments="roman"),
     FontSpec(8, "script", "scripts", 14),
 ]

@@ -55,8 +55,11 @@ def build_font(style):
         if index == 0:
             entries.append((advance, PREFIX + "BU0"))  # the blank: an invisible move
             continue
-        fitted = _fit(_glyph_units(g), place, style)
         name = repr(chr(32 + index))
+        if chr(32 + index) in style.borrowed:
+            g = simpler[index]
+            notes.append(f"{name} taken from {style.fallback}")
+        fitted = _fit(_glyph_units(g), place, style)
         if fitted is None and simpler:
             # the single-stroke design of the same shape, on the same advance
             fitted = _fit(_glyph_units(simpler[index]), place, style)
