@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "display/PictureImage.h"
+#include "display/ReadOnlyFile.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {
@@ -213,22 +215,40 @@ TEST(SavePicture, ANameTheDiskRefusesIsReportedAndEditingGoesOn) {
     }
 }
 
-// The machine's own file system refusing a write, where it does.
+bool canCreateIn(const std::filesystem::path& dir) {
+    const auto probe = dir / "PROBE.TMP";
+    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// The machine's own file system refusing a write: a directory nobody may
+// write into, root included (the immutable attribute stops root too).
 TEST(SavePicture, AReadOnlyDirectoryOfTheMachineGivesWriteProtected) {
     HelpDrive drive;
-    ::chmod(drive.dir().c_str(), 0555);
-    if (::access(drive.dir().c_str(), W_OK) == 0) {
-        ::chmod(drive.dir().c_str(), 0755);
-        GTEST_SKIP() << "this user may write into a read-only directory (root?), so the machine "
-                        "cannot refuse the save here";
+    std::vector<PauseShot> pauses;
+    {
+        ReadOnlyFile lock(drive.dir());
+        // Without the attribute the mode alone protects it; keep it searchable
+        // so that the help pages can still be read.
+        if (::geteuid() != 0) ::chmod(drive.dir().c_str(), 0555);
+        if (canCreateIn(drive.dir())) {
+            ::chmod(drive.dir().c_str(), 0755);
+            GTEST_SKIP() << "this process may still create files in a directory of mode 0444 "
+                            "with the immutable attribute, so the machine cannot refuse the save";
+        }
+        ScriptRun r(afterStartup(std::string(kDrawLine) + "F2 \"N\""), drive.dir());
+        EXPECT_FALSE(r.run());
+        pauses = r.pauses();
+        expectEditing(r);
     }
-    ScriptRun r(afterStartup(std::string(kDrawLine) + "F2 \"N\""), drive.dir());
-    EXPECT_FALSE(r.run());
     ::chmod(drive.dir().c_str(), 0755);
-    ASSERT_EQ(r.pauses().size(), 1u);
-    EXPECT_EQ(r.pauses()[0].row(kStatusRow), "DISK WRITE PROTECTED!!");
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(pauses[0].row(kStatusRow), "DISK WRITE PROTECTED!!");
     EXPECT_FALSE(drive.exists("DEFAULT.PIC"));
-    expectEditing(r);
+    EXPECT_EQ(drive.entries().size(), 10u);  // the help pages and nothing else
 }
 
 }  // namespace
