@@ -96,6 +96,14 @@ inline void expectPage(ScriptRun& run, bool litGround, const PixelSet& changed,
     EXPECT_EQ(wrong, 0) << "pixels wrong, the first at " << first;
 }
 
+// Rows 0-191 of the page without the CursorDot; the StatusRow's rows blank.
+inline Canvas drawingArea(ScriptRun& run) {
+    Canvas c = run.drawing();
+    for (int y = 192; y < kPageHeight; ++y)
+        for (int x = 0; x < kPageWidth; ++x) c.setPixel(x, y, false);
+    return c;
+}
+
 inline std::string statusLine(ScriptRun& run) { return dumpLine(run.display(), kStatusRow); }
 
 // The messages shown during the run's message pauses, row 25 of each.
