@@ -134,5 +134,40 @@ BENCHMARK(BM_KeyCtrlF9WholeBlock);
 void BM_KeyAltE(benchmark::State& s) { runTool(s, eraseTool, "", {0, 0}, {0, 0}); }
 BENCHMARK(BM_KeyAltE);
 
+void BM_KeyAltC(benchmark::State& s) { runTool(s, colourTool, "", {0, 0}, {320, 96}); }
+BENCHMARK(BM_KeyAltC);
+
+void BM_KeyF9(benchmark::State& s) { runTool(s, anchorTool, "", {0, 0}, {320, 96}); }
+BENCHMARK(BM_KeyF9);
+
+void BM_KeyCtrlF7(benchmark::State& s) { runTool(s, blockStartTool, "", {0, 0}, {639, 191}); }
+BENCHMARK(BM_KeyCtrlF7);
+
+// The message and its pause run on the jumping clock, so this is the work.
+void BM_KeyCtrlF8(benchmark::State& s) { runTool(s, blockSetTool, "", {0, 0}, {639, 191}); }
+BENCHMARK(BM_KeyCtrlF8);
+
+// One move of the dot trail: each iteration enters the mode, plots a whole
+// row of moves to the right and leaves; the counter gives the time per key.
+void BM_KeyAltGTrailMove(benchmark::State& s) {
+    constexpr int kMoves = 640;
+    std::vector<KeyEvent> keys(kMoves, KeyEvent{0, scan::Right});
+    keys.push_back(KeyEvent{27, 0});
+    LoopingKeysHost host(std::move(keys));
+    Machine machine(host);
+    Editor editor(machine);
+    machine.functionKeyLineOff();
+    machine.setScreenMode(2);
+    editor.state.statusLegend = statusLegendText();
+    toggleCursorDot(editor);
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(dotByDotMode(editor));
+        benchmark::DoNotOptimize(machine.canvas().bytes.data());
+    }
+    s.counters["perKey"] = benchmark::Counter(kMoves + 1, benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyAltGTrailMove);
+
 }  // namespace
 }  // namespace ds
