@@ -5,24 +5,6 @@
 namespace ds {
 namespace {
 
-TEST(CircleRadius, HorizontalDistanceUnlessTheColumnIsShared) {
-    struct Case {
-        Point anchor, second;
-        int radius;
-    } cases[] = {
-        {{100, 50}, {130, 90}, 30},  // the vertical 40 is not used
-        {{100, 50}, {100, 90}, 40},  // same column: vertical distance
-        {{100, 50}, {100, 10}, 40},
-        {{130, 90}, {100, 50}, 30},
-        {{100, 50}, {101, 191}, 1},
-        {{7, 7}, {7, 7}, 0},
-        {{0, 0}, {639, 191}, 639},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(circleRadius(c.anchor, c.second), c.radius)
-            << c.anchor.x << "," << c.anchor.y << " " << c.second.x << "," << c.second.y;
-}
-
 // The bounds are single-precision numbers compared in double precision,
 // which makes the accepted ranges a little wider than the prompts say.
 TEST(CircleBounds, AnglesAreComparedWithTheSinglePrecisionBound) {

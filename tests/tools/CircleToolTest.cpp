@@ -61,16 +61,33 @@ TEST(CircleTool, EnterThreeTimesGivesTheDefaultCircle) {
 
 TEST(CircleTool, RadiusIsTheHorizontalDistanceUnlessTheColumnIsShared) {
     struct Case {
-        int dx, dy, radius;
-    } cases[] = {{30, 40, 30}, {0, 40, 40}, {-25, -30, 25}, {0, -30, 30}};
+        Point anchor, second;
+        int radius;
+    } cases[] = {
+        {{100, 50}, {130, 90}, 30},  // the vertical 40 is not used
+        {{100, 50}, {100, 90}, 40},  // same column: vertical distance
+        {{100, 50}, {100, 10}, 40},
+        {{100, 50}, {75, 20}, 25},
+        {{100, 50}, {100, 20}, 30},
+        {{130, 90}, {100, 50}, 30},
+        {{100, 50}, {101, 191}, 1},
+        {{7, 7}, {7, 7}, 0},
+        {{0, 0}, {639, 191}, 639},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.anchor.x) + "," + std::to_string(c.anchor.y) + " " +
+                     std::to_string(c.second.x) + "," + std::to_string(c.second.y));
+        EXPECT_EQ(circleRadius(c.anchor, c.second), c.radius);
         ToolSession s;
-        startCircle(s, 100, 50, c.dx, c.dy);
+        startCircle(s, c.anchor.x, c.anchor.y, c.second.x - c.anchor.x, c.second.y - c.anchor.y);
         s.type("1\r\r1\r");
         s.run();
-        const Extent e = extentOf(s.litDrawing());
-        EXPECT_EQ(e.left, 100 - c.radius) << c.dx << "," << c.dy;
-        EXPECT_EQ(e.right, 100 + c.radius) << c.dx << "," << c.dy;
+        const Pixels lit = s.litDrawing();
+        EXPECT_EQ(lit, circlePixels(c.anchor.x, c.anchor.y, c.radius, 0, toSingle(6.28), 1));
+        if (c.anchor.x - c.radius < 0 || c.anchor.x + c.radius >= kPageWidth) continue;
+        const Extent e = extentOf(lit);
+        EXPECT_EQ(e.left, c.anchor.x - c.radius);
+        EXPECT_EQ(e.right, c.anchor.x + c.radius);
     }
 }
 

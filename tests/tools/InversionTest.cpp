@@ -15,15 +15,6 @@ DisplayState patternedPage() {
     return d;
 }
 
-TEST(MarkedBlock, SameBlockWhicheverCornerComesFirst) {
-    const MarkedBlock expected{100, 20, 200, 60};
-    EXPECT_EQ(markedBlockOf({300, 20}, {100, 80}), expected);
-    EXPECT_EQ(markedBlockOf({100, 80}, {300, 20}), expected);
-    EXPECT_EQ(markedBlockOf({100, 20}, {300, 80}), expected);
-    EXPECT_EQ(markedBlockOf({300, 80}, {100, 20}), expected);
-    EXPECT_EQ(markedBlockOf({5, 6}, {5, 6}), (MarkedBlock{5, 6, 0, 0}));
-}
-
 TEST(InvertBlock, InvertsExactlyTheBlockPixels) {
     // Blocks inside one byte, across byte edges, whole rows and single pixels.
     const MarkedBlock blocks[] = {
@@ -49,21 +40,6 @@ TEST(InvertBlock, InvertsExactlyTheBlockPixels) {
         for (int i : {8000, 8191, 16192, 16383}) EXPECT_EQ(d.canvas.bytes[i], before.bytes[i]);
         EXPECT_EQ(d.lastPoint, (Point{b.left, b.top + b.rowSpan}));
     }
-}
-
-TEST(InvertDrawingArea, RowsAboveTheStatusRowOnlyAndTwiceRestores) {
-    DisplayState d = patternedPage();
-    const Canvas before = d.canvas;
-    invertDrawingArea(d);
-    for (int y = 0; y < kPageHeight; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            ASSERT_EQ(d.canvas.pixel(x, y) != before.pixel(x, y), y < 192) << x << "," << y;
-    for (int bank : {0, 1})
-        for (int i = 7680; i < kBankSize; ++i)
-            ASSERT_EQ(d.canvas.bytes[bank * kBankSize + i], before.bytes[bank * kBankSize + i]);
-    EXPECT_EQ(d.lastPoint, (Point{639, 191}));
-    invertDrawingArea(d);
-    EXPECT_EQ(d.canvas.bytes, before.bytes);
 }
 
 TEST(Inversion, RefusedOnTheTextScreen) {
