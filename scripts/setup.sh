@@ -5,21 +5,10 @@ set -eu
 cd "$(dirname "$0")/.."
 
 PACKAGES="cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-xvfb xdotool imagemagick"
+xvfb xdotool imagemagick dpkg-dev"
 
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-        missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "installing:$missing"
-    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-    export DEBIAN_FRONTEND=noninteractive
-    $SUDO apt-get update
-    # shellcheck disable=SC2086
-    $SUDO apt-get install -y --no-install-recommends $missing
-fi
+# shellcheck disable=SC2086
+./scripts/install-packages.sh $PACKAGES
 
 JOBS=$(nproc 2>/dev/null || echo 4)
 [ "$JOBS" -gt 8 ] && JOBS=8
