@@ -264,5 +264,31 @@ TEST(LetteringScript, BadFontFilesAreReportedAndTheOldTableServes) {
     }
 }
 
+TEST(LetteringScript, HelpAndCodesWithoutAnEntryLeaveTheModeAsItWas) {
+    FontDrive drive({"5"});
+    std::filesystem::copy_file(std::filesystem::path(DOTSMITH_DATA_DIR) / "DSM-9.HLP",
+                               drive.path("DSM-9.HLP"));
+    const std::string typed = moveTo(100, 50) + startLettering("5", '1') + "\"A\" ";
+    ScriptRun before(afterStartup(typed), drive.dir());
+    before.run();
+    for (const char* keys : {"Alt-H Esc", "Chr-133 Chr-255", "Tab Enter Ctrl-B"}) {
+        SCOPED_TRACE(keys);
+        ScriptRun run(afterStartup(typed + keys), drive.dir());
+        run.run();
+        EXPECT_TRUE(run.onGraphics());
+        EXPECT_EQ(run.canvas().bytes, before.canvas().bytes);
+        EXPECT_EQ(statusLine(run), statusLine(before));
+        EXPECT_EQ(run.state().cursor, (Point{108, 50}));
+        // Still lettering: B follows A.
+        ScriptRun more(afterStartup(typed + keys + " \"B\""), drive.dir());
+        more.run();
+        expectPage(more, false, glyphA(kOrigin) | glyphB({108, 50}));
+    }
+    ScriptRun help(afterStartup(typed + "Alt-H"), drive.dir());
+    help.run();
+    EXPECT_FALSE(help.onGraphics());
+    EXPECT_EQ(help.state().files.helpPage, 9);
+}
+
 }  // namespace
 }  // namespace ds::testing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/Raster.h"
+#include "host/ReplayRun.h"
 #include "tools/CircleEntry.h"
 #include "tools/ScriptCheck.h"
 
@@ -297,6 +298,28 @@ TEST(ToolScript, DotModeHelpComesBackToTheMode) {
     EXPECT_EQ(run.state().files.helpPage, 7);
     expectPage(run, false, {{0, 0}});
     EXPECT_EQ(statusLine(run), dumpRow(kDotCaption, coordinatesText(1, 0)));
+}
+
+// The in-process runs above stand for the replay program: the same script
+// through dotsmith-replay writes the same Canvas bytes and the same text.
+TEST(ToolScript, ReplayProgramWritesWhatTheRunHolds) {
+    const std::string scripts[] = {
+        "Ctrl-F10 " + moveTo(2, 1) + "F9 " + moveBy(6, 0) + "F10 \"5\"",
+        moveTo(300, 20) + "Ctrl-F7 " + moveBy(-200, 60) + "Ctrl-F8 Ctrl-F9",
+        "Alt-G Alt-D \"1\" F7 \"+++\" Esc Right*3 PgDn*2",
+        moveTo(19, 2) + "F4 \"1\" Alt-S " + moveBy(-19, -2) + "Alt-F Alt-E " + moveTo(620, 50) + "Alt-P",
+    };
+    for (const auto& keys : scripts) {
+        SCOPED_TRACE(keys);
+        testing_replay::ReplayDir dir;
+        dir.write("keys.txt", afterStartup(keys));
+        ASSERT_EQ(dir.run("--keys keys.txt --drive . --canvas canvas.bin --text text.txt"), 0);
+        ScriptRun run(afterStartup(keys), dir.path(""));
+        run.run();
+        const std::string canvas = dir.read("canvas.bin");
+        EXPECT_EQ(canvas, std::string(run.canvas().bytes.begin(), run.canvas().bytes.end()));
+        EXPECT_EQ(dir.read("text.txt"), textDump(run.display()));
+    }
 }
 
 }  // namespace
