@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
         host->attachKeyboard(&machine->keyboard);
         machine->fileSystem.setDriveDirectory(options.drive);
         auto editor = std::make_unique<ds::Editor>(*machine);
-        ds::runProgram(*editor, ds::ProgramOptions{});
+        ds::ProgramOptions program;
+        // A desktop without room for the screen is refused by the program
+        // itself, as a display it cannot use.
+        program.monochrome = !host->showsScreen();
+        ds::runProgram(*editor, program);
     } catch (const ds::SdlError& e) {
         std::fprintf(stderr, "dotsmith: %s\n", e.what());
         return 1;

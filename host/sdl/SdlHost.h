@@ -27,6 +27,9 @@ public:
     // the keys type, and the Lock keys change it.
     void attachKeyboard(KeyboardState* keyboard) { keyboard_ = keyboard; }
 
+    // The adapter check: whether the desktop has room for the 640 x 200 screen.
+    bool showsScreen() const { return desktopShowsScreen(video_.desktopReport(), video_.startedFullscreen()); }
+
     std::optional<KeyEvent> pollKey() override;
     KeyEvent waitKey() override;
     void present(const DisplayState& display) override;

@@ -1,6 +1,7 @@
 #include "host/sdl/SdlVideo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "host/ScreenLayout.h"
@@ -31,9 +32,14 @@ void defaultWindowSize(int& w, int& h) {
 SdlVideo::SdlVideo(const SdlOptions& options)
     : rgb_(static_cast<std::size_t>(kScreenPixels) * 3),
       integerScaling_(options.integerScaling),
-      fullscreen_(options.fullscreen) {
+      fullscreen_(options.fullscreen),
+      startedFullscreen_(options.fullscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw SdlError(std::string("cannot open the display: ") + SDL_GetError());
+    if (!windowIsVisible(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw SdlError("no display to show a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    }
     createWindow(options);
 }
 
@@ -96,6 +102,18 @@ void SdlVideo::toggleFullscreen() {
 void SdlVideo::toggleIntegerScaling() {
     integerScaling_ = !integerScaling_;
     redraw();
+}
+
+DesktopReport SdlVideo::desktopReport() const {
+    DesktopReport report;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0) return report;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) report.modePixels = AreaSize{mode.w, mode.h};
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(display, &r) == 0) report.bounds = AreaSize{r.w, r.h};
+    if (SDL_GetDisplayUsableBounds(display, &r) == 0) report.usableBounds = AreaSize{r.w, r.h};
+    return report;
 }
 
 void SdlVideo::setKeyboardGrab(bool on) { SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE); }

@@ -7,6 +7,7 @@
 
 #include "display/DisplayState.h"
 #include "display/ScreenRender.h"
+#include "host/DesktopRoom.h"
 #include "host/sdl/SdlOptions.h"
 
 namespace ds {
@@ -27,6 +28,9 @@ public:
     void toggleFullscreen();
     void toggleIntegerScaling();
     void setKeyboardGrab(bool on);
+    // What the desktop tells of the display the window opened on.
+    DesktopReport desktopReport() const;
+    bool startedFullscreen() const { return startedFullscreen_; }
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
 
 private:
@@ -40,6 +44,7 @@ private:
     Rgb border_{};
     bool integerScaling_;
     bool fullscreen_;
+    bool startedFullscreen_;
 };
 
 }  // namespace ds
