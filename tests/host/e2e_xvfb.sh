@@ -92,10 +92,18 @@ same_as_replay "$WORK/keys.txt" "moves"
 
 # Print Screen saves the screen into the drive, the same picture as the replay's.
 xdotool key Print
-sleep 0.5
-DUMP=$(ls "$WORK"/drive/dotsmith-*.png 2>/dev/null | head -n 1)
+# A busy machine may take a while to write it: look again for a few seconds.
+DUMP= DIFF=
+i=0
+while [ $i -lt 50 ]; do
+    i=$((i + 1))
+    sleep 0.1
+    DUMP=$(ls "$WORK"/drive/dotsmith-*.png 2>/dev/null | head -n 1)
+    [ -n "$DUMP" ] || continue
+    DIFF=$(compare -metric AE "$DUMP" "$WORK/replay.png" null: 2>&1) || true
+    [ "$DIFF" = "0" ] && break
+done
 [ -n "$DUMP" ] || fail "Print Screen wrote no picture: $(cat "$WORK/app.log")"
-DIFF=$(compare -metric AE "$DUMP" "$WORK/replay.png" null: 2>&1)
 [ "$DIFF" = "0" ] || fail "Print Screen: $DIFF pixels differ from the replay"
 echo "Print Screen: the saved picture is the replay's"
 
