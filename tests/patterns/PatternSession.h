@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/FakeHost.h"
-#include "display/FileTestDrive.h"
-#include "editor/Editor.h"
-#include "editor/MainLoop.h"
-#include "editor/StatusRow.h"
+#include "support/EditorSession.h"
 
 namespace ds::testing {
 
@@ -18,16 +14,6 @@ namespace key {
 inline constexpr std::uint8_t AltS = 0x1F, AltF = 0x21, AltP = 0x19, AltI = 0x17, AltO = 0x18;
 inline constexpr std::uint8_t CtrlF3 = 0x60, CtrlF4 = 0x61;
 }  // namespace key
-
-// The characters last printed on text row 25, blanks for empty cells.
-inline std::string statusRowOf(const DisplayState& d) {
-    std::string row;
-    for (int col = 0; col < kTextColumns; ++col) {
-        const auto ch = d.graphicsChars[(kStatusRow - 1) * kTextColumns + col];
-        row += ch == 0 ? ' ' : static_cast<char>(ch);
-    }
-    return row;
-}
 
 // The coordinates display for a cursor at `at` and step size 1.
 inline std::string coordinatesText(Point at) {
@@ -55,34 +41,11 @@ public:
     }
 };
 
-// The editor in its main key loop on a recording host with a temporary
-// drive, set up as start-up leaves it. Keys are queued, then run() plays
-// them until none are left.
-struct PatternSession {
-    TempDrive drive;
-    RecordingHost host;
-    Machine machine{host};
-    Editor editor{machine};
+// The editor on a recording host with a temporary drive. Moves queued by
+// goTo() are counted from where the queued keys leave the cursor.
+struct PatternSession : WithDrive, EditorSession<PatternSession, RecordingHost> {
+    PatternSession() : EditorSession(&drive.dir()) {}
 
-    PatternSession() {
-        machine.fileSystem.setDriveDirectory(drive.dir());
-        machine.functionKeyLineOff();
-        machine.setScreenMode(2);
-        machine.writeColourSelect(editor.state.foregroundColour);
-        editor.state.statusLegend = statusLegendText();
-        showLegend(editor);
-    }
-    PatternSession(const PatternSession&) = delete;
-    PatternSession& operator=(const PatternSession&) = delete;
-
-    PatternSession& press(std::uint8_t scanCode, int times = 1) {
-        for (int i = 0; i < times; ++i) host.press(scanCode);
-        return *this;
-    }
-    PatternSession& type(const std::string& text) {
-        host.type(text);
-        return *this;
-    }
     // Queues one-pixel moves from where the queued keys leave the cursor to
     // `to`, the short way round (a move off one edge enters at the other).
     PatternSession& goTo(Point to) {
@@ -96,28 +59,10 @@ struct PatternSession {
     bool run() {
         const Resume entry = started_ ? Resume::PollKey : Resume::ShowCursor;
         started_ = true;
-        try {
-            runMainLoop(editor, entry);
-        } catch (const NoMoreKeys&) {
-            return false;
-        } catch (const ProgramEnded&) {
-            return true;
-        }
-        return false;
+        return EditorSession::run(entry);
     }
 
-    Canvas& canvas() { return machine.display.canvas; }
-    Point cursor() const { return editor.state.cursor; }
-    long beeps() const { return machine.speaker.beepCount; }
     PatternImage& pattern() { return editor.state.patterns.patternImage; }
-    std::string statusRow() const { return statusRowOf(machine.display); }
-
-    // The page as drawn, without the CursorDot that is shown while the loop waits.
-    Canvas drawing() {
-        Canvas c = canvas();
-        c.invertPixel(cursor().x, cursor().y);
-        return c;
-    }
 
 private:
     void walk(int delta, int range, std::uint8_t forward, std::uint8_t back) {

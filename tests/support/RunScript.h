@@ -15,6 +15,7 @@
 #include "editor/StatusRow.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/KeyScript.h"
+#include "support/GraphicsRows.h"
 #include "support/StartupKeys.h"
 
 namespace ds::testing {
@@ -38,15 +39,6 @@ struct PauseShot {
     std::vector<std::string> rows;
     const std::string& row(int r) const { return rows[static_cast<std::size_t>(r - 1)]; }
 };
-
-inline std::string graphicsRowOf(const DisplayState& d, int row) {
-    std::string s;
-    for (int col = 0; col < kTextColumns; ++col) {
-        const auto ch = d.graphicsChars[(row - 1) * kTextColumns + col];
-        s += ch == 0 ? ' ' : static_cast<char>(ch);
-    }
-    return s;
-}
 
 inline std::string textRowOf(const DisplayState& d, int row) {
     std::string s;
