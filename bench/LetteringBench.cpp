@@ -8,36 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "BenchSession.h"
 #include "display/BlockReader.h"
 #include "display/ItemReader.h"
 #include "display/Machine.h"
-#include "editor/StatusRow.h"
 #include "lettering/LetteringKeyLoop.h"
 
 namespace ds {
 namespace {
 
 const std::string kLine = "The quick brown fox jumps over a lazy dog";  // 40 glyphs and a blank
-
-class LoopingKeysHost : public Host {
-public:
-    std::optional<KeyEvent> pollKey() override { return waitKey(); }
-    KeyEvent waitKey() override {
-        const KeyEvent k{static_cast<std::uint8_t>(kLine[next_]), 0};
-        next_ = (next_ + 1) % kLine.size();
-        return k;
-    }
-    void present(const DisplayState&) override {}
-    void startTone(int, int) override {}
-    double nowMs() override { return now_; }
-    void sleepUntilMs(double t) override {
-        if (t > now_) now_ = t;
-    }
-
-private:
-    std::size_t next_ = 0;
-    double now_ = 0;
-};
 
 FontTable readFont(int key) {
     std::ifstream in(std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT",
@@ -69,20 +49,14 @@ void BM_TypeLineMostComplexFont(benchmark::State& state) {
             busiest = key;
         }
     }
-    LoopingKeysHost host;
-    Machine machine(host);
-    Editor editor(machine);
-    machine.functionKeyLineOff();
-    machine.setScreenMode(2);
-    editor.state.statusLegend = statusLegendText();
-    auto& l = editor.state.lettering;
+    bench::BenchSession b(bench::typed(kLine));
+    auto& l = b.editor.state.lettering;
     l.fontTable = table;
     l.fontNumberText = std::to_string(busiest);
     l.letterColour = 0;
     l.letteringActive = 1;
-    editor.state.cursor = {0, 100};
-    toggleCursorDot(editor);
-    for (auto _ : state) benchmark::DoNotOptimize(letteringKey(editor));
+    b.moveCursor({0, 100});
+    for (auto _ : state) benchmark::DoNotOptimize(letteringKey(b.editor));
     state.SetLabel("font " + l.fontNumberText);
     state.SetItemsProcessed(state.iterations());
 }

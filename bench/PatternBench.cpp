@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSession.h"
 #include "display/ImageArray.h"
 #include "display/Machine.h"
 #include "patterns/PatternFile.h"
@@ -14,19 +15,11 @@
 namespace ds {
 namespace {
 
-class QuietHost : public Host {
+// No key waiting, and Esc to every question.
+class QuietHost : public bench::JumpingClockHost {
 public:
     std::optional<KeyEvent> pollKey() override { return std::nullopt; }
     KeyEvent waitKey() override { return KeyEvent{27, 0}; }
-    void present(const DisplayState&) override {}
-    void startTone(int, int) override {}
-    double nowMs() override { return now_; }
-    void sleepUntilMs(double t) override {
-        if (t > now_) now_ = t;
-    }
-
-private:
-    double now_ = 0;
 };
 
 struct BenchDrive {

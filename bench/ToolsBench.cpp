@@ -5,64 +5,24 @@
 #include <cstring>
 #include <vector>
 
+#include "BenchSession.h"
 #include "display/Machine.h"
 #include "editor/MainLoopTools.h"
-#include "editor/StatusRow.h"
 #include "tools/Inversion.h"
 #include "tools/Tools.h"
 
 namespace ds {
 namespace {
 
-// Answers the tools' questions from a fixed list, over and over, on a clock
-// that jumps instead of sleeping.
-class LoopingKeysHost : public Host {
-public:
-    explicit LoopingKeysHost(std::vector<KeyEvent> keys) : keys_(std::move(keys)) {}
-    std::optional<KeyEvent> pollKey() override { return waitKey(); }
-    KeyEvent waitKey() override {
-        const KeyEvent k = keys_[next_];
-        next_ = (next_ + 1) % keys_.size();
-        return k;
-    }
-    void present(const DisplayState&) override {}
-    void startTone(int, int) override {}
-    double nowMs() override { return now_; }
-    void sleepUntilMs(double t) override {
-        if (t > now_) now_ = t;
-    }
-
-private:
-    std::vector<KeyEvent> keys_;
-    std::size_t next_ = 0;
-    double now_ = 0;
-};
-
-std::vector<KeyEvent> typed(const std::string& text) {
-    std::vector<KeyEvent> keys;
-    for (char c : text) keys.push_back(KeyEvent{static_cast<std::uint8_t>(c), 0});
-    return keys;
-}
-
-struct ToolBench {
-    LoopingKeysHost host;
-    Machine machine{host};
-    Editor editor{machine};
-    explicit ToolBench(const std::string& answers) : host(typed(answers.empty() ? " " : answers)) {
-        machine.functionKeyLineOff();
-        machine.setScreenMode(2);
-        editor.state.statusLegend = statusLegendText();
-        toggleCursorDot(editor);
-    }
-};
+using bench::BenchSession;
+using bench::LoopingKeysHost;
+using bench::typed;
 
 void runTool(benchmark::State& state, Resume (*tool)(Editor&), const std::string& answers,
              Point anchor, Point cursor) {
-    ToolBench b(answers);
+    BenchSession b(typed(answers.empty() ? " " : answers));
     b.editor.state.anchor = anchor;
-    toggleCursorDot(b.editor);
-    b.editor.state.cursor = cursor;
-    toggleCursorDot(b.editor);
+    b.moveCursor(cursor);
     for (auto _ : state) {
         benchmark::DoNotOptimize(tool(b.editor));
         benchmark::DoNotOptimize(b.machine.canvas().bytes.data());
@@ -153,16 +113,10 @@ void BM_KeyAltGTrailMove(benchmark::State& s) {
     constexpr int kMoves = 640;
     std::vector<KeyEvent> keys(kMoves, KeyEvent{0, scan::Right});
     keys.push_back(KeyEvent{27, 0});
-    LoopingKeysHost host(std::move(keys));
-    Machine machine(host);
-    Editor editor(machine);
-    machine.functionKeyLineOff();
-    machine.setScreenMode(2);
-    editor.state.statusLegend = statusLegendText();
-    toggleCursorDot(editor);
+    BenchSession b(std::move(keys));
     for (auto _ : s) {
-        benchmark::DoNotOptimize(dotByDotMode(editor));
-        benchmark::DoNotOptimize(machine.canvas().bytes.data());
+        benchmark::DoNotOptimize(dotByDotMode(b.editor));
+        benchmark::DoNotOptimize(b.machine.canvas().bytes.data());
     }
     s.counters["perKey"] = benchmark::Counter(kMoves + 1, benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
