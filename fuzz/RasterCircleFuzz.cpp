@@ -33,13 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scramblePage(page.canvas(), in.int32());
     page.arm();
     const Canvas before = page.canvas();
-    int error = 0;
-    try {
-        drawCircle(page.display(), cx, cy, r, colour, start, stop, aspect);
-    } catch (const BasicError& err) {
-        error = err.number;
-    }
-    page.check();
+    const int error = page.run(
+        [&](DisplayState& d) { drawCircle(d, cx, cy, r, colour, start, stop, aspect); });
     if (error != 0) {
         require(error == kIllegalFunctionCall || error == kOverflow, "an unexpected error");
         require(page.canvas().bytes == before.bytes, "a refused circle drew");

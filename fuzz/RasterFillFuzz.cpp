@@ -93,12 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Canvas want = p == b ? referenceFill(page.canvas(), std::clamp(x, 0, kPageWidth - 1),
                                                std::clamp(y, 0, kPageHeight - 1), p)
                                : page.canvas();
-    try {
-        floodFill(page.display(), x, y, paint, border);
-    } catch (const BasicError& e) {
-        fail(e.number == kOutOfMemory ? "the fill ran out of queue" : "the fill raised an error");
-    }
-    page.check();
+    const int error = page.run([&](DisplayState& d) { floodFill(d, x, y, paint, border); });
+    require(error != kOutOfMemory, "the fill ran out of queue");
+    require(error == 0, "the fill raised an error");
     require(page.canvas().bytes == want.bytes, "the fill painted other pixels than the region");
     require(page.display().lastPoint == (Point{x, y}), "LastPoint is not the start as given");
     return 0;

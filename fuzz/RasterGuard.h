@@ -1,5 +1,5 @@
-// Shared by the raster fuzz targets: reading the input, and watching every
-// byte a primitive must leave alone.
+// Shared by the raster fuzz targets: reading the input, running a primitive
+// and watching every byte it must leave alone.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/BasicError.h"
 #include "display/DisplayState.h"
 
 namespace ds::fuzzing {
@@ -81,6 +82,20 @@ public:
             std::memset(d_->canvas.bytes.data() + bank * kBankSize + kDisplayedBankBytes,
                         kGuardByte, kBankSize - kDisplayedBankBytes);
         outside_ = outsideBytes();
+    }
+
+    // Runs `draw` on the armed page, then checks the watched bytes, whether
+    // it returned or raised an error. Gives the error's number, 0 for none.
+    template <class Draw>
+    int run(Draw&& draw) {
+        int error = 0;
+        try {
+            draw(*d_);
+        } catch (const BasicError& e) {
+            error = e.number;
+        }
+        check();
+        return error;
     }
 
     void check() const {

@@ -67,13 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     page.arm();
     const Canvas before = page.canvas();
     const std::optional<Canvas> want = referenceStamp(before, x, y, array, action);
-    int error = 0;
-    try {
-        stampImage(page.display(), x, y, array, action);
-    } catch (const BasicError& e) {
-        error = e.number;
-    }
-    page.check();
+    const int error = page.run([&](DisplayState& d) { stampImage(d, x, y, array, action); });
     require(error == 0 || error == kIllegalFunctionCall, "an unexpected error");
     require((error != 0) == !want,
             want ? "a stamp that fits was refused" : "a stamp that does not fit was taken");
