@@ -1,39 +1,17 @@
 #include "lettering/LetteringFuzz.h"
 
-#include <deque>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "editor/Editor.h"
 #include "editor/MainLoop.h"
 #include "editor/StatusRow.h"
-#include "host/Host.h"
+#include "host/KeyListHost.h"
 
 namespace ds {
 
 namespace {
-
-// Keys from a list, a clock that jumps, no screen and no sound.
-class ListHost : public Host {
-public:
-    std::deque<KeyEvent> keys;
-    std::optional<KeyEvent> pollKey() override {
-        if (keys.empty()) return std::nullopt;
-        KeyEvent k = keys.front();
-        keys.pop_front();
-        return k;
-    }
-    KeyEvent waitKey() override {
-        if (keys.empty()) throw NoMoreKeys{};
-        return *pollKey();
-    }
-    void present(const DisplayState&) override {}
-    void startTone(int, int) override {}
-    double nowMs() override { return clock_; }
-    void sleepUntilMs(double t) override { clock_ = std::max(clock_, t); }
-
-private:
-    double clock_ = 0;
-};
 
 constexpr std::uint8_t kExtendedKeys[] = {scan::Up,   scan::Down, scan::Left, scan::Right,
                                           scan::F7,   0x21,       0x26,       0x23,
@@ -54,7 +32,7 @@ Canvas fuzzLettering(std::string_view input, const std::filesystem::path& drive)
         out.write(font.data(), static_cast<std::streamsize>(font.size()));
     }
 
-    ListHost host;
+    KeyListHost host;
     for (char c : {'\x00', key, '\r', colour})
         host.keys.push_back(c ? KeyEvent{static_cast<std::uint8_t>(c), 0} : KeyEvent{0, 0x14});
     for (unsigned char c : rest.substr(font.size()))

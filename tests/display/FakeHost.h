@@ -1,17 +1,16 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "display/Machine.h"
-#include "host/Host.h"
+#include "host/KeyListHost.h"
 
 namespace ds {
 
 // A host for tests: keys from a script, a virtual clock that jumps instead
 // of sleeping, and a log of the tones started.
-class FakeHost : public Host {
+class FakeHost : public KeyListHost {
 public:
     struct Tone {
         double startMs;
@@ -20,9 +19,7 @@ public:
         friend bool operator==(const Tone&, const Tone&) = default;
     };
 
-    std::deque<KeyEvent> keys;
     std::vector<Tone> tones;
-    double clockMs = 0;
     int presents = 0;
 
     // Queues each character as its own key.
@@ -39,22 +36,8 @@ public:
         return *this;
     }
 
-    std::optional<KeyEvent> pollKey() override {
-        if (keys.empty()) return std::nullopt;
-        KeyEvent k = keys.front();
-        keys.pop_front();
-        return k;
-    }
-    KeyEvent waitKey() override {
-        if (keys.empty()) throw NoMoreKeys{};
-        return *pollKey();
-    }
     void present(const DisplayState&) override { ++presents; }
     void startTone(int hz, int ms) override { tones.push_back(Tone{clockMs, hz, ms}); }
-    double nowMs() override { return clockMs; }
-    void sleepUntilMs(double t) override {
-        if (t > clockMs) clockMs = t;
-    }
 };
 
 // A machine on the graphics screen as the program sets it up: key line off.
