@@ -34,6 +34,15 @@ struct BenchDrive {
     }
 };
 
+// The editor on a quiet host with a temporary drive.
+struct DriveSession {
+    BenchDrive drive;
+    QuietHost host;
+    Machine machine{host};
+    Editor editor{machine};
+    DriveSession() { machine.fileSystem.setDriveDirectory(drive.dir); }
+};
+
 // 640 x 50 pixels captured from an irregular page, stamped at (0, 100).
 void BM_StampFullWidth50Rows(benchmark::State& state) {
     DisplayState d;
@@ -54,11 +63,8 @@ BENCHMARK(BM_StampFullWidth50Rows)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SavePattern(benchmark::State& state) {
-    BenchDrive drive;
-    QuietHost host;
-    Machine machine(host);
-    machine.fileSystem.setDriveDirectory(drive.dir);
-    Editor e(machine);
+    DriveSession session;
+    Editor& e = session.editor;
     for (std::size_t i = 0; i < e.state.patterns.patternImage.size(); ++i)
         e.state.patterns.patternImage[i] = static_cast<std::uint16_t>(i * 31);
     for (auto _ : state) writePatternFile(e, "BENCH.PTN");
@@ -66,11 +72,8 @@ void BM_SavePattern(benchmark::State& state) {
 BENCHMARK(BM_SavePattern)->Unit(benchmark::kMillisecond);
 
 void BM_LoadPattern(benchmark::State& state) {
-    BenchDrive drive;
-    QuietHost host;
-    Machine machine(host);
-    machine.fileSystem.setDriveDirectory(drive.dir);
-    Editor e(machine);
+    DriveSession session;
+    Editor& e = session.editor;
     writePatternFile(e, "BENCH.PTN");
     for (auto _ : state) {
         readPatternFile(e, "BENCH.PTN");
