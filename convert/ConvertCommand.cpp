@@ -3,7 +3,7 @@
 #include <exception>
 #include <new>
 
-#include "convert/AspectScale.h"
+#include "convert/SquarePixels.h"
 #include "convert/ConvertArguments.h"
 #include "convert/ConvertError.h"
 #include "convert/ConvertFiles.h"

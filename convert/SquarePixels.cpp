@@ -1,4 +1,4 @@
-#include "convert/AspectScale.h"
+#include "convert/SquarePixels.h"
 
 namespace ds {
 
