@@ -1,5 +1,4 @@
 // The character-writing rules shared by every kind of printing.
-#include <charconv>
 
 #include "display/Machine.h"
 #include "display/NumberText.h"

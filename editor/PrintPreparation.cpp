@@ -7,10 +7,9 @@ namespace ds {
 
 namespace {
 
-constexpr std::uint8_t kAltH = 0x23;
 constexpr int kPrintHelpPage = 4;
 
-bool isAltH(const KeyString& k) { return k.size() == 2 && k[0] == '\0' && k[1] == kAltH; }
+bool isAltH(const KeyString& k) { return k.size() == 2 && k[0] == '\0' && k[1] == scan::AltH; }
 
 // The first prompt, again after each help page; false when Esc gives up.
 bool askToGoAhead(Editor& e) {

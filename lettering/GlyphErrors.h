@@ -16,8 +16,7 @@ void drawGlyphOrTrap(Editor& e, Draw&& draw, Tidy&& tidy) {
     } catch (const BasicError& err) {
         tidy();
         toggleCursorDot(e);
-        constexpr int kAltT = 0x14;
-        errorTrap(e, err.number, toolStep(kAltT));
+        errorTrap(e, err.number, toolStep(scan::AltT));
     }
 }
 

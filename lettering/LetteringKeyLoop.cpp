@@ -28,9 +28,9 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
         case scan::Right: return LetteringNext::mainLoop(moveTool(e, Move::Right));
         case scan::Down: return LetteringNext::mainLoop(moveTool(e, Move::Down));
         case scan::F7: return LetteringNext::mainLoop(stepSizeDialog(e));
-        case 0x21: return LetteringNext::at(LetteringStep::SelectFont);            // Alt-F
-        case 0x26: return LetteringNext::at(LetteringStep::LetterColourQuestion);  // Alt-L
-        case 0x23:                                                                  // Alt-H
+        case scan::AltF: return LetteringNext::at(LetteringStep::SelectFont);
+        case scan::AltL: return LetteringNext::at(LetteringStep::LetterColourQuestion);
+        case scan::AltH:
             e.state.files.helpPage = kLetteringHelpPage;
             helpViewer(e);
             return LetteringNext::at(LetteringStep::LetteringResume);

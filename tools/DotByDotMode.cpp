@@ -9,7 +9,6 @@ namespace ds {
 namespace {
 
 constexpr const char* kDotModeCaption = "DOT x DOT GRAPHICS       ";
-constexpr std::uint8_t kAltD = 0x20, kAltH = 0x23;
 constexpr int kDotModeHelpPage = 7;
 
 void askDotColour(Editor& e) {
@@ -41,9 +40,9 @@ Resume dotByDotMode(Editor& e) {
         const KeyString k = waitForKey(e);
         if (k.size() != 2) break;  // Esc or any other one-character key
         const auto code = static_cast<std::uint8_t>(k[1]);
-        if (code == kAltD) {
+        if (code == scan::AltD) {
             askDotColour(e);
-        } else if (code == kAltH) {
+        } else if (code == scan::AltH) {
             showHelpPage(e, kDotModeHelpPage);
         } else if (code == scan::F7) {
             // The main loop's step question has exactly the effects wanted
