@@ -46,9 +46,7 @@ Resume beepOnlyTool(Editor& e) {
 }
 
 Resume exitQuestion(Editor& e) {
-    clearStatusRow(e);
-    e.machine.beep();
-    printAt(e, kStatusRow, 1, "EXIT PROGRAM <Y/N> ");
+    statusPrompt(e, "EXIT PROGRAM <Y/N> ");
     if (isLetter(waitForKey(e), 'Y')) programEnd(e);
     restoreStatusRow(e);
     return Resume::ShowCoordinates;

@@ -14,9 +14,7 @@ bool isAltH(const KeyString& k) { return k.size() == 2 && k[0] == '\0' && k[1] =
 // The first prompt, again after each help page; false when Esc gives up.
 bool askToGoAhead(Editor& e) {
     for (;;) {
-        clearStatusRow(e);
-        e.machine.beep();
-        printAt(e, kStatusRow, 1, "Alt H > HELP   Esc > ABORT   any key continue");
+        statusPrompt(e, "Alt H > HELP   Esc > ABORT   any key continue");
         const KeyString& k = waitForKey(e);
         if (!isAltH(k)) return !isEsc(k);
         showHelpPage(e, kPrintHelpPage);

@@ -30,6 +30,12 @@ void restoreStatusRow(Editor& e) {
     showLegend(e);
 }
 
+void statusPrompt(Editor& e, const std::string& text) {
+    clearStatusRow(e);
+    e.machine.beep();
+    printAt(e, kStatusRow, 1, text);
+}
+
 void showLegend(Editor& e) { printAt(e, kStatusRow, 1, e.state.statusLegend); }
 
 void showCoordinates(Editor& e) {

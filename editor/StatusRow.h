@@ -17,6 +17,8 @@ void printAt(Editor& e, int row, int col, const std::string& text);
 
 void clearStatusRow(Editor& e);    // beep, blank the row
 void restoreStatusRow(Editor& e);  // beep, blank the row, legend
+// Beeps twice (blanking the row between) and prints a question at column 1.
+void statusPrompt(Editor& e, const std::string& text);
 void showLegend(Editor& e);
 void showCoordinates(Editor& e);
 void toggleCursorDot(Editor& e);

@@ -38,6 +38,8 @@ NameFieldEnd fileNameField(Editor& e) {
     auto& f = e.state.files.nameField;
     auto& m = e.machine;
     f.namePosition = 1;
+    f.nameTooLong = false;
+    f.nameEscaped = false;
     for (;;) {
         const KeyString& k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;

@@ -7,11 +7,10 @@ namespace ds {
 enum class NameFieldEnd { Entered, TooLong, Escaped };
 
 // The typed file name after a prompt on the StatusRow. The caller prints the
-// prompt (the text cursor stands after it) and clears nameTooLong and
-// nameEscaped in state.files.nameField first. The name ends with "/";
+// prompt (the text cursor stands after it). The name ends with "/";
 // Enter and "." only beep; Esc gives up; an eleventh character is too long.
-// On "/" the name, without extension, is in nameField.enteredName.
-// The outcome is also returned, for callers that prefer it to the flags.
+// On "/" the name, without extension, is in nameField.enteredName; the
+// flags nameTooLong and nameEscaped in state.files.nameField echo the outcome.
 NameFieldEnd fileNameField(Editor& e);
 
 }  // namespace ds

@@ -15,15 +15,9 @@ constexpr const char* kPictureExtension = ".PIC";
 // true with the name (extension added) in `name`, false when the field
 // was left by Esc or by a name that is too long.
 bool askFileName(Editor& e, std::string& name) {
-    clearStatusRow(e);
-    e.machine.beep();
-    printAt(e, kStatusRow, 1, "FILE NAME ");
-    auto& field = e.state.files.nameField;
-    field.nameTooLong = false;
-    field.nameEscaped = false;
-    fileNameField(e);
-    if (field.nameTooLong || field.nameEscaped) return false;
-    name = field.enteredName + kPictureExtension;
+    statusPrompt(e, "FILE NAME ");
+    if (fileNameField(e) != NameFieldEnd::Entered) return false;
+    name = e.state.files.nameField.enteredName + kPictureExtension;
     return true;
 }
 
@@ -38,9 +32,7 @@ void loadPicture(Editor& e, const std::string& name) {
 // False when Esc gives the save up.
 bool saveNameDialog(Editor& e) {
     for (;;) {
-        clearStatusRow(e);
-        e.machine.beep();
-        printAt(e, kStatusRow, 1, "RENAME FILE <Y/N> ");
+        statusPrompt(e, "RENAME FILE <Y/N> ");
         const KeyString& k = waitForKey(e);
         if (isEsc(k)) return false;
         if (isLetter(k, 'N')) return true;
@@ -53,9 +45,7 @@ bool saveNameDialog(Editor& e) {
 void loadPictureDialog(Editor& e) {
     auto& files = e.state.files;
     for (;;) {
-        clearStatusRow(e);
-        e.machine.beep();
-        printAt(e, kStatusRow, 1, "LOAD A FILE <Y/N> ");
+        statusPrompt(e, "LOAD A FILE <Y/N> ");
         const KeyString& k = waitForKey(e);
         if (isEsc(k) || isLetter(k, 'N')) return;
         if (askFileName(e, files.pictureName)) break;

@@ -42,9 +42,7 @@ void wipeEcho(Editor& e) {
 
 LetteringNext selectFont(Editor& e) {
     auto& l = e.state.lettering;
-    clearStatusRow(e);
-    e.machine.beep();
-    printAt(e, kStatusRow, 1, "ENTER FONT <1 - 8> ");
+    statusPrompt(e, "ENTER FONT <1 - 8> ");
     l.fontKeyCount = 0;
     l.fontEchoCells = 0;
     l.fontPromptEntry.clear();

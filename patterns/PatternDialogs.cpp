@@ -13,18 +13,12 @@ namespace {
 // The prompt and the name field, until a name is given (nullopt on Esc).
 // A name that is too long asks again, after the field's own beeps.
 std::optional<std::string> askPatternFileName(Editor& e, const char* prompt) {
-    FileNameFieldState& field = e.state.files.nameField;
     for (;;) {
-        clearStatusRow(e);
-        e.machine.positionCursor(kStatusRow, 1);
-        e.machine.beep();
-        e.machine.printText(prompt);
-        field.nameTooLong = false;
-        field.nameEscaped = false;
-        fileNameField(e);
-        if (field.nameTooLong) continue;
-        if (field.nameEscaped) return std::nullopt;
-        return patternFileName(field.enteredName);
+        statusPrompt(e, prompt);
+        const NameFieldEnd end = fileNameField(e);
+        if (end == NameFieldEnd::TooLong) continue;
+        if (end == NameFieldEnd::Escaped) return std::nullopt;
+        return patternFileName(e.state.files.nameField.enteredName);
     }
 }
 
