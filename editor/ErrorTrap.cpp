@@ -146,8 +146,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
 
     if (number == kIllegalFunctionCall) {
         quietly([&] {
-            clearStatusRow(e);
-            messageAtStatusRow(e, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!");
+            statusPrompt(e, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!");
             messagePause(e);
             restoreStatusRow(e);
             m.beep();
@@ -166,8 +165,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     }
     if (step == FailingStep::PictureLoad) {
         quietly([&] {
-            clearStatusRow(e);
-            messageAtStatusRow(e, ".PIC FILE NOT FOUND!");
+            statusPrompt(e, ".PIC FILE NOT FOUND!");
             messagePause(e);
             toggleCursorDot(e);
         });
@@ -192,8 +190,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     }
     if (notFound && step == FailingStep::PatternCheck) {
         quietly([&] {
-            clearStatusRow(e);
-            messageAtStatusRow(e, "PATTERN NOT FOUND!");
+            statusPrompt(e, "PATTERN NOT FOUND!");
             messagePause(e);
             restoreStatusRow(e);
         });
@@ -202,8 +199,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     // A name that cannot be a file (52) is as missing as one that is not there.
     if (notFound && step == FailingStep::FontOpen) {
         quietly([&] {
-            clearStatusRow(e);
-            messageAtStatusRow(e, "FONT FILE NOT FOUND!");
+            statusPrompt(e, "FONT FILE NOT FOUND!");
             messagePause(e);
         });
         throw TrapJump{TrapTarget::SelectFont};
@@ -212,8 +208,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     if ((number == kInputPastEnd || number == kOverflow) &&
         (step == FailingStep::FontAdvanceRead || step == FailingStep::FontCommandsRead)) {
         quietly([&] {
-            clearStatusRow(e);
-            messageAtStatusRow(e, "ERROR IN FONT FILE !");
+            statusPrompt(e, "ERROR IN FONT FILE !");
         });
         closeAllFiles(e);
         quietly([&] { messagePause(e); });
