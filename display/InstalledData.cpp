@@ -21,7 +21,6 @@ std::string capitals(std::string s) {
 }  // namespace
 
 void setInstalledDataDirectory(std::filesystem::path dir) { directory() = std::move(dir); }
-const std::filesystem::path& installedDataDirectory() { return directory(); }
 
 bool isInstalledDataName(const DosName& name) {
     if (name.drive != 0 || name.isDevice()) return false;

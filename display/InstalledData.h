@@ -17,7 +17,6 @@ namespace ds {
 // Set once by the program before it starts; empty (the start value) means
 // there is no installed data.
 void setInstalledDataDirectory(std::filesystem::path dir);
-const std::filesystem::path& installedDataDirectory();
 
 // A help page or font name on the default drive.
 bool isInstalledDataName(const DosName& name);

@@ -15,7 +15,6 @@ public:
     // without a break in the wave.
     void start(int hz, int milliseconds);
     void setMuted(bool muted) { muted_ = muted; }
-    bool muted() const { return muted_; }
     bool silent() const { return gain_ == 0.0 && remaining_ == 0; }
 
     // Mono samples in -1..1.
