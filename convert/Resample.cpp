@@ -1,7 +1,6 @@
 #include "convert/Resample.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace ds {

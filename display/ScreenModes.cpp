@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "display/BasicError.h"
 #include "display/Machine.h"
 

@@ -2,7 +2,6 @@
 // number ends quietly at the first character that cannot continue it.
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "display/BasicError.h"
