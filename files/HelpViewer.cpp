@@ -117,8 +117,7 @@ bool helpOpenPage(Editor& e) {
 }
 
 void leaveHelp(Editor& e) {
-    e.machine.setScreenMode(2);
-    swapScreenStash(e, 3);
+    restoreDrawing(e);
     e.machine.writeColourSelect(e.state.foregroundColour);
 }
 
@@ -126,9 +125,7 @@ void leaveHelp(Editor& e) {
 
 void helpViewer(Editor& e) {
     auto& m = e.machine;
-    swapScreenStash(e, 2);
-    m.setScreenMode(0);
-    m.setTextWidth(80);
+    stashDrawing(e);
     m.setTextColours(14, 1);
     m.clearScreen();
     e.state.files.helpFileName = helpFileNameFor(e.state.files.helpPage);

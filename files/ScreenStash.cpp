@@ -4,30 +4,24 @@
 
 namespace ds {
 
-namespace {
-
-constexpr int kTextModeSwap = 3;
-
-}  // namespace
-
-void swapScreenStash(Editor& e, int mode) {
+void stashDrawing(Editor& e) {
     auto& files = e.state.files;
     auto& d = e.display();
     auto* stash = files.screenStash.data();
-    auto* page = d.canvas.bytes.data();
-    if (mode < kTextModeSwap) {
-        std::copy_n(page, kDisplayedBankBytes, stash);
-        std::copy_n(page + kBankSize, kDisplayedBankBytes, stash + kDisplayedBankBytes);
-        files.stashedChars = d.graphicsChars;
-        files.drawingStashed = true;
-        e.machine.setScreenMode(0);
-        e.machine.setTextWidth(80);
-        return;
-    }
+    const auto* page = d.canvas.bytes.data();
+    std::copy_n(page, kDisplayedBankBytes, stash);
+    std::copy_n(page + kBankSize, kDisplayedBankBytes, stash + kDisplayedBankBytes);
+    files.stashedChars = d.graphicsChars;
+    files.drawingStashed = true;
+    e.machine.setScreenMode(0);
+    e.machine.setTextWidth(80);
+}
+
+void restoreDrawing(Editor& e) {
+    auto& files = e.state.files;
+    auto& d = e.display();
     e.machine.setScreenMode(2);
-    d.canvas.clearAll();
-    std::copy_n(stash, kDisplayedBankBytes, page);
-    std::copy_n(stash + kDisplayedBankBytes, kDisplayedBankBytes, page + kBankSize);
+    d.canvas = stashedCanvas(e);
     d.graphicsChars = files.stashedChars;
     files.drawingStashed = false;
     d.touch();
