@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
 #include "files/ScreenStash.h"
 
@@ -105,10 +106,7 @@ std::optional<std::string> saveRecoveryPicture(Editor& e) {
     auto& m = e.machine;
     const std::optional<std::string> recovery = saveRecoveryPicture(e);
     quietly([&] {
-        m.setScreenMode(0);
-        m.setTextWidth(80);
-        m.setTextColours(14, 1, 0);
-        m.clearScreen();
+        showExitScreen(m);
         m.positionCursor(12, 1);
         m.printText("ERROR");
         m.printNumber(number);

@@ -52,12 +52,16 @@ Resume exitQuestion(Editor& e) {
     return Resume::ShowCoordinates;
 }
 
-void programEnd(Editor& e) {
-    auto& m = e.machine;
+void showExitScreen(Machine& m) {
     m.setScreenMode(0);
     m.setTextWidth(80);
     m.setTextColours(14, 1, 0);
     m.clearScreen();
+}
+
+void programEnd(Editor& e) {
+    auto& m = e.machine;
+    showExitScreen(m);
     m.fileSystem.closeAllFiles();
     m.present();
     throw ProgramEnded{};

@@ -12,5 +12,8 @@ Resume stepSizeDialog(Editor& e);        // F7
 Resume beepOnlyTool(Editor& e);          // F8, Ctrl-F5
 Resume exitQuestion(Editor& e);          // F6
 [[noreturn]] void programEnd(Editor& e); // the orderly end
+// The text screen the program leaves on: 80 columns, yellow on blue,
+// black border, cleared.
+void showExitScreen(Machine& m);
 
 }  // namespace ds

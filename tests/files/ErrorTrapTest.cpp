@@ -96,7 +96,9 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
             ASSERT_EQ(b.host.shots.size(), 1u);
             EXPECT_EQ(b.host.shots[0].row(kStatusRow), c.message);
         }
-        if (std::holds_alternative<Ended>(got)) EXPECT_FALSE(b.machine.fileSystem.isOpen(1));
+        if (std::holds_alternative<Ended>(got)) {
+            EXPECT_FALSE(b.machine.fileSystem.isOpen(1));
+        }
     }
 }
 

@@ -48,7 +48,9 @@ TEST(PatternFuzz, RandomPatternsStayOnThePage) {
             p[i / 2] |= static_cast<std::uint16_t>(input[5 + i] << (8 * (i % 2)));
         const Point at{static_cast<std::int16_t>(input[0] | input[1] << 8),
                        static_cast<std::int16_t>(input[2] | input[3] << 8)};
-        if (!patternFitsAt(p, at)) ASSERT_EQ(d.canvas.bytes, before.bytes) << run;
+        if (!patternFitsAt(p, at)) {
+            ASSERT_EQ(d.canvas.bytes, before.bytes) << run;
+        }
     }
     for (int i = 8000; i < 8192; ++i) ASSERT_EQ(d.canvas.bytes[i], 0xAA) << i;
     for (int i = 16192; i < kCanvasBytes; ++i) ASSERT_EQ(d.canvas.bytes[i], 0xAA) << i;

@@ -162,7 +162,9 @@ TEST(PatternScript, StampsFitUpToTheLastColumnAndTheLastPixelRow) {
                 EXPECT_EQ(statusLine(run), legendRow(c.at.x, c.at.y));
                 const auto messages = pauseMessages(run);
                 ASSERT_EQ(messages.size(), c.fits ? 1u : 2u);
-                if (!c.fits) EXPECT_EQ(messages[1], kNoRoom);
+                if (!c.fits) {
+                    EXPECT_EQ(messages[1], kNoRoom);
+                }
                 if (!c.fits || lit || std::string(key) == "Alt-I") continue;
                 // Below the drawing area the stamp stands under the StatusRow
                 // text, in cells where no character stands.

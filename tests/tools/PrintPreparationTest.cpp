@@ -63,8 +63,9 @@ TEST(PrintPreparation, PromptsAndTheCleanScreen) {
         EXPECT_EQ(dotShown(s), c.dot);
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < kPageWidth; ++x)
-                if (x != s.cursor().x || y != s.cursor().y)
+                if (x != s.cursor().x || y != s.cursor().y) {
                     ASSERT_EQ(s.canvas().pixel(x, y), before.pixel(x, y));
+                }
         if (c.rowStart[0] == ' ') {
             for (int y = 192; y < 200; ++y)
                 for (int x = 0; x < kPageWidth; ++x) ASSERT_FALSE(s.canvas().pixel(x, y));
