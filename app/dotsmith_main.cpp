@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "display/InstalledData.h"
-#include "editor/Program.h"
+#include "disk/InstalledData.h"
+#include "program/Program.h"
 #include "host/DataPlaces.h"
 #include "host/sdl/SdlHost.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "display/InstalledData.h"
+#include "disk/InstalledData.h"
 #include "host/DataPlaces.h"
 #include "host/headless/ReplayCommand.h"
 

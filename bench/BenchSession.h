@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/Machine.h"
+#include "machine/Machine.h"
 #include "editor/Editor.h"
 #include "editor/StatusRow.h"
 

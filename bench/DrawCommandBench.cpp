@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/DrawCommand.h"
+#include "drawcmd/DrawCommand.h"
 
 namespace ds {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "editor/Editor.h"
 #include "editor/StatusRow.h"
-#include "files/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace {

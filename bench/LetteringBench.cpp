@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "BenchSession.h"
-#include "display/BlockReader.h"
-#include "display/ItemReader.h"
-#include "display/Machine.h"
+#include "disk/BlockReader.h"
+#include "disk/ItemReader.h"
+#include "machine/Machine.h"
 #include "lettering/LetteringKeyLoop.h"
 
 namespace ds {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "BenchSession.h"
-#include "display/ImageArray.h"
-#include "display/Machine.h"
+#include "raster/ImageArray.h"
+#include "machine/Machine.h"
 #include "patterns/PatternFile.h"
 #include "patterns/PatternStamp.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "display/FileSystem.h"
+#include "disk/FileSystem.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <random>
 
-#include "display/ImageArray.h"
-#include "display/Raster.h"
+#include "raster/ImageArray.h"
+#include "raster/Raster.h"
 
 namespace ds {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
-#include "tests/support/StartupKeys.h"
+#include "support/StartupKeys.h"
 
 namespace {
 

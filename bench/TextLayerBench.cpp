@@ -2,7 +2,7 @@
 // StatusRow of the graphics screen.
 #include <benchmark/benchmark.h>
 
-#include "display/Machine.h"
+#include "machine/Machine.h"
 
 namespace ds {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "BenchSession.h"
-#include "display/Machine.h"
+#include "machine/Machine.h"
 #include "editor/MainLoopTools.h"
-#include "tools/Inversion.h"
-#include "tools/Tools.h"
+#include "drawing/Inversion.h"
+#include "drawing/Tools.h"
 
 namespace ds {
 namespace {

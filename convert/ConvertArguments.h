@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "convert/OneBit.h"
-#include "display/ScreenRender.h"
+#include "raster/ScreenRender.h"
 
 namespace ds {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "convert/ConvertError.h"
-#include "display/BasicError.h"
-#include "display/BlockReader.h"
-#include "display/ItemReader.h"
+#include "base/BasicError.h"
+#include "disk/BlockReader.h"
+#include "disk/ItemReader.h"
 #include "lettering/FontSheet.h"
 
 namespace ds {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "convert/Images.h"
-#include "lettering/FontTable.h"
+#include "editor/FontTable.h"
 
 namespace ds {
 

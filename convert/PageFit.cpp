@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/Canvas.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "convert/ConvertError.h"
-#include "display/Canvas.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 namespace {

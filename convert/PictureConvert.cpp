@@ -5,9 +5,9 @@
 #include "convert/ConvertError.h"
 #include "convert/PageFit.h"
 #include "convert/Resample.h"
-#include "display/BasicError.h"
-#include "display/BlockReader.h"
-#include "display/PictureImage.h"
+#include "base/BasicError.h"
+#include "disk/BlockReader.h"
+#include "disk/PictureImage.h"
 
 namespace ds {
 

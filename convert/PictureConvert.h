@@ -7,7 +7,7 @@
 #include "convert/Images.h"
 #include "convert/OneBit.h"
 #include "convert/PngRead.h"
-#include "display/Canvas.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "convert/Images.h"
-#include "display/ScreenRender.h"
+#include "raster/ScreenRender.h"
 
 namespace ds {
 

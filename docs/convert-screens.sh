@@ -17,6 +17,6 @@ trap 'rm -rf "$WORK"' EXIT
 "$BUILD/dotsmith-convert" --force --aspect "$WORK/DEFAULT.PIC" docs/picture-as-png.png
 
 # The photo onto the page, then start-up loading it as PHOTO.
-"$BUILD/dotsmith-convert" --dither tests/convert/fixtures/photo-160x120.png "$WORK/PHOTO.PIC"
+"$BUILD/dotsmith-convert" --dither tests/fixtures/convert/photo-160x120.png "$WORK/PHOTO.PIC"
 printf '%s\n' 'Space "PHOTO" Enter Enter Enter Enter Esc' > "$WORK/load.keys"
 "$BUILD/dotsmith-replay" --keys "$WORK/load.keys" --drive "$WORK" --screen docs/png-in-the-program.png

@@ -3,7 +3,7 @@
 # that takes two pages) by replaying docs/font-N.keys in the program: each
 # script types every glyph of DSMF-N.FNT in the lettering mode.
 # usage: docs/font-sheets.sh [BUILD_DIR]
-# (tools/fontgen/sheetkeys.py writes the key scripts from the fonts.)
+# (generators/fontgen/sheetkeys.py writes the key scripts from the fonts.)
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}

@@ -1,6 +1,6 @@
 #include "editor/CursorMoves.h"
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds {
 

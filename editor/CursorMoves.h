@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "display/Point.h"
+#include "base/Point.h"
 
 namespace ds {
 

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "display/BasicError.h"
-#include "display/Machine.h"
+#include "base/BasicError.h"
+#include "machine/Machine.h"
 #include "editor/EditorState.h"
+#include "editor/FailingStep.h"
 #include "editor/Resume.h"
 
 namespace ds {
+
+struct Editor;
+// The program's error trap, installed when the program starts; features
+// reach it through runStep (editor/StepRunner.h), never by name.
+using ErrorTrapHandler = void (*)(Editor&, int number, FailingStep step);
 
 // The editor running on a machine: the machine plus the shared state.
 struct Editor {
     explicit Editor(Machine& m) : machine(m) {}
     Machine& machine;
     EditorState state;
+    ErrorTrapHandler errorTrap = nullptr;
 
     DisplayState& display() { return machine.display; }
 };

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "display/Key.h"
-#include "display/Point.h"
-#include "files/FilesState.h"
-#include "lettering/LetteringState.h"
-#include "patterns/PatternState.h"
-#include "tools/ToolsState.h"
+#include "base/Key.h"
+#include "base/Point.h"
+#include "editor/FilesState.h"
+#include "editor/LetteringState.h"
+#include "editor/PatternState.h"
+#include "editor/ToolsState.h"
 
 namespace ds {
 

@@ -1,8 +1,8 @@
 #include "editor/StatusRow.h"
 
-#include "display/ImageArray.h"
-#include "display/NumberText.h"
-#include "display/Raster.h"
+#include "raster/ImageArray.h"
+#include "text/NumberText.h"
+#include "raster/Raster.h"
 
 namespace ds {
 

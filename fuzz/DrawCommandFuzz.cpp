@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "display/DisplayState.h"
-#include "display/DrawCommandFuzz.h"
+#include "raster/DisplayState.h"
+#include "fuzz/harness/DrawCommandFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ds::DisplayState display;

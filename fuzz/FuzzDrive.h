@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "display/Key.h"
-#include "display/Machine.h"
+#include "base/Key.h"
+#include "machine/Machine.h"
 #include "editor/Editor.h"
-#include "editor/Program.h"
+#include "program/Program.h"
 #include "soak/SoakHost.h"
 
 namespace ds::fuzzing {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/BasicError.h"
-#include "display/BlockReader.h"
-#include "display/PictureImage.h"
+#include "base/BasicError.h"
+#include "disk/BlockReader.h"
+#include "disk/PictureImage.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "display/BasicError.h"
-#include "display/Raster.h"
+#include "base/BasicError.h"
+#include "raster/Raster.h"
 #include "RasterGuard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

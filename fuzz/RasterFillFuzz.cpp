@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/BasicError.h"
-#include "display/Raster.h"
+#include "base/BasicError.h"
+#include "raster/Raster.h"
 #include "RasterGuard.h"
 
 namespace ds::fuzzing {

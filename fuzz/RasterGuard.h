@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "display/BasicError.h"
-#include "display/DisplayState.h"
+#include "base/BasicError.h"
+#include "raster/DisplayState.h"
 
 namespace ds::fuzzing {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "display/BasicError.h"
-#include "display/ImageArray.h"
+#include "base/BasicError.h"
+#include "raster/ImageArray.h"
 #include "RasterGuard.h"
 
 namespace ds::fuzzing {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "display/BasicError.h"
-#include "display/BlockReader.h"
-#include "display/ItemReader.h"
+#include "base/BasicError.h"
+#include "disk/BlockReader.h"
+#include "disk/ItemReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/BasicError.h"
-#include "display/NumberText.h"
+#include "base/BasicError.h"
+#include "text/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "display/ScreenRender.h"
+#include "raster/ScreenRender.h"
 
 namespace ds {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

@@ -2,6 +2,7 @@
 
 #include "editor/StatusRow.h"
 #include "lettering/GlyphDrawing.h"
+#include "lettering/LayoutRules.h"
 #include "lettering/GlyphErrors.h"
 
 namespace ds {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "display/BasicError.h"
-#include "display/DisplayState.h"
-#include "display/DrawCommand.h"
+#include "base/BasicError.h"
+#include "raster/DisplayState.h"
+#include "drawcmd/DrawCommand.h"
 #include "lettering/LayoutRules.h"
 #include "lettering/OrnamentMap.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "display/Canvas.h"
-#include "lettering/FontTable.h"
+#include "raster/Canvas.h"
+#include "editor/FontTable.h"
 
 namespace ds {
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "display/DrawCommand.h"
+#include "drawcmd/DrawCommand.h"
+#include "lettering/LayoutRules.h"
 #include "lettering/OrnamentMap.h"
 
 namespace ds {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/Editor.h"
-#include "lettering/GlyphRecord.h"
+#include "editor/GlyphRecord.h"
 
 namespace ds {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/BasicError.h"
-#include "editor/ErrorTrap.h"
+#include "base/BasicError.h"
+#include "editor/StepRunner.h"
 #include "editor/StatusRow.h"
 
 namespace ds {
@@ -16,7 +16,7 @@ void drawGlyphOrTrap(Editor& e, Draw&& draw, Tidy&& tidy) {
     } catch (const BasicError& err) {
         tidy();
         toggleCursorDot(e);
-        errorTrap(e, err.number, toolStep(scan::AltT));
+        trapError(e, err.number, toolStep(scan::AltT));
     }
 }
 

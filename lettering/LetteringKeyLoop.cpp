@@ -2,7 +2,7 @@
 
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
-#include "files/HelpViewer.h"
+#include "help/HelpViewer.h"
 #include "lettering/DrawTypedGlyph.h"
 #include "lettering/EraseLastGlyph.h"
 

@@ -1,6 +1,6 @@
 #include "lettering/LetteringMode.h"
 
-#include "editor/ErrorTrap.h"
+#include "editor/StepRunner.h"
 #include "lettering/LetteringKeyLoop.h"
 #include "lettering/LetteringSteps.h"
 #include "lettering/SelectFont.h"

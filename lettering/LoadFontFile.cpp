@@ -1,6 +1,6 @@
 #include "lettering/LoadFontFile.h"
 
-#include "editor/ErrorTrap.h"
+#include "editor/StepRunner.h"
 
 namespace ds {
 

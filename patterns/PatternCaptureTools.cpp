@@ -1,6 +1,6 @@
 #include <span>
 
-#include "display/ImageArray.h"
+#include "raster/ImageArray.h"
 #include "editor/StatusRow.h"
 #include "patterns/PatternSizeEstimate.h"
 #include "patterns/PatternTools.h"

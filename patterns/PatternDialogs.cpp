@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "editor/StatusRow.h"
-#include "files/FileNameField.h"
+#include "pictures/FileNameField.h"
 #include "patterns/PatternFile.h"
 #include "patterns/PatternFileName.h"
 #include "patterns/PatternTools.h"

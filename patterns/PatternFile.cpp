@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "display/BasicError.h"
-#include "display/IntegerCoding.h"
-#include "editor/ErrorTrap.h"
+#include "base/BasicError.h"
+#include "disk/IntegerCoding.h"
+#include "editor/StepRunner.h"
 
 namespace ds {
 

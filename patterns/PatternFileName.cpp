@@ -1,7 +1,7 @@
 #include "patterns/PatternFileName.h"
 
-#include "display/BasicError.h"
-#include "display/DosName.h"
+#include "base/BasicError.h"
+#include "disk/DosName.h"
 
 namespace ds {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/Point.h"
+#include "base/Point.h"
 
 namespace ds {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "display/BasicError.h"
+#include "base/BasicError.h"
 
 namespace ds {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "display/DisplayState.h"
-#include "display/ImageArray.h"
-#include "display/Point.h"
-#include "patterns/PatternState.h"
+#include "raster/DisplayState.h"
+#include "raster/ImageArray.h"
+#include "base/Point.h"
+#include "editor/PatternState.h"
 
 namespace ds {
 

@@ -1,4 +1,4 @@
-#include "editor/ErrorTrap.h"
+#include "editor/StepRunner.h"
 #include "editor/StatusRow.h"
 #include "patterns/PatternStamp.h"
 #include "patterns/PatternTools.h"

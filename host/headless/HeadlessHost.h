@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "display/Key.h"
-#include "host/Host.h"
+#include "base/Key.h"
+#include "machine/Host.h"
 
 namespace ds {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds {
 

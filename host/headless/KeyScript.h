@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds {
 

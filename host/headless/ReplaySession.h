@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "display/Machine.h"
+#include "machine/Machine.h"
 #include "editor/Editor.h"
-#include "editor/Program.h"
+#include "program/Program.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace ds {

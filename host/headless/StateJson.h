@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/Editor.h"
-#include "editor/Program.h"
+#include "program/Program.h"
 
 namespace ds {
 

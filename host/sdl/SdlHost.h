@@ -5,8 +5,8 @@
 #include <chrono>
 #include <deque>
 
-#include "display/Machine.h"
-#include "host/Host.h"
+#include "machine/Machine.h"
+#include "machine/Host.h"
 #include "host/KeyMapping.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"

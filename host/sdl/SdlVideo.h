@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/DisplayState.h"
-#include "display/ScreenRender.h"
+#include "raster/DisplayState.h"
+#include "raster/ScreenRender.h"
 #include "host/DesktopRoom.h"
 #include "host/sdl/SdlOptions.h"
 

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "convert/ConvertTestSupport.h"
+#include "support/ConvertTestSupport.h"
 
 namespace ds::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Font files drawn as a sheet of glyphs by the drawing-command executor.
 #include <gtest/gtest.h>
 
-#include "convert/ConvertTestSupport.h"
+#include "support/ConvertTestSupport.h"
 #include "convert/FontSheetImage.h"
 
 namespace ds::testing {

@@ -1,7 +1,7 @@
 // Pattern files to PNG and back, and what cannot be a pattern.
 #include <gtest/gtest.h>
 
-#include "convert/ConvertTestSupport.h"
+#include "support/ConvertTestSupport.h"
 #include "convert/ConvertError.h"
 #include "convert/PatternConvert.h"
 #include "convert/PngWrite.h"

@@ -2,7 +2,7 @@
 // the colour and shape of the PNG in between.
 #include <gtest/gtest.h>
 
-#include "convert/ConvertTestSupport.h"
+#include "support/ConvertTestSupport.h"
 
 namespace ds::testing {
 namespace {

@@ -13,12 +13,12 @@
 #include <set>
 #include <string>
 
-#include "display/PictureImage.h"
-#include "editor/Program.h"
+#include "disk/PictureImage.h"
+#include "program/Program.h"
 #include "host/headless/KeyScript.h"
 #include "soak/SoakHost.h"
 #include "support/StartupKeys.h"
-#include "display/FileTestDrive.h"
+#include "support/FileTestDrive.h"
 
 namespace ds::testing {
 namespace {

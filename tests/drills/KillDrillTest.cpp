@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "display/PictureImage.h"
+#include "disk/PictureImage.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {

@@ -7,7 +7,7 @@
 
 #include "host/headless/KeyScript.h"
 #include "host/headless/StateJson.h"
-#include "tests/host/StartupKeys.h"
+#include "host/StartupKeys.h"
 
 namespace ds {
 namespace {

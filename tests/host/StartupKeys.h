@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/StartupKeys.h"
+#include "support/StartupKeys.h"
 
 namespace ds {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "display/FileTestDrive.h"
+#include "support/FileTestDrive.h"
 #include "support/StartupKeys.h"
 
 namespace ds::testing {

@@ -2,10 +2,10 @@
 // and the places an installed program uses.
 #include <gtest/gtest.h>
 
-#include "display/BasicError.h"
-#include "display/FileSystem.h"
-#include "display/FileTestDrive.h"
-#include "display/InstalledData.h"
+#include "base/BasicError.h"
+#include "disk/FileSystem.h"
+#include "support/FileTestDrive.h"
+#include "disk/InstalledData.h"
 #include "host/DataPlaces.h"
 
 namespace ds::testing {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "display/BasicError.h"
-#include "display/BlockReader.h"
-#include "display/DrawCommand.h"
-#include "display/ItemReader.h"
-#include "tests/files/HelpPagesData.h"
+#include "base/BasicError.h"
+#include "disk/BlockReader.h"
+#include "drawcmd/DrawCommand.h"
+#include "disk/ItemReader.h"
+#include "support/HelpPagesData.h"
 
 namespace ds {
 namespace {

@@ -1,8 +1,8 @@
 // Loading a font file: exactly 202 items, and every way it can fail.
 #include <cerrno>
 
-#include "display/HostErrors.h"
-#include "tests/lettering/LetteringSession.h"
+#include "disk/HostErrors.h"
+#include "support/LetteringSession.h"
 
 namespace ds::testing {
 namespace {

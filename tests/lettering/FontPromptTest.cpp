@@ -1,5 +1,5 @@
 // The font prompt: echo, backspace, the key that counts, Enter and Esc.
-#include "tests/lettering/LetteringSession.h"
+#include "support/LetteringSession.h"
 
 namespace ds::testing {
 namespace {

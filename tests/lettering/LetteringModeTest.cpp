@@ -1,6 +1,6 @@
 // The lettering mode around the glyphs: ornaments, colours, keys borrowed
 // from the main loop, help, leaving, and glyph strings that fail.
-#include "tests/lettering/LetteringSession.h"
+#include "support/LetteringSession.h"
 
 namespace ds::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/lettering/LetteringSession.h"
-#include "tools/ScriptCheck.h"
+#include "support/LetteringSession.h"
+#include "support/ScriptCheck.h"
 
 namespace ds::testing {
 namespace {

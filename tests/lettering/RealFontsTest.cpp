@@ -1,7 +1,7 @@
 // The fonts that ship with the program, typed through the whole program
 // from a key script.
-#include "display/BlockReader.h"
-#include "display/ItemReader.h"
+#include "disk/BlockReader.h"
+#include "disk/ItemReader.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {

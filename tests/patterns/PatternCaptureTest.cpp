@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "patterns/PatternSession.h"
+#include "support/PatternSession.h"
 #include "patterns/PatternSizeEstimate.h"
 
 namespace ds::testing {

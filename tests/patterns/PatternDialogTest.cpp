@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "patterns/PatternSession.h"
+#include "support/PatternSession.h"
 
 namespace ds::testing {
 namespace {

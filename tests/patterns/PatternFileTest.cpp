@@ -2,10 +2,10 @@
 
 #include <cerrno>
 
-#include "editor/ErrorTrap.h"
+#include "program/ErrorTrap.h"
 #include "patterns/PatternFile.h"
-#include "patterns/PatternSession.h"
-#include "display/ReadOnlyFile.h"
+#include "support/PatternSession.h"
+#include "support/ReadOnlyFile.h"
 
 namespace ds::testing {
 namespace {

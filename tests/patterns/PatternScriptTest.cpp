@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "display/FileTestDrive.h"
+#include "support/FileTestDrive.h"
 #include "support/RunScript.h"
-#include "tools/ScriptCheck.h"
+#include "support/ScriptCheck.h"
 
 namespace ds::testing {
 namespace {

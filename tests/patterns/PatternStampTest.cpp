@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/BasicError.h"
-#include "patterns/PatternSession.h"
+#include "base/BasicError.h"
+#include "support/PatternSession.h"
 #include "patterns/PatternStamp.h"
 
 namespace ds::testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds::soak {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/Host.h"
+#include "machine/Host.h"
 
 namespace ds::soak {
 

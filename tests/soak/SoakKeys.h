@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds::soak {
 

@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "display/BasicError.h"
-#include "display/BlockReader.h"
-#include "display/FileSystem.h"
-#include "display/Machine.h"
-#include "display/PictureImage.h"
+#include "base/BasicError.h"
+#include "disk/BlockReader.h"
+#include "disk/FileSystem.h"
+#include "machine/Machine.h"
+#include "disk/PictureImage.h"
 #include "editor/Editor.h"
-#include "editor/Program.h"
+#include "program/Program.h"
 #include "soak/DriveWatch.h"
 #include "soak/KeyScriptText.h"
 #include "soak/SoakHost.h"

@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "display/FakeHost.h"
-#include "display/FileTestDrive.h"
+#include "support/FakeHost.h"
+#include "support/FileTestDrive.h"
 #include "editor/Editor.h"
-#include "editor/MainLoop.h"
+#include "program/ErrorTrap.h"
+#include "program/MainLoop.h"
 #include "editor/StatusRow.h"
 #include "support/GraphicsRows.h"
 
@@ -33,6 +34,7 @@ struct EditorSession {
 
     EditorSession() : EditorSession(nullptr) {}
     explicit EditorSession(const std::filesystem::path* driveDir) {
+        installErrorTrap(editor);
         if (driveDir) machine.fileSystem.setDriveDirectory(*driveDir);
         machine.functionKeyLineOff();
         machine.setScreenMode(2);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "raster/DisplayState.h"
 #include "editor/StatusRow.h"
 
 namespace ds::testing {

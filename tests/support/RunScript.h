@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "display/FileTestDrive.h"
-#include "editor/Program.h"
+#include "support/FileTestDrive.h"
+#include "program/Program.h"
 #include "editor/StatusRow.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/KeyScript.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds::testing {
 

@@ -1,0 +1,44 @@
+# One static library per folder of cmake/layers.txt, linking exactly the
+# folders the table puts below it. scripts/check_layers.py reads the same
+# table, so the edges are written once.
+
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/layers.txt _dotsmith_layer_lines)
+foreach(_line IN LISTS _dotsmith_layer_lines)
+  string(REGEX REPLACE "#.*" "" _line "${_line}")
+  if(_line MATCHES "^[ \t]*([^: \t]+)[ \t]*:(.*)$")
+    set(_folder ${CMAKE_MATCH_1})
+    string(STRIP "${CMAKE_MATCH_2}" _below)
+    string(REGEX REPLACE "[ \t]+" ";" _below "${_below}")
+    set(DOTSMITH_LAYER_BELOW_${_folder} "${_below}")
+  endif()
+endforeach()
+
+# dotsmith_layer_target(OUT FOLDER): the library name of a folder
+# (host/headless -> dotsmith_host_headless).
+function(dotsmith_layer_target out folder)
+  string(REPLACE "/" "_" name "${folder}")
+  set(${out} dotsmith_${name} PARENT_SCOPE)
+endfunction()
+
+# dotsmith_layer(FOLDER SOURCE...): the folder's library from the sources
+# named (relative to the folder), linked to the folders below it.
+function(dotsmith_layer folder)
+  if(NOT DEFINED DOTSMITH_LAYER_BELOW_${folder})
+    message(FATAL_ERROR "${folder} has no line in cmake/layers.txt")
+  endif()
+  dotsmith_layer_target(target ${folder})
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(sources)
+    add_library(${target} STATIC ${ARGN})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR})
+  foreach(below IN LISTS DOTSMITH_LAYER_BELOW_${folder})
+    dotsmith_layer_target(dep ${below})
+    target_link_libraries(${target} ${scope} ${dep})
+  endforeach()
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "disk/DosName.h"
+#include "disk/HostFile.h"
+
+namespace ds {
+
+// Where the drives of the program are on the host (docs/DRIVES.md): the
+// default drive is the drive directory; drive X: is its subdirectory named X
+// (in either case), and a drive without one is not ready.
+class DriveMap {
+public:
+    explicit DriveMap(std::filesystem::path driveDirectory = ".")
+        : driveDirectory_(std::move(driveDirectory)) {}
+
+    void setDriveDirectory(std::filesystem::path dir) { driveDirectory_ = std::move(dir); }
+    const std::filesystem::path& driveDirectory() const { return driveDirectory_; }
+
+    // The host directory of the name's drive. Error 71 for a drive letter
+    // without its directory, 76 when the drive directory itself is gone.
+    std::filesystem::path directoryOf(const DosName& name, HostIo& io,
+                                      HostOperation purpose) const;
+
+    // The host file that the name denotes, if one exists: an exact match
+    // first, else one whose name differs only in letter case; for a help
+    // page or font missing on the default drive, the installed one
+    // (display/InstalledData.h).
+    std::optional<std::filesystem::path> findFile(const DosName& name, HostIo& io) const;
+
+    // Where a new file of this name goes: the existing file of the name if
+    // there is one, else the name in capitals, as the program's names are.
+    std::filesystem::path placeFor(const DosName& name, HostIo& io) const;
+
+private:
+    std::filesystem::path driveDirectory_;
+};
+
+}  // namespace ds

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "disk/HostErrors.h"
+
+namespace ds {
+
+// The test seam of the file layer: makes the nth host call of one kind fail
+// as if the host had reported the given errno (ENOSPC for a full disk, EROFS
+// for a write-protected one, ENOMEDIUM for a drive that is not ready, ENOTDIR
+// for a missing path ...). Calls are counted from the moment a failure is
+// planned; the failure goes through the same mapping as a real one.
+// A name costs one List per directory searched (two with a drive letter). A
+// picture save then makes one Create, 129 Writes (one per 128-byte block)
+// and two Commits (the flush, then the rename). Record writes cost one Write
+// per 128-byte block, made when a record outside it is written or at the
+// close, and one Read when a record first lands in a block that already
+// holds data; a record read one Read, none for a record of the block in
+// memory. Item and image reads make one Read per block they reach.
+class FaultSeam {
+public:
+    // The nth call (1 = the next) of that kind fails, and so do the
+    // following `times - 1` calls of the same kind.
+    void failAt(HostOperation operation, int nth, int hostError, int times = 1);
+    void clear();
+    // Counts one call; returns the errno to fake, or 0 to let it run.
+    int check(HostOperation operation);
+    // How many calls have been made to fail so far (clear() keeps it).
+    long failuresGiven() const { return given_; }
+
+private:
+    struct Plan {
+        HostOperation operation;
+        long first, last;
+        int hostError;
+    };
+    std::vector<Plan> plans_;
+    std::array<long, 6> calls_{};
+    long given_ = 0;
+};
+
+}  // namespace ds

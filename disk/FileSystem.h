@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "raster/Canvas.h"
+#include "disk/DriveMap.h"
+#include "disk/FaultSeam.h"
+#include "disk/HostFile.h"
+#include "disk/OpenFile.h"
+
+namespace ds {
+
+inline constexpr int kMaxFileNumber = 127;
+inline constexpr int kDefaultRecordLength = 128;
+
+// The machine's files: numbered open files on the drives of the DriveMap,
+// and the picture image save and load, which use a file of their own.
+// Every failure is raised as a BasicError with the program's error number.
+class FileSystem {
+public:
+    explicit FileSystem(std::filesystem::path driveDirectory = ".") : drives_(std::move(driveDirectory)) {}
+    ~FileSystem() { closeAllFiles(); }
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+
+    void setDriveDirectory(std::filesystem::path dir) { drives_.setDriveDirectory(std::move(dir)); }
+    const std::filesystem::path& driveDirectory() const { return drives_.driveDirectory(); }
+    // The one place where tests make the host fail.
+    FaultSeam& faults() { return io_.seam; }
+
+    // modeShift n opens in mode 1 << n: 0 input, 1 output, 2 random,
+    // 3 append. recordLength 0 means 128; only random files use it.
+    // A random file that may be read but not written is opened for reading;
+    // writing a record of it raises error 70.
+    void openFile(int number, const std::string& name, int modeShift, int recordLength = 0);
+    // Records still held in memory are written first; a failure there is
+    // raised, with the file closed all the same.
+    void closeFile(int number);
+    // Never raises: it is every way out of the program, with no one left to
+    // report a failure to. Whoever writes records closes the file itself.
+    void closeAllFiles() noexcept;
+    bool isOpen(int number) const;
+
+    bool atEndOfFile(int number);
+    std::string readString(int number);
+    int readInteger(int number);
+
+    // The field of `width` bytes at the start of the record buffer.
+    void defineRecordField(int number, int width);
+    void setRecordField(int number, const std::string& text);
+    std::string recordField(int number) const;
+    void writeRecord(int number, long record);
+    void readRecord(int number, long record);
+
+    // The whole Canvas as a picture file; the old file of the name is
+    // replaced only once the new one is complete.
+    void saveImage(const std::string& name, const Canvas& canvas);
+    // A picture file into the Canvas at offset 0; never beyond its end.
+    void loadImage(const std::string& name, Canvas& canvas);
+
+private:
+    OpenFile& openEntry(int number);              // error 52 when not open
+    const OpenFile& openEntry(int number) const;
+    OpenFile& randomEntry(int number);            // error 54 when not open or not random
+    void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
+    void writeHeldBlocks(OpenFile& f);
+    ItemReader& itemsOf(int number);
+    DosName diskFileName(const std::string& name, int deviceError) const;
+
+    HostIo io_;
+    DriveMap drives_;
+    std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_{};
+};
+
+}  // namespace ds

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "disk/BlockReader.h"
+
+namespace ds {
+
+inline constexpr std::size_t kMaxItemLength = 255;
+
+// Reads a text file item by item: strings (help lines, glyph commands) and
+// integers (glyph advances). Items end at commas and carriage returns; a
+// 0x1A byte ends the data for good.
+class ItemReader {
+public:
+    explicit ItemReader(ByteSource& source) : bytes_(source) {}
+
+    // No data left, or the next byte is the end-of-file mark.
+    bool atEnd() { return peek() == BlockReader::kEnd; }
+    // Error 62 when no item is left. When the file fails half way the
+    // error is raised and the next read starts the same item again.
+    std::string readString();
+    // Error 62 when no item is left, 6 outside -32768..32767.
+    int readInteger();
+
+private:
+    template <typename Read>
+    auto wholeItem(Read read);
+    std::string stringItem();
+    int integerItem();
+    int peek();
+    void advance() { bytes_.advance(); }
+    void skipSpaces();
+    void consumeLineEnd();  // after a carriage return: its line feed
+    void consumeSeparator();
+    std::string readQuoted();
+    std::string readUnquoted(bool endAtSpace, bool& endedBySpace);
+
+    BlockReader bytes_;
+    bool markSeen_ = false;
+};
+
+}  // namespace ds

@@ -1,0 +1,45 @@
+// The picture save and load on the disk. They use a host file of their own,
+// never one of the numbered files.
+#include "base/BasicError.h"
+#include "disk/FileSystem.h"
+#include "disk/PictureImage.h"
+
+namespace ds {
+
+// Written beside the old picture and renamed over it once complete, so a
+// save that fails half way leaves the old picture as it was.
+void FileSystem::saveImage(const std::string& name, const Canvas& canvas) {
+    DosName dos = diskFileName(name, kDiskFileRequired);
+    std::filesystem::path target = drives_.placeFor(dos, io_);
+    // A picture reached through a link is replaced where it really is; the
+    // link stays a link.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        auto real = std::filesystem::canonical(target, ec);
+        if (!ec) target = real;
+    }
+    const PictureFileBytes bytes = pictureFileBytes(canvas);
+
+    std::filesystem::path written;
+    HostFile file = io_.createBeside(target, written);
+    try {
+        for (std::size_t at = 0; at < bytes.size(); at += BlockReader::kBlockSize)
+            io_.writeBlock(file, bytes.data() + at, BlockReader::kBlockSize);
+        io_.commitReplacing(file, written, target);
+    } catch (...) {
+        file.reset();
+        io_.removeQuietly(written);
+        throw;
+    }
+}
+
+void FileSystem::loadImage(const std::string& name, Canvas& canvas) {
+    DosName dos = diskFileName(name, kDiskFileRequired);
+    auto found = drives_.findFile(dos, io_);
+    if (!found) throw BasicError(kFileNotFound);
+    HostFile file = io_.openForReading(*found);
+    HostFileSource source(io_, file);
+    readPicture(source, canvas);
+}
+
+}  // namespace ds

@@ -1,0 +1,109 @@
+// Random files of fixed records, kept on the disk in whole 128-byte blocks.
+#include <algorithm>
+#include <vector>
+
+#include "base/BasicError.h"
+#include "disk/FileSystem.h"
+
+namespace ds {
+namespace {
+
+constexpr std::uint64_t kBlock = 128;
+
+std::uint64_t roundUpToBlock(std::uint64_t n) { return (n + kBlock - 1) / kBlock * kBlock; }
+
+// Where record `record` starts; errors 63 and 5 for numbers below 1.
+std::uint64_t recordOffset(long record, int length) {
+    if (record == 0) throw BasicError(kBadRecordNumber);
+    if (record < 0) throw BasicError(kIllegalFunctionCall);
+    return static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(length);
+}
+
+}  // namespace
+
+OpenFile& FileSystem::randomEntry(int number) {
+    if (!isOpen(number) || files_[number]->mode != FileMode::Random) throw BasicError(kBadFileMode);
+    return *files_[number];
+}
+
+void FileSystem::defineRecordField(int number, int width) {
+    OpenFile& f = openEntry(number);
+    if (f.mode != FileMode::Random) throw BasicError(kBadFileMode);
+    if (width < 0 || width > f.recordLength) throw BasicError(kFieldOverflow);
+    f.fieldWidth = width;
+}
+
+void FileSystem::setRecordField(int number, const std::string& text) {
+    OpenFile& f = randomEntry(number);
+    std::string value = text.substr(0, static_cast<std::size_t>(f.fieldWidth));
+    value.resize(static_cast<std::size_t>(f.fieldWidth), ' ');
+    std::copy(value.begin(), value.end(), f.recordBuffer.begin());
+}
+
+std::string FileSystem::recordField(int number) const {
+    if (!isOpen(number) || files_[number]->mode != FileMode::Random) throw BasicError(kBadFileMode);
+    const OpenFile& f = *files_[number];
+    return f.recordBuffer.substr(0, static_cast<std::size_t>(f.fieldWidth));
+}
+
+// The blocks that hold the record are read once, changed in memory by every
+// record written into them, and written back whole when a record outside
+// them is written or the file is closed; so a new file ends at a block
+// boundary with zeros after the last record.
+void FileSystem::writeRecord(int number, long record) {
+    OpenFile& f = randomEntry(number);
+    std::uint64_t start = recordOffset(record, f.recordLength);
+    std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
+    if (!f.writable) throw BasicError(kDiskWriteProtected);
+    if (!f.held.holds(start, end)) holdBlocks(f, start, end);
+    auto into = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
+    std::copy(f.recordBuffer.begin(), f.recordBuffer.end(), into);
+    f.held.changed = true;
+}
+
+// A record past the end of the file reads as zeros; a failed read keeps the
+// buffer as it was.
+void FileSystem::readRecord(int number, long record) {
+    OpenFile& f = randomEntry(number);
+    std::uint64_t start = recordOffset(record, f.recordLength);
+    std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
+    std::string data(static_cast<std::size_t>(f.recordLength), '\0');
+    if (f.held.holds(start, end)) {
+        auto from = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
+        std::copy(from, from + f.recordLength, data.begin());
+    } else {
+        // The disk has this record as it was last written: a record is only
+        // ever written while all of it is held, and held blocks reach the
+        // disk before others are taken.
+        io_.readBlockAt(f.host, start, reinterpret_cast<std::uint8_t*>(data.data()), data.size());
+    }
+    f.recordBuffer = std::move(data);
+}
+
+// Writes the blocks held for `f` out and holds the blocks of bytes
+// start...end instead, as the disk has them (zeros past its end).
+void FileSystem::holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end) {
+    writeHeldBlocks(f);
+    HeldBlocks next;
+    next.start = start / kBlock * kBlock;
+    next.bytes.assign(roundUpToBlock(end) - next.start, 0);
+    f.held = {};
+    if (io_.length(f.host) > next.start)
+        io_.readBlockAt(f.host, next.start, next.bytes.data(), next.bytes.size());
+    f.held = std::move(next);
+}
+
+// Blocks that could not be written are dropped: the file keeps the blocks
+// written before them, and later records start from what the disk holds.
+void FileSystem::writeHeldBlocks(OpenFile& f) {
+    if (!f.held.changed) return;
+    f.held.changed = false;
+    try {
+        io_.writeBlockAt(f.host, f.held.start, f.held.bytes.data(), f.held.bytes.size());
+    } catch (...) {
+        f.held = {};
+        throw;
+    }
+}
+
+}  // namespace ds

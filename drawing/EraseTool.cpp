@@ -1,0 +1,14 @@
+#include "editor/StatusRow.h"
+#include "drawing/Tools.h"
+
+namespace ds {
+
+Resume eraseTool(Editor& e) {
+    e.machine.clearScreen();
+    e.state.cursor = Point{0, 0};
+    toggleCursorDot(e);
+    restoreStatusRow(e);
+    return Resume::ShowCoordinates;
+}
+
+}  // namespace ds

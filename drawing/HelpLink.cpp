@@ -1,0 +1,12 @@
+#include "drawing/HelpLink.h"
+
+#include "help/HelpViewer.h"
+
+namespace ds {
+
+void showHelpPage(Editor& e, int page) {
+    e.state.files.helpPage = page;
+    helpViewer(e);
+}
+
+}  // namespace ds

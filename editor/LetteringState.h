@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "drawcmd/DrawCommandState.h"
+#include "editor/FontTable.h"
+#include "editor/GlyphRecord.h"
+
+namespace ds {
+
+struct LetteringState {
+    int letteringActive = 0;
+    int letterColour = 0;
+    std::string fontNumberText;
+
+    FontTable fontTable;
+    // The font prompt: the key typed since the prompt was shown (tells Enter
+    // whether to load), and how many keys and text cells were echoed.
+    std::string fontPromptEntry;
+    int fontKeyCount = 0;
+    int fontEchoCells = 0;
+
+    // Table index of the printable character typed last.
+    int glyphIndex = 0;
+    // What the last glyph drawing did, so that Backspace retraces it.
+    std::optional<GlyphRecord> lastGlyph;
+
+    // Colour, scale and angle of the drawing-command pen, kept for the run.
+    DrawCommandState pen;
+};
+
+}  // namespace ds

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/BasicError.h"
+#include "editor/Editor.h"
+#include "editor/FailingStep.h"
+
+namespace ds {
+
+// Fixed steps the error trap continues at. Each is caught only by the
+// function that owns that step.
+enum class TrapTarget {
+    StampEnding,          // main loop: beep, then LoopCheckLettering
+    LoopShowCoordinates,  // main loop
+    StartupDialog,        // start-up
+    LoadPictureDialog,    // the Ctrl-F1 dialog, from its first step
+    LeaveHelp,            // the help viewer
+    SelectFont,           // font selection, from its first step
+};
+
+struct TrapJump {
+    TrapTarget target;
+};
+
+// Hands error `number` raised at `step` to the trap the program installed.
+// Returns only for the device-error cases (IoFailed is then 1 and the caller
+// goes on with its next step); otherwise throws TrapJump or ends the program.
+// With no trap installed the error goes on up as it came.
+inline void trapError(Editor& e, int number, FailingStep step) {
+    if (!e.errorTrap) throw BasicError(number);
+    e.errorTrap(e, number, step);
+}
+
+// Runs one step under the error trap.
+template <class F>
+void runStep(Editor& e, FailingStep step, F&& f) {
+    try {
+        f();
+    } catch (const BasicError& err) {
+        trapError(e, err.number, step);
+    }
+}
+
+}  // namespace ds

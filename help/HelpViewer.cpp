@@ -1,0 +1,145 @@
+#include "help/HelpViewer.h"
+
+#include <algorithm>
+
+#include "editor/StepRunner.h"
+#include "editor/StatusRow.h"
+#include "help/ScreenStash.h"
+
+namespace ds {
+
+namespace {
+
+constexpr int kHelpFile = 1;
+constexpr int kHelpPages = 10;
+constexpr int kFirstBodyRow = 5;
+constexpr int kLastBodyRow = 24;
+constexpr int kFooterRow = 25;
+constexpr int kRetryPromptRow = 18;
+
+std::string helpFileNameFor(int page) { return "DSM-" + std::to_string(page) + ".HLP"; }
+
+// Prints help text as glyphs, at most `limit` characters: a help file's
+// control characters never act on the screen, and no item reaches the last
+// cell of row 24 or 25, where printing would scroll the page.
+void printHelpText(Machine& m, const std::string& text, std::size_t limit) {
+    const std::size_t n = std::min(text.size(), limit);
+    for (std::size_t i = 0; i < n; ++i) m.printGlyph(static_cast<std::uint8_t>(text[i]));
+}
+
+// Characters an item may have when it starts at column 1 of `row`.
+std::size_t roomFrom(int row, int lastRow) {
+    return static_cast<std::size_t>((lastRow - row) * kTextColumns + kTextColumns - 1);
+}
+
+// Reads one item of the open page; false when a device error stopped it.
+bool readLine(Editor& e) {
+    auto& files = e.state.files;
+    runStep(e, FailingStep::HelpRead, [&] { files.helpLine = e.machine.fileSystem.readString(kHelpFile); });
+    return !files.ioFailed;
+}
+
+bool atEnd(Editor& e) {
+    bool end = false;
+    runStep(e, FailingStep::HelpRead, [&] { end = e.machine.fileSystem.atEndOfFile(kHelpFile); });
+    return end;
+}
+
+// Shows the open page: title, second line, body and footer. False when a
+// device error interrupted the reading.
+bool showOpenPage(Editor& e) {
+    auto& m = e.machine;
+    auto& line = e.state.files.helpLine;
+    if (!readLine(e)) return false;
+    printHelpText(m, line, roomFrom(1, 2));
+    m.writeChar('\r');
+    m.positionCursor(3, 1);
+    if (!readLine(e)) return false;
+    printHelpText(m, line, roomFrom(3, 4));
+    m.writeChar('\r');
+    int row = kFirstBodyRow;
+    for (;;) {
+        if (!readLine(e)) return false;
+        const bool last = atEnd(e);
+        if (e.state.files.ioFailed) return false;
+        if (last) break;
+        // Items beyond the 20 body rows are read but not shown.
+        if (row > kLastBodyRow) continue;
+        m.positionCursor(row, 1);
+        printHelpText(m, line, roomFrom(row, kLastBodyRow));
+        row = m.cursorRow() + 1;
+    }
+    m.fileSystem.closeAllFiles();
+    m.positionCursor(kFooterRow, 1);
+    printHelpText(m, line, roomFrom(kFooterRow, kFooterRow));
+    return true;
+}
+
+// After a disk or device error: the message stands on row 25. A drive that
+// stays unready must not keep the viewer retrying for ever, so the user
+// chooses. True to try again.
+bool askToRetry(Editor& e) {
+    auto& m = e.machine;
+    m.fileSystem.closeAllFiles();
+    m.positionCursor(kRetryPromptRow, 1);
+    m.beep();
+    m.printText("PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP");
+    return !isEsc(waitForKey(e));
+}
+
+// Opens and shows the page of HelpFileName; false when the viewer is to be
+// left. Waits for the paging keys; true after "-" or "+".
+bool helpOpenPage(Editor& e) {
+    auto& m = e.machine;
+    auto& files = e.state.files;
+    for (;;) {
+        files.ioFailed = false;
+        runStep(e, FailingStep::HelpOpen, [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, 0); });
+        if (!files.ioFailed && showOpenPage(e)) break;
+        if (!askToRetry(e)) return false;
+        m.clearScreen();
+    }
+    for (;;) {
+        const KeyString& k = waitForKey(e);
+        if (isEsc(k)) return false;
+        if (k == "-") {
+            files.helpPage = files.helpPage - 1 < 1 ? kHelpPages : files.helpPage - 1;
+            break;
+        }
+        if (k == "+") {
+            files.helpPage = files.helpPage + 1 > kHelpPages ? 1 : files.helpPage + 1;
+            break;
+        }
+    }
+    files.helpFileName = helpFileNameFor(files.helpPage);
+    m.clearScreen();
+    return true;
+}
+
+void leaveHelp(Editor& e) {
+    restoreDrawing(e);
+    e.machine.writeColourSelect(e.state.foregroundColour);
+}
+
+}  // namespace
+
+void helpViewer(Editor& e) {
+    auto& m = e.machine;
+    stashDrawing(e);
+    m.setTextColours(14, 1);
+    m.clearScreen();
+    e.state.files.helpFileName = helpFileNameFor(e.state.files.helpPage);
+    try {
+        while (helpOpenPage(e)) {
+        }
+    } catch (const TrapJump& jump) {
+        // Any other target lies outside the viewer: the drawing comes back
+        // before the program goes there.
+        leaveHelp(e);
+        if (jump.target != TrapTarget::LeaveHelp) throw;
+        return;
+    }
+    leaveHelp(e);
+}
+
+}  // namespace ds

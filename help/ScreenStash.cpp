@@ -1,0 +1,38 @@
+#include "help/ScreenStash.h"
+
+#include <algorithm>
+
+namespace ds {
+
+void stashDrawing(Editor& e) {
+    auto& files = e.state.files;
+    auto& d = e.display();
+    auto* stash = files.screenStash.data();
+    const auto* page = d.canvas.bytes.data();
+    std::copy_n(page, kDisplayedBankBytes, stash);
+    std::copy_n(page + kBankSize, kDisplayedBankBytes, stash + kDisplayedBankBytes);
+    files.stashedChars = d.graphicsChars;
+    files.drawingStashed = true;
+    e.machine.setScreenMode(0);
+    e.machine.setTextWidth(80);
+}
+
+void restoreDrawing(Editor& e) {
+    auto& files = e.state.files;
+    auto& d = e.display();
+    e.machine.setScreenMode(2);
+    d.canvas = stashedCanvas(e);
+    d.graphicsChars = files.stashedChars;
+    files.drawingStashed = false;
+    d.touch();
+}
+
+Canvas stashedCanvas(const Editor& e) {
+    Canvas c;
+    const auto* stash = e.state.files.screenStash.data();
+    std::copy_n(stash, kDisplayedBankBytes, c.bytes.data());
+    std::copy_n(stash + kDisplayedBankBytes, kDisplayedBankBytes, c.bytes.data() + kBankSize);
+    return c;
+}
+
+}  // namespace ds

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "raster/DisplayState.h"
+#include "base/Key.h"
+
+namespace ds {
+
+// What a host supplies to the core: key events, presentation, tones and time.
+// Every wait of the core goes down to one of these calls.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A key that is waiting, if any; never waits.
+    virtual std::optional<KeyEvent> pollKey() = 0;
+    // Waits until a key arrives, presenting frames meanwhile.
+    virtual KeyEvent waitKey() = 0;
+    // The screen has (possibly) changed; show it when convenient.
+    virtual void present(const DisplayState& display) = 0;
+    // Starts a tone that stops by itself; returns at once.
+    virtual void startTone(int hz, int milliseconds) = 0;
+    // The core's clock, in milliseconds.
+    virtual double nowMs() = 0;
+    // Waits until the clock reaches the given time (a virtual clock jumps).
+    virtual void sleepUntilMs(double t) = 0;
+};
+
+// Thrown by a host that can deliver no more keys (the end of a key script).
+struct NoMoreKeys {};
+
+}  // namespace ds

@@ -1,0 +1,218 @@
+#include "program/ErrorTrap.h"
+
+#include <optional>
+#include <string>
+
+#include "editor/MainLoopTools.h"
+#include "editor/StatusRow.h"
+#include "help/ScreenStash.h"
+
+namespace ds {
+
+namespace {
+
+constexpr int kRecoveryNames = 99;
+constexpr int kRecoveryRow = 13;
+
+void closeAllFiles(Editor& e) { e.machine.fileSystem.closeAllFiles(); }
+
+// Runs the trap's own output; no error may escape it.
+template <class F>
+void quietly(F&& f) {
+    try {
+        f();
+    } catch (const BasicError&) {
+    }
+}
+
+void messageAtStatusRow(Editor& e, const char* text) {
+    e.machine.positionCursor(kStatusRow, 1);
+    e.machine.beep();
+    e.machine.printText(text);
+}
+
+void lineWithBeep(Editor& e, int row, const char* text, bool lineEnd) {
+    e.machine.positionCursor(row, 1);
+    e.machine.printText(text);
+    if (lineEnd) e.machine.writeChar('\r');
+    e.machine.beep();
+}
+
+const char* deviceMessage(int number) {
+    switch (number) {
+        case kDiskFull: return "DISK FULL!!";
+        case kDeviceUnavailable: return "DEVICE NOT AVAILABLE!!";
+        case kPermissionDenied: return "DISK WRITE PROTECTED!!";
+        case kDiskNotReady: return "DISK NOT READY!!";
+        case kPathNotFound: return "PATH NOT FOUND!!";
+        default: return nullptr;
+    }
+}
+
+// The save of F2 reports every failure and gives up; a name the disk
+// refuses must not end the program and take the drawing with it.
+const char* saveFailureMessage(int number) {
+    switch (number) {
+        case kBadFileName:
+        case kDiskFileRequired: return "BAD FILE NAME!!";
+        case kDirectoryFull: return "DIRECTORY FULL!!";
+        case kDeviceIoError: return "DEVICE I/O ERROR!!";
+        case kDiskMediaError: return "DISK MEDIA ERROR!!";
+        default: return "FILE NOT SAVED!!";
+    }
+}
+
+void deviceErrorReport(Editor& e, const char* message) {
+    quietly([&] {
+        if (e.machine.onGraphics()) clearStatusRow(e);
+        messageAtStatusRow(e, message);
+        messagePause(e);
+    });
+    e.state.files.ioFailed = true;
+}
+
+bool fileExists(FileSystem& fs, const std::string& name) {
+    try {
+        fs.openFile(1, name, 0);
+    } catch (const BasicError& err) {
+        if (err.number == kFileNotFound) return false;
+        throw;
+    }
+    fs.closeFile(1);
+    return true;
+}
+
+// Writes the drawing to the first free RESCUEnn.PIC of the default drive;
+// gives the name, or nothing when the drawing could not be written.
+std::optional<std::string> saveRecoveryPicture(Editor& e) {
+    auto& files = e.state.files;
+    if (!files.editorStarted) return std::nullopt;
+    const Canvas drawing = files.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    auto& fs = e.machine.fileSystem;
+    try {
+        fs.closeAllFiles();
+        for (int n = 1; n <= kRecoveryNames; ++n) {
+            std::string name = std::string(n < 10 ? "RESCUE0" : "RESCUE") + std::to_string(n) + ".PIC";
+            if (fileExists(fs, name)) continue;
+            fs.saveImage(name, drawing);
+            return name;
+        }
+    } catch (const BasicError&) {
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void finalCase(Editor& e, int number, FailingStep step) {
+    auto& m = e.machine;
+    const std::optional<std::string> recovery = saveRecoveryPicture(e);
+    quietly([&] {
+        showExitScreen(m);
+        m.positionCursor(12, 1);
+        m.printText("ERROR");
+        m.printNumber(number);
+        m.printText(" IN LINE");
+        m.printNumber(static_cast<int>(step));
+        m.writeChar('\r');
+        if (!e.state.files.editorStarted) return;
+        m.positionCursor(kRecoveryRow, 1);
+        m.printText(recovery ? "YOUR DRAWING IS SAVED AS " + *recovery
+                             : std::string("YOUR DRAWING COULD NOT BE SAVED"));
+        m.writeChar('\r');
+    });
+    returnToSystem(e);
+}
+
+}  // namespace
+
+void returnToSystem(Editor& e) {
+    auto& m = e.machine;
+    quietly([&] {
+        m.positionCursor(15, 24);
+        m.printText("PRESS ANY KEY TO RETURN TO SYSTEM");
+        m.writeChar('\r');
+    });
+    waitForKey(e);
+    quietly([&] { m.clearScreen(); });
+    closeAllFiles(e);
+    m.present();
+    throw ProgramEnded{};
+}
+
+void errorTrap(Editor& e, int number, FailingStep step) {
+    auto& m = e.machine;
+    const bool notFound = number == kFileNotFound || number == kBadFileNumber;
+
+    if (number == kIllegalFunctionCall) {
+        quietly([&] {
+            statusPrompt(e, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!");
+            messagePause(e);
+            restoreStatusRow(e);
+            m.beep();
+            showCoordinates(e);
+        });
+        throw TrapJump{TrapTarget::StampEnding};
+    }
+    if (step == FailingStep::StartupLoad) {
+        quietly([&] {
+            m.setScreenMode(0);
+            m.setTextWidth(80);
+            m.setTextColours(14, 1, 1);
+            m.beep();
+        });
+        throw TrapJump{TrapTarget::StartupDialog};
+    }
+    if (step == FailingStep::PictureLoad) {
+        quietly([&] {
+            statusPrompt(e, ".PIC FILE NOT FOUND!");
+            messagePause(e);
+            toggleCursorDot(e);
+        });
+        throw TrapJump{TrapTarget::LoadPictureDialog};
+    }
+    if (const char* message = deviceMessage(number)) {
+        deviceErrorReport(e, message);
+        return;
+    }
+    if (step == FailingStep::PictureSave) {
+        deviceErrorReport(e, saveFailureMessage(number));
+        return;
+    }
+    if (notFound && step == FailingStep::HelpOpen) {
+        quietly([&] {
+            lineWithBeep(e, 12, "HELP FILE NOT FOUND!", true);
+            lineWithBeep(e, 14, "HELP FILES MUST BE ON DEFAULT DRIVE!!", true);
+            lineWithBeep(e, 18, "PRESS ANY KEY TO RESUME", false);
+        });
+        waitForKey(e);
+        throw TrapJump{TrapTarget::LeaveHelp};
+    }
+    if (notFound && step == FailingStep::PatternCheck) {
+        quietly([&] {
+            statusPrompt(e, "PATTERN NOT FOUND!");
+            messagePause(e);
+            restoreStatusRow(e);
+        });
+        throw TrapJump{TrapTarget::LoopShowCoordinates};
+    }
+    // A name that cannot be a file (52) is as missing as one that is not there.
+    if (notFound && step == FailingStep::FontOpen) {
+        quietly([&] {
+            statusPrompt(e, "FONT FILE NOT FOUND!");
+            messagePause(e);
+        });
+        throw TrapJump{TrapTarget::SelectFont};
+    }
+    // An advance that is no 16-bit number (6) is damage like a missing item.
+    if ((number == kInputPastEnd || number == kOverflow) &&
+        (step == FailingStep::FontAdvanceRead || step == FailingStep::FontCommandsRead)) {
+        quietly([&] {
+            statusPrompt(e, "ERROR IN FONT FILE !");
+        });
+        closeAllFiles(e);
+        quietly([&] { messagePause(e); });
+        throw TrapJump{TrapTarget::SelectFont};
+    }
+    finalCase(e, number, step);
+}
+
+}  // namespace ds

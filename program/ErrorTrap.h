@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/StepRunner.h"
+
+namespace ds {
+
+// Handles error `number` raised at `step`. Returns only for the device-error
+// cases (IoFailed is then 1 and the caller goes on with its next step);
+// otherwise throws TrapJump, or ProgramEnded after the final screen.
+void errorTrap(Editor& e, int number, FailingStep step);
+
+// "PRESS ANY KEY TO RETURN TO SYSTEM", a key, then the end of the program.
+[[noreturn]] void returnToSystem(Editor& e);
+
+// Makes errorTrap the trap that runStep and trapError hand errors to.
+inline void installErrorTrap(Editor& e) { e.errorTrap = errorTrap; }
+
+}  // namespace ds

@@ -1,0 +1,42 @@
+#include <algorithm>
+#include <cstring>
+
+#include "raster/Raster.h"
+#include "raster/RasterSupport.h"
+
+namespace ds {
+
+namespace raster {
+
+void plotSpan(Canvas& c, int y, int xl, int xr, bool lit) {
+    std::uint8_t* row = c.bytes.data() + Canvas::byteOffset(0, y);
+    const int first = xl >> 3, last = xr >> 3;
+    const auto headMask = static_cast<std::uint8_t>(0xFFu >> (xl & 7));
+    const auto tailMask = static_cast<std::uint8_t>(0xFFu << (7 - (xr & 7)));
+    auto apply = [lit](std::uint8_t& b, std::uint8_t m) {
+        b = lit ? static_cast<std::uint8_t>(b | m) : static_cast<std::uint8_t>(b & ~m);
+    };
+    if (first == last) {
+        apply(row[first], headMask & tailMask);
+        return;
+    }
+    apply(row[first], headMask);
+    if (last - first > 1) std::memset(row + first + 1, lit ? 0xFF : 0x00, last - first - 1);
+    apply(row[last], tailMask);
+}
+
+}  // namespace raster
+
+void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, int colour) {
+    raster::requireGraphics(d);
+    const bool lit = raster::litColour(colour, true);
+    const int cx1 = raster::clampX(x1), cx2 = raster::clampX(x2);
+    const int cy1 = raster::clampY(y1), cy2 = raster::clampY(y2);
+    const int xl = std::min(cx1, cx2), xr = std::max(cx1, cx2);
+    for (int y = std::min(cy1, cy2); y <= std::max(cy1, cy2); ++y)
+        raster::plotSpan(d.canvas, y, xl, xr, lit);
+    d.lastPoint = {x2, y2};
+    d.touch();
+}
+
+}  // namespace ds

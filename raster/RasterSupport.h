@@ -1,0 +1,35 @@
+#pragma once
+
+#include <algorithm>
+
+#include "base/BasicError.h"
+#include "raster/DisplayState.h"
+
+// Helpers shared by the raster primitives; not for use outside display/.
+namespace ds::raster {
+
+inline void requireGraphics(const DisplayState& d) {
+    if (d.mode != ScreenMode::Graphics) throw BasicError(kIllegalFunctionCall);
+}
+
+// Colour -1 means "not given"; the default differs per primitive.
+inline bool litColour(int colour, bool whenNotGiven) {
+    return colour == -1 ? whenNotGiven : colour != 0;
+}
+
+inline int clampX(int x) { return std::clamp(x, 0, kPageWidth - 1); }
+inline int clampY(int y) { return std::clamp(y, 0, kPageHeight - 1); }
+
+inline void plot(Canvas& c, int x, int y, bool lit) {
+    auto& b = c.bytes[Canvas::byteOffset(x, y)];
+    const auto m = Canvas::bitMask(x);
+    b = lit ? static_cast<std::uint8_t>(b | m) : static_cast<std::uint8_t>(b & ~m);
+}
+
+// Line stepping between two on-page points; leaves LastPoint alone.
+void plotLine(Canvas& c, int x1, int y1, int x2, int y2, bool lit);
+
+// Sets pixels xl..xr (on-page, xl <= xr) of row y, whole bytes where covered.
+void plotSpan(Canvas& c, int y, int xl, int xr, bool lit);
+
+}  // namespace ds::raster

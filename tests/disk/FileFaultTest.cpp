@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "base/BasicError.h"
+#include "disk/FileSystem.h"
+#include "disk/HostErrors.h"
+#include "disk/IntegerCoding.h"
+#include "support/FileTestDrive.h"
+
+namespace ds {
+namespace {
+
+using testing::Bytes;
+using testing::errorOf;
+using testing::TempDrive;
+using Op = HostOperation;
+
+TEST(HostErrors, HostFailuresBecomeTheProgramsNumbers) {
+    struct Case { Op op; int err; int number; };
+    const Case cases[] = {
+        {Op::Write, ENOSPC, kDiskFull},         {Op::Create, ENOSPC, kDiskFull},
+        {Op::Commit, EDQUOT, kDiskFull},        {Op::Create, EROFS, kDiskWriteProtected},
+        {Op::Create, EACCES, kDiskWriteProtected}, {Op::Commit, EPERM, kDiskWriteProtected},
+        {Op::Open, EACCES, kFileNotFound},      {Op::Open, ENOENT, kFileNotFound},
+        {Op::Create, ENOENT, kPathNotFound},    {Op::List, ENOENT, kPathNotFound},
+        {Op::Open, ENOTDIR, kPathNotFound},     {Op::Read, ENOMEDIUM, kDiskNotReady},
+        {Op::Open, ENXIO, kDiskNotReady},       {Op::Write, EIO, kDeviceIoError},
+        {Op::Read, EIO, kDiskMediaError},       {Op::Create, EMFILE, kDirectoryFull},
+        {Op::Open, ENAMETOOLONG, kBadFileName}, {Op::Read, EOVERFLOW, kDiskMediaError},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorNumberFor(c.op, c.err), c.number) << static_cast<int>(c.op) << " errno " << c.err;
+}
+
+struct FileFault : ::testing::Test {
+    TempDrive drive;
+    FileSystem files{drive.dir()};
+
+    Canvas canvasOf(std::uint8_t fill) {
+        Canvas c;
+        c.bytes.fill(fill);
+        return c;
+    }
+};
+
+// Whatever step of the save fails, the old picture stays as it was and no
+// temporary file or descriptor is left behind.
+TEST_F(FileFault, AFailedSaveKeepsTheOldPicture) {
+    struct Case { const char* what; Op op; int nth; int err; int error; };
+    const Case cases[] = {
+        {"drive not ready", Op::List, 1, ENOMEDIUM, kDiskNotReady},
+        {"path gone", Op::List, 1, ENOTDIR, kPathNotFound},
+        {"write-protected", Op::Create, 1, EROFS, kDiskWriteProtected},
+        {"full at the first block", Op::Write, 1, ENOSPC, kDiskFull},
+        {"full half way", Op::Write, 60, ENOSPC, kDiskFull},
+        {"device error at the last block", Op::Write, 129, EIO, kDeviceIoError},
+        {"full when flushed", Op::Commit, 1, ENOSPC, kDiskFull},
+        {"protected at the rename", Op::Commit, 2, EROFS, kDiskWriteProtected},
+    };
+    files.saveImage("OLD.PIC", canvasOf(0x11));
+    const Bytes old = drive.read("OLD.PIC");
+    int descriptors = testing::openDescriptorCount();
+    for (const Case& c : cases) {
+        files.faults().failAt(c.op, c.nth, c.err);
+        EXPECT_EQ(errorOf([&] { files.saveImage("OLD.PIC", canvasOf(0x22)); }), c.error) << c.what;
+        files.faults().clear();
+        EXPECT_EQ(drive.read("OLD.PIC"), old) << c.what;
+        EXPECT_EQ(drive.entries(), std::vector<std::string>{"OLD.PIC"}) << c.what;
+        EXPECT_EQ(testing::openDescriptorCount(), descriptors) << c.what;
+    }
+    // And the next save goes through.
+    files.saveImage("OLD.PIC", canvasOf(0x22));
+    EXPECT_EQ(drive.read("OLD.PIC")[7], 0x22);
+}
+
+TEST_F(FileFault, AFailedFirstSaveLeavesNoFile) {
+    files.faults().failAt(Op::Write, 10, ENOSPC);
+    EXPECT_EQ(errorOf([&] { files.saveImage("NEW.PIC", canvasOf(1)); }), kDiskFull);
+    EXPECT_TRUE(drive.entries().empty());
+}
+
+TEST_F(FileFault, CountsFromThePlanAndCanFailSeveralTimes) {
+    drive.write("DSM-1.HLP", "T\r\n");
+    files.openFile(1, "DSM-1.HLP", 0);  // calls before the plan do not count
+    files.closeFile(1);
+    files.faults().failAt(Op::Open, 2, ENOMEDIUM, 2);
+    files.openFile(1, "DSM-1.HLP", 0);
+    files.closeFile(1);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(errorOf([&] { files.openFile(1, "DSM-1.HLP", 0); }), kDiskNotReady) << i;
+    EXPECT_FALSE(files.isOpen(1));
+    files.openFile(1, "DSM-1.HLP", 0);
+    EXPECT_EQ(files.readString(1), "T");
+}
+
+// A failing write leaves the file with the blocks written before it, and
+// the file stays open and usable. Records reach the disk a block at a time:
+// the third block write is made when the first record of the fourth block
+// arrives, and it is the third block that is lost.
+TEST_F(FileFault, ARecordWriteFailureKeepsTheEarlierRecords) {
+    files.openFile(1, "P.PTN", 2, 2);
+    files.defineRecordField(1, 2);
+    files.faults().failAt(Op::Write, 3, ENOSPC);
+    int failedAt = 0;
+    for (int r = 1; r <= 4 && !failedAt; ++r) {
+        files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(r)));
+        if (errorOf([&] { files.writeRecord(1, 64 * (r - 1) + 1); }) == kDiskFull) failedAt = r;
+    }
+    EXPECT_EQ(failedAt, 4);
+    files.readRecord(1, 65);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 2);
+    files.readRecord(1, 129);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 0);
+    files.closeFile(1);
+    Bytes f = drive.read("P.PTN");
+    ASSERT_EQ(f.size(), 256u);
+    EXPECT_EQ((Bytes(f.begin(), f.begin() + 4)), (Bytes{1, 0, 0, 0}));
+    EXPECT_EQ((Bytes(f.begin() + 128, f.begin() + 132)), (Bytes{2, 0, 0, 0}));
+}
+
+TEST_F(FileFault, AFailedRecordReadKeepsTheBuffer) {
+    drive.write("P.PTN", Bytes{9, 0, 8, 0});
+    files.openFile(1, "P.PTN", 2, 2);
+    files.defineRecordField(1, 2);
+    files.readRecord(1, 1);
+    files.faults().failAt(Op::Read, 1, ENOMEDIUM);
+    EXPECT_EQ(errorOf([&] { files.readRecord(1, 2); }), kDiskNotReady);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 9);
+    files.readRecord(1, 2);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 8);
+}
+
+// A block that could not be read is read again by the next item; nothing
+// is lost or repeated.
+TEST_F(FileFault, ReadingGoesOnAfterAFailedBlock) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "LINE " + std::to_string(i) + "\r\n";
+    drive.write("DSM-2.HLP", text);
+    files.openFile(1, "DSM-2.HLP", 0);
+    files.faults().failAt(Op::Read, 2, ENOMEDIUM);  // the second 128-byte block
+    std::vector<std::string> items;
+    int failures = 0;
+    while (!files.atEndOfFile(1)) {
+        try {
+            items.push_back(files.readString(1));
+        } catch (const BasicError& e) {
+            EXPECT_EQ(e.number, kDiskNotReady);
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 1);
+    ASSERT_EQ(items.size(), 40u);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(items[i], "LINE " + std::to_string(i));
+}
+
+TEST_F(FileFault, ALoadFailingHalfWayKeepsWhatItCopied) {
+    Canvas saved = canvasOf(0x3C);
+    files.saveImage("P.PIC", saved);
+    files.faults().failAt(Op::Read, 5, EIO);
+    Canvas page;
+    int descriptors = testing::openDescriptorCount();
+    EXPECT_EQ(errorOf([&] { files.loadImage("P.PIC", page); }), kDiskMediaError);
+    EXPECT_EQ(testing::openDescriptorCount(), descriptors);
+    // Four blocks of 128 arrived: the header and 505 Canvas bytes.
+    for (int i = 0; i < kCanvasBytes; ++i) ASSERT_EQ(page.bytes[i], i < 505 ? 0x3C : 0) << i;
+}
+
+// The real file system refusing, not the seam: a directory in the place of
+// the picture, and a drive directory that may not be written.
+TEST_F(FileFault, TheHostRefusingASaveIsReported) {
+    std::filesystem::create_directory(drive.path("LOGO.PIC"));
+    EXPECT_EQ(errorOf([&] { files.saveImage("LOGO.PIC", Canvas{}); }), kDiskWriteProtected);
+    EXPECT_EQ(drive.entries(), std::vector<std::string>{"LOGO.PIC"});
+    Canvas page;
+    EXPECT_EQ(errorOf([&] { files.loadImage("LOGO.PIC", page); }), kFileNotFound);
+}
+
+// Makes a directory unwritable: by its permissions, or for root, whom
+// permissions do not stop, by the immutable attribute. Undone at the end.
+class WriteProtectedDirectory {
+public:
+    explicit WriteProtectedDirectory(const std::filesystem::path& dir) : dir_(dir) {
+        if (::geteuid() != 0) {
+            byPermissions_ = ::chmod(dir.c_str(), 0555) == 0;
+            return;
+        }
+        fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            int locked = flags | FS_IMMUTABLE_FL;
+            byAttribute_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &locked) == 0;
+            oldFlags_ = flags;
+        }
+    }
+    ~WriteProtectedDirectory() {
+        if (byPermissions_) ::chmod(dir_.c_str(), 0755);
+        if (byAttribute_) ::ioctl(fd_, FS_IOC_SETFLAGS, &oldFlags_);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool active() const { return byPermissions_ || byAttribute_; }
+
+private:
+    std::filesystem::path dir_;
+    int fd_ = -1, oldFlags_ = 0;
+    bool byPermissions_ = false, byAttribute_ = false;
+};
+
+TEST_F(FileFault, AWriteProtectedDriveOnTheRealFileSystem) {
+    files.saveImage("OLD.PIC", canvasOf(0x44));
+    const Bytes old = drive.read("OLD.PIC");
+    WriteProtectedDirectory lock(drive.dir());
+    if (!lock.active())
+        GTEST_SKIP() << "this machine lets the test neither drop write permission nor set the "
+                        "immutable attribute on " << drive.dir();
+    EXPECT_EQ(errorOf([&] { files.saveImage("OLD.PIC", canvasOf(0x55)); }), kDiskWriteProtected);
+    EXPECT_EQ(errorOf([&] { files.openFile(1, "P.PTN", 2, 2); }), kDiskWriteProtected);
+    EXPECT_EQ(drive.read("OLD.PIC"), old);
+    Canvas back;
+    files.loadImage("OLD.PIC", back);  // reading still works
+    EXPECT_EQ(back.bytes[0], 0x44);
+}
+
+}  // namespace
+}  // namespace ds

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+
+#include "base/BasicError.h"
+#include "disk/FileSystem.h"
+#include "disk/IntegerCoding.h"
+#include "support/FileTestDrive.h"
+#include "support/ReadOnlyFile.h"
+
+namespace ds {
+namespace {
+
+using testing::Bytes;
+using testing::errorOf;
+using testing::TempDrive;
+
+constexpr int kInput = 0, kRandom = 2;
+
+struct RecordFile : ::testing::Test {
+    TempDrive drive;
+    FileSystem files{drive.dir()};
+
+    void openPattern(const std::string& name) {
+        files.openFile(1, name, kRandom, 2);
+        files.defineRecordField(1, 2);
+    }
+    void writeWords(int count, int (*word)(int)) {
+        for (int i = 0; i < count; ++i) {
+            files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(word(i))));
+            files.writeRecord(1, i + 1);
+        }
+    }
+};
+
+int wordOf(int i) { return i * 7 - 3000; }
+
+TEST(IntegerCoding, TwoBytesLowFirst) {
+    struct Case { std::int16_t value; std::string text; };
+    for (const Case& c : {Case{0, std::string(2, '\0')}, Case{16, std::string("\x10\0", 2)},
+                          Case{0x1234, "\x34\x12"}, Case{-1, "\xFF\xFF"},
+                          Case{-32768, std::string("\0\x80", 2)}}) {
+        EXPECT_EQ(encodeInteger(c.value), c.text) << c.value;
+        EXPECT_EQ(decodeInteger(c.text), c.value) << c.value;
+    }
+    EXPECT_EQ(decodeInteger("\x01\x02" "extra"), 0x0201);
+    EXPECT_EQ(errorOf([] { decodeInteger("A"); }), kIllegalFunctionCall);
+    EXPECT_EQ(errorOf([] { decodeInteger(""); }), kIllegalFunctionCall);
+}
+
+TEST_F(RecordFile, FourThousandRecordsFillWholeBlocks) {
+    openPattern("P.PTN");
+    writeWords(4000, wordOf);
+    files.closeFile(1);
+    Bytes file = drive.read("P.PTN");
+    ASSERT_EQ(file.size(), 8064u);
+    for (int i = 0; i < 4000; ++i) {
+        auto w = static_cast<std::uint16_t>(wordOf(i));
+        ASSERT_EQ(file[2 * i], w & 0xFF) << i;
+        ASSERT_EQ(file[2 * i + 1], w >> 8) << i;
+    }
+    for (std::size_t i = 8000; i < file.size(); ++i) ASSERT_EQ(file[i], 0) << i;
+}
+
+TEST_F(RecordFile, RecordsPastTheEndReadAsZeros) {
+    Bytes hundred(100);
+    for (int i = 0; i < 100; ++i) hundred[i] = static_cast<std::uint8_t>(i + 1);
+    drive.write("SHORT.PTN", hundred);
+    openPattern("SHORT.PTN");
+    files.setRecordField(1, "zz");
+    for (int r = 1; r <= 4000; ++r) {
+        files.readRecord(1, r);
+        int expected = r <= 50 ? static_cast<std::int16_t>((2 * r - 1) | ((2 * r) << 8)) : 0;
+        ASSERT_EQ(decodeInteger(files.recordField(1)), expected) << r;
+    }
+    files.closeFile(1);
+    EXPECT_EQ(drive.read("SHORT.PTN"), hundred);  // reading never grows the file
+}
+
+TEST_F(RecordFile, WritingOverALongerFileKeepsItsTail) {
+    Bytes old(9000, 0xEE);
+    drive.write("OLD.PTN", old);
+    openPattern("OLD.PTN");
+    writeWords(4000, wordOf);
+    files.closeFile(1);
+    Bytes file = drive.read("OLD.PTN");
+    ASSERT_EQ(file.size(), 9000u);
+    EXPECT_EQ(file[0], static_cast<std::uint8_t>(wordOf(0) & 0xFF));
+    for (std::size_t i = 8000; i < 9000; ++i) ASSERT_EQ(file[i], 0xEE) << i;
+}
+
+TEST_F(RecordFile, AWriteGrowsAShortFileToItsBlockEnd) {
+    Bytes old(100, 0x55);
+    drive.write("ODD.PTN", old);
+    openPattern("ODD.PTN");
+    files.setRecordField(1, "AB");
+    files.writeRecord(1, 1);
+    files.writeRecord(1, 65);  // bytes 128-129: the second block
+    files.closeFile(1);
+    Bytes file = drive.read("ODD.PTN");
+    ASSERT_EQ(file.size(), 256u);
+    EXPECT_EQ(file[0], 'A');
+    EXPECT_EQ(file[2], 0x55);   // the rest of the old data stays
+    EXPECT_EQ(file[99], 0x55);
+    EXPECT_EQ(file[100], 0);    // the block is filled with zeros
+    EXPECT_EQ(file[128], 'A');
+    EXPECT_EQ(file[255], 0);
+}
+
+TEST_F(RecordFile, FieldIsCutOrFilledWithBlanks) {
+    files.openFile(1, "F.DAT", kRandom, 4);
+    files.defineRecordField(1, 3);
+    files.setRecordField(1, "ABCDE");
+    EXPECT_EQ(files.recordField(1), "ABC");
+    files.setRecordField(1, "X");
+    EXPECT_EQ(files.recordField(1), "X  ");
+    files.writeRecord(1, 2);
+    files.closeFile(1);
+    Bytes file = drive.read("F.DAT");
+    ASSERT_EQ(file.size(), 128u);
+    EXPECT_EQ((Bytes(file.begin() + 4, file.begin() + 8)), (Bytes{'X', ' ', ' ', 0}));
+}
+
+TEST_F(RecordFile, RecordLengthZeroMeans128) {
+    files.openFile(1, "BIG.DAT", kRandom, 0);
+    files.defineRecordField(1, 128);
+    files.setRecordField(1, "Q");
+    files.writeRecord(1, 2);
+    files.closeFile(1);
+    Bytes file = drive.read("BIG.DAT");
+    ASSERT_EQ(file.size(), 256u);
+    EXPECT_EQ(file[128], 'Q');
+}
+
+TEST_F(RecordFile, ErrorsOfRecordsAndFields) {
+    drive.write("TEXT.TXT", "A\r\n");
+    files.openFile(1, "P.PTN", kRandom, 2);
+    files.openFile(2, "TEXT.TXT", kInput);
+    struct Case { const char* what; std::function<void()> call; int error; };
+    const Case cases[] = {
+        {"field wider than the record", [&] { files.defineRecordField(1, 3); }, kFieldOverflow},
+        {"field of a closed file", [&] { files.defineRecordField(5, 2); }, kBadFileNumber},
+        {"field of an input file", [&] { files.defineRecordField(2, 2); }, kBadFileMode},
+        {"record 0", [&] { files.writeRecord(1, 0); }, kBadRecordNumber},
+        {"record -1", [&] { files.readRecord(1, -1); }, kIllegalFunctionCall},
+        {"write to a closed file", [&] { files.writeRecord(5, 1); }, kBadFileMode},
+        {"read from an input file", [&] { files.readRecord(2, 1); }, kBadFileMode},
+    };
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.call), c.error) << c.what;
+    files.closeAllFiles();
+    EXPECT_TRUE(drive.read("P.PTN").empty());
+}
+
+// What the disk must hold after record writes, worked out one record at a
+// time: a write fills the blocks under its record up to their end with
+// zeros where the file was shorter, then puts the record in.
+struct RecordModel {
+    Bytes file;
+    std::size_t length;
+
+    void write(long record, const std::string& data) {
+        std::size_t start = static_cast<std::size_t>(record - 1) * length;
+        std::size_t blockEnd = (start + length + 127) / 128 * 128;
+        if (file.size() < blockEnd) file.resize(blockEnd, 0);
+        std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+    std::string read(long record) const {
+        std::string data(length, '\0');
+        for (std::size_t i = 0, at = static_cast<std::size_t>(record - 1) * length; i < length; ++i)
+            if (at + i < file.size()) data[i] = static_cast<char>(file[at + i]);
+        return data;
+    }
+};
+
+// Runs of records, jumps back to earlier blocks, records across block
+// boundaries and reads between the writes, over new, short and long files:
+// the bytes on disk and every record read back are as if each record had
+// gone to the disk at once.
+TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
+    struct Case { int length; int oldLength; };  // -1: no file yet
+    const Case cases[] = {{2, -1}, {2, 300}, {3, 1000}, {128, 0}, {200, 2000}, {50, 129}};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.length) + ".DAT";
+        RecordModel model{{}, static_cast<std::size_t>(c.length)};
+        if (c.oldLength >= 0) {
+            for (int i = 0; i < c.oldLength; ++i)
+                model.file.push_back(static_cast<std::uint8_t>(i * 13 + 5));
+            drive.write(name, model.file);
+        }
+        files.openFile(1, name, kRandom, c.length);
+        files.defineRecordField(1, c.length);
+        const long lastRecord = 900 / c.length + 2;  // about seven blocks
+        long record = 1;
+        for (int op = 0; op < 400; ++op) {
+            record = next(4) == 0 ? 1 + next(lastRecord) : record % lastRecord + 1;
+            if (next(3) == 0) {
+                files.readRecord(1, record);
+                ASSERT_EQ(files.recordField(1), model.read(record)) << c.length << " op " << op;
+            } else {
+                std::string data;
+                for (int i = 0; i < c.length; ++i) data += static_cast<char>(0x80 + (op + i) % 100);
+                files.setRecordField(1, data);
+                files.writeRecord(1, record);
+                model.write(record, data);
+            }
+        }
+        files.closeFile(1);
+        EXPECT_EQ(drive.read(name), model.file) << c.length;
+    }
+}
+
+// The records of a pattern make 63 block writes: one when the first record
+// of the next block arrives, the last at the close. A failure at one leaves
+// the blocks written before it and is raised where it happens.
+TEST_F(RecordFile, AFailedBlockWriteKeepsTheBlocksBeforeIt) {
+    struct Case { int nthWrite; int failingRecord; };  // 0: at the close
+    for (const Case& c : {Case{1, 65}, Case{40, 40 * 64 + 1}, Case{63, 0}}) {
+        const std::string name = std::to_string(c.nthWrite) + ".PTN";
+        openPattern(name);
+        files.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
+        int failedAt = 0;
+        for (int i = 0; i < 4000 && !failedAt; ++i) {
+            files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(wordOf(i))));
+            if (errorOf([&] { files.writeRecord(1, i + 1); }) == kDiskFull) failedAt = i + 1;
+        }
+        EXPECT_EQ(failedAt, c.failingRecord) << c.nthWrite;
+        EXPECT_EQ(errorOf([&] { files.closeFile(1); }), c.failingRecord ? 0 : kDiskFull) << c.nthWrite;
+        EXPECT_FALSE(files.isOpen(1));
+        files.faults().clear();
+        const Bytes file = drive.read(name);
+        ASSERT_EQ(file.size(), 128u * static_cast<std::size_t>(c.nthWrite - 1)) << c.nthWrite;
+        for (int i = 0; i < static_cast<int>(file.size() / 2); ++i)
+            ASSERT_EQ(file[2 * i] | file[2 * i + 1] << 8, static_cast<std::uint16_t>(wordOf(i)))
+                << c.nthWrite << " word " << i;
+    }
+}
+
+// Closing every file on the way out never raises, even when the last block
+// cannot be written; the file keeps the blocks written before it.
+TEST_F(RecordFile, ClosingAllFilesSwallowsAFailedLastBlock) {
+    openPattern("ALL.PTN");
+    writeWords(70, wordOf);
+    files.faults().failAt(HostOperation::Write, 1, ENOSPC);  // the second block, at the close
+    files.closeAllFiles();
+    EXPECT_FALSE(files.isOpen(1));
+    EXPECT_EQ(drive.read("ALL.PTN").size(), 128u);
+}
+
+TEST_F(RecordFile, AFileThatMayNotBeWrittenIsOpenedForReading) {
+    const Bytes words{0x10, 0, 0x20, 0, 0x30, 0};
+    drive.write("RO.PTN", words);
+    testing::ReadOnlyFile lock(drive.path("RO.PTN"));
+    if (!lock.active()) GTEST_SKIP() << lock.why();
+    openPattern("RO.PTN");
+    files.readRecord(1, 2);
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 0x20);
+    files.setRecordField(1, "AB");
+    EXPECT_EQ(errorOf([&] { files.writeRecord(1, 1); }), kDiskWriteProtected);
+    EXPECT_EQ(errorOf([&] { files.writeRecord(1, 100); }), kDiskWriteProtected);
+    files.readRecord(1, 1);  // the refused write changed nothing, not even in memory
+    EXPECT_EQ(decodeInteger(files.recordField(1)), 0x10);
+    EXPECT_EQ(errorOf([&] { files.closeFile(1); }), 0);
+    EXPECT_EQ(drive.read("RO.PTN"), words);
+}
+
+}  // namespace
+}  // namespace ds

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <cerrno>
+
+#include "disk/PictureImage.h"
+#include "program/ErrorTrap.h"
+#include "support/RunScript.h"
+
+namespace ds::testing {
+namespace {
+
+// The editor in its main loop on the recording host, on a drive of its own.
+struct TrapBench {
+    TempDrive drive;
+    PauseRecordingHost host{{}};
+    Machine machine{host};
+    Editor editor{machine};
+
+    TrapBench() {
+        machine.fileSystem.setDriveDirectory(drive.dir());
+        machine.functionKeyLineOff();
+        machine.setScreenMode(2);
+        editor.state.statusLegend = statusLegendText();
+        editor.state.files.editorStarted = true;
+        showLegend(editor);
+        toggleCursorDot(editor);
+    }
+};
+
+struct Returned {};
+struct Ended {};
+using Outcome = std::variant<Returned, TrapTarget, Ended>;
+
+Outcome trap(TrapBench& b, int number, FailingStep step) {
+    try {
+        errorTrap(b.editor, number, step);
+    } catch (const TrapJump& j) {
+        return j.target;
+    } catch (const NoMoreKeys&) {
+        return Ended{};  // the final screen waits for its key
+    }
+    return Returned{};
+}
+
+std::string describe(const Outcome& o) {
+    if (std::holds_alternative<Returned>(o)) return "returns";
+    if (std::holds_alternative<Ended>(o)) return "ends";
+    return "jumps to " + std::to_string(static_cast<int>(std::get<TrapTarget>(o)));
+}
+
+// Every case of the trap, in its order: the first that matches wins.
+TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
+    struct Case {
+        int number;
+        FailingStep step;
+        Outcome outcome;
+        std::string message;  // at row 25 during the pause; "" for none
+    };
+    const Case cases[] = {
+        {5, FailingStep::StartupLoad, TrapTarget::StampEnding, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!"},
+        {5, toolStep(0x19), TrapTarget::StampEnding, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!"},
+        {71, FailingStep::StartupLoad, TrapTarget::StartupDialog, ""},
+        {53, FailingStep::StartupLoad, TrapTarget::StartupDialog, ""},
+        {71, FailingStep::PictureLoad, TrapTarget::LoadPictureDialog, ".PIC FILE NOT FOUND!"},
+        {62, FailingStep::PictureLoad, TrapTarget::LoadPictureDialog, ".PIC FILE NOT FOUND!"},
+        {61, FailingStep::PictureSave, Returned{}, "DISK FULL!!"},
+        {68, FailingStep::PatternSave, Returned{}, "DEVICE NOT AVAILABLE!!"},
+        {70, FailingStep::PictureSave, Returned{}, "DISK WRITE PROTECTED!!"},
+        {71, FailingStep::FontOpen, Returned{}, "DISK NOT READY!!"},
+        {76, FailingStep::PatternCheck, Returned{}, "PATH NOT FOUND!!"},
+        {52, FailingStep::PictureSave, Returned{}, "BAD FILE NAME!!"},
+        {67, FailingStep::PictureSave, Returned{}, "DIRECTORY FULL!!"},
+        {52, FailingStep::PatternCheck, TrapTarget::LoopShowCoordinates, "PATTERN NOT FOUND!"},
+        {53, FailingStep::PatternCheck, TrapTarget::LoopShowCoordinates, "PATTERN NOT FOUND!"},
+        {53, FailingStep::FontOpen, TrapTarget::SelectFont, "FONT FILE NOT FOUND!"},
+        {62, FailingStep::FontAdvanceRead, TrapTarget::SelectFont, "ERROR IN FONT FILE !"},
+        {62, FailingStep::FontCommandsRead, TrapTarget::SelectFont, "ERROR IN FONT FILE !"},
+        {62, FailingStep::HelpRead, Ended{}, ""},
+        {53, FailingStep::PatternLoad, Ended{}, ""},
+        {13, toolStep(0x3D), Ended{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " at step " + std::to_string(static_cast<int>(c.step)));
+        TrapBench b;
+        b.machine.fileSystem.openFile(1, "OPEN.TXT", 1);
+        const Outcome got = trap(b, c.number, c.step);
+        EXPECT_EQ(describe(got), describe(c.outcome));
+        EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));
+        if (c.message.empty()) {
+            EXPECT_TRUE(b.host.shots.empty());
+        } else {
+            ASSERT_EQ(b.host.shots.size(), 1u);
+            EXPECT_EQ(b.host.shots[0].row(kStatusRow), c.message);
+        }
+        if (std::holds_alternative<Ended>(got)) {
+            EXPECT_FALSE(b.machine.fileSystem.isOpen(1));
+        }
+    }
+}
+
+TEST(ErrorTrap, TheFinalScreenNamesNumberAndStepAndTheRescuedDrawing) {
+    TrapBench b;
+    b.machine.canvas().setPixel(300, 100, true);
+    EXPECT_EQ(describe(trap(b, 13, toolStep(0x3D))), "ends");
+    auto row = [&](int r) { return trimmed(textRowOf(b.machine.display, r)); };
+    EXPECT_EQ(row(12), "ERROR 13  IN LINE 1061");
+    EXPECT_EQ(row(13), "YOUR DRAWING IS SAVED AS RESCUE01.PIC");
+    EXPECT_EQ(row(15), std::string(23, ' ') + "PRESS ANY KEY TO RETURN TO SYSTEM");
+    EXPECT_EQ(b.machine.display.text.at(12, 1).attr, 0x1E);
+    EXPECT_EQ(b.machine.display.text.border, 0);
+    const Bytes file = b.drive.read("RESCUE01.PIC");
+    ASSERT_EQ(file.size(), kPictureFileBytes);
+    EXPECT_EQ(file[kImageHeaderBytes + Canvas::byteOffset(300, 100)], Canvas::bitMask(300));
+
+    // Key pressed: the screen is cleared and the program ends.
+    TrapBench k;
+    k.host.inner.setKeys({KeyEvent{' ', 0}});
+    bool ended = false;
+    try {
+        errorTrap(k.editor, 13, toolStep(0x3D));
+    } catch (const ProgramEnded&) {
+        ended = true;
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(trimmed(textRowOf(k.machine.display, 12)), "");
+}
+
+TEST(ErrorTrap, WhenNoRescuePictureCanBeWrittenTheScreenSaysSo) {
+    TrapBench b;
+    b.machine.fileSystem.faults().failAt(HostOperation::Create, 1, ENOSPC, 1000);
+    trap(b, 62, FailingStep::HelpRead);
+    EXPECT_EQ(trimmed(textRowOf(b.machine.display, 13)), "YOUR DRAWING COULD NOT BE SAVED");
+}
+
+TEST(ErrorTrap, ACaseOneMessageRestoresTheStatusRowWithItsBeeps) {
+    TrapBench b;
+    const long before = b.machine.speaker.beepCount;
+    trap(b, 5, toolStep(0x17));
+    // ClearStatusRow, the message, RestoreStatusRow and the trap's own beep.
+    EXPECT_EQ(b.machine.speaker.beepCount - before, 4);
+    EXPECT_EQ(trimmed(graphicsRowOf(b.machine.display, kStatusRow)),
+              statusLegendText() + std::string(43, ' ') + "X  0 Y  0 | 1");
+}
+
+}  // namespace
+}  // namespace ds::testing
