@@ -12,7 +12,7 @@ enum ErrorNumber : int {
     kOutOfMemory = 7,
     kTypeMismatch = 13,
     kFieldOverflow = 50,
-    kBadFileNumber = 52,
+    kBadFileNumber = 52,  // also a name no disk file can have
     kFileNotFound = 53,
     kBadFileMode = 54,
     kFileAlreadyOpen = 55,
@@ -21,13 +21,10 @@ enum ErrorNumber : int {
     kDiskFull = 61,
     kInputPastEnd = 62,
     kBadRecordNumber = 63,
-    kBadFileName = 52,
     kDiskFileRequired = 64,  // a device name where only a disk file will do
-    kTooManyFiles = 67,
-    kDirectoryFull = 67,
+    kDirectoryFull = 67,  // no directory entry free, or no file number
     kDeviceUnavailable = 68,
-    kPermissionDenied = 70,
-    kDiskWriteProtected = 70,
+    kDiskWriteProtected = 70,  // also a file or folder that may not be written
     kDiskNotReady = 71,
     kDiskMediaError = 72,
     kPathNotFound = 76,

@@ -57,7 +57,7 @@ struct BenchSession {
 
     explicit BenchSession(std::vector<KeyEvent> keys) : host(std::move(keys)) {
         machine.functionKeyLineOff();
-        machine.setScreenMode(2);
+        machine.setScreenMode(ScreenMode::Graphics);
         editor.state.statusLegend = statusLegendText();
         toggleCursorDot(editor);
     }

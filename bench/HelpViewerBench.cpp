@@ -39,7 +39,7 @@ void BM_HelpPageRoundTrip(benchmark::State& state) {
     auto editor = std::make_unique<ds::Editor>(*machine);
     machine->fileSystem.setDriveDirectory(drive.dir);
     machine->functionKeyLineOff();
-    machine->setScreenMode(2);
+    machine->setScreenMode(ds::ScreenMode::Graphics);
     editor->state.statusLegend = ds::statusLegendText();
     ds::showLegend(*editor);
     for (int i = 0; i < ds::kCanvasBytes; ++i) machine->canvas().bytes[i] = static_cast<std::uint8_t>(i * 7);

@@ -21,7 +21,7 @@ void BM_CoordinatesAsOneText(benchmark::State& state) {
     IdleHost host;
     Machine m(host);
     m.functionKeyLineOff();
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
     const std::string text = "X123 Y 45 |16";
     for (auto _ : state) {
         m.positionCursor(25, 66);
@@ -35,7 +35,7 @@ void BM_CoordinatesAsFields(benchmark::State& state) {
     IdleHost host;
     Machine m(host);
     m.functionKeyLineOff();
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
     int x = 0;
     for (auto _ : state) {
         m.positionCursor(25, 66);

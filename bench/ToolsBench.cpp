@@ -82,7 +82,7 @@ void BM_KeyCtrlF9WholeBlock(benchmark::State& s) {
     LoopingKeysHost host({KeyEvent{' ', 0}});
     Machine machine(host);
     Editor editor(machine);
-    machine.setScreenMode(2);
+    machine.setScreenMode(ScreenMode::Graphics);
     editor.state.tools.markedBlock = MarkedBlock{0, 0, 639, 191};
     for (auto _ : s) {
         benchmark::DoNotOptimize(invertBlockTool(editor));

@@ -10,16 +10,18 @@ DosName FileSystem::diskFileName(const std::string& name, int deviceError) const
     return dos;
 }
 
-void FileSystem::openFile(int number, const std::string& name, int modeShift, int recordLength) {
+void FileSystem::openFile(int number, const std::string& name, FileMode mode, int recordLength) {
     if (number < 1 || number > kMaxFileNumber) throw BasicError(kBadFileNumber);
     if (files_[number]) throw BasicError(kFileAlreadyOpen);
-    if (modeShift < 0 || modeShift > 3 || recordLength < 0 || recordLength > 32767)
+    const bool knownMode = mode == FileMode::Input || mode == FileMode::Output ||
+                           mode == FileMode::Random || mode == FileMode::Append;
+    if (!knownMode || recordLength < 0 || recordLength > 32767)
         throw BasicError(kIllegalFunctionCall);
     // There are no devices here to open.
     DosName dos = diskFileName(name, kDeviceUnavailable);
 
     auto entry = std::make_unique<OpenFile>();
-    entry->mode = static_cast<FileMode>(1 << modeShift);
+    entry->mode = mode;
     switch (entry->mode) {
     case FileMode::Input: {
         auto found = drives_.findFile(dos, io_);

@@ -31,11 +31,11 @@ public:
     // The one place where tests make the host fail.
     FaultSeam& faults() { return io_.seam; }
 
-    // modeShift n opens in mode 1 << n: 0 input, 1 output, 2 random,
-    // 3 append. recordLength 0 means 128; only random files use it.
+    // recordLength 0 means 128; only random files use it; a mode that is
+    // none of the four raises error 5.
     // A random file that may be read but not written is opened for reading;
     // writing a record of it raises error 70.
-    void openFile(int number, const std::string& name, int modeShift, int recordLength = 0);
+    void openFile(int number, const std::string& name, FileMode mode, int recordLength = 0);
     // Records still held in memory are written first; a failure there is
     // raised, with the file closed all the same.
     void closeFile(int number);

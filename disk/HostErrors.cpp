@@ -45,7 +45,7 @@ int errorNumberFor(HostOperation op, int err) {
     case ENAMETOOLONG:
     case EILSEQ:
     case EINVAL:
-        return kBadFileName;
+        return kBadFileNumber;
     case EMFILE:
     case ENFILE:
         return kDirectoryFull;

@@ -53,7 +53,7 @@ Resume exitQuestion(Editor& e) {
 }
 
 void showExitScreen(Machine& m) {
-    m.setScreenMode(0);
+    m.setScreenMode(ScreenMode::Text);
     m.setTextWidth(80);
     m.setTextColours(14, 1, 0);
     m.clearScreen();

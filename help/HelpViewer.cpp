@@ -94,7 +94,7 @@ bool helpOpenPage(Editor& e) {
     auto& files = e.state.files;
     for (;;) {
         files.ioFailed = false;
-        runStep(e, FailingStep::HelpOpen, [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, 0); });
+        runStep(e, FailingStep::HelpOpen, [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, FileMode::Input); });
         if (!files.ioFailed && showOpenPage(e)) break;
         if (!askToRetry(e)) return false;
         m.clearScreen();

@@ -13,14 +13,14 @@ void stashDrawing(Editor& e) {
     std::copy_n(page + kBankSize, kDisplayedBankBytes, stash + kDisplayedBankBytes);
     files.stashedChars = d.graphicsChars;
     files.drawingStashed = true;
-    e.machine.setScreenMode(0);
+    e.machine.setScreenMode(ScreenMode::Text);
     e.machine.setTextWidth(80);
 }
 
 void restoreDrawing(Editor& e) {
     auto& files = e.state.files;
     auto& d = e.display();
-    e.machine.setScreenMode(2);
+    e.machine.setScreenMode(ScreenMode::Graphics);
     d.canvas = stashedCanvas(e);
     d.graphicsChars = files.stashedChars;
     files.drawingStashed = false;

@@ -7,7 +7,6 @@ namespace ds {
 namespace {
 
 constexpr int kFontFile = 1;
-constexpr int kInputMode = 0;
 
 // Whichever way the load ends, no file stays open.
 struct ClosesAllFiles {
@@ -26,7 +25,7 @@ LetteringNext loadFontFile(Editor& e) {
     const std::string fileName = "DSMF-" + l.fontNumberText + ".FNT";
     e.state.files.ioFailed = false;
     ClosesAllFiles closing{files};
-    runStep(e, FailingStep::FontOpen, [&] { files.openFile(kFontFile, fileName, kInputMode); });
+    runStep(e, FailingStep::FontOpen, [&] { files.openFile(kFontFile, fileName, FileMode::Input); });
     if (ioFailed) return backToPrompt;
     for (FontEntry& entry : l.fontTable) {
         runStep(e, FailingStep::FontAdvanceRead,

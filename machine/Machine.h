@@ -44,7 +44,7 @@ public:
     bool onGraphics() const { return display.mode == ScreenMode::Graphics; }
 
     // --- screens (ScreenModes.cpp) ---
-    void setScreenMode(int mode);
+    void setScreenMode(ScreenMode mode);
     void setTextWidth(int width);
     // Omitted arguments (std::nullopt) keep their remembered values.
     void setTextColours(std::optional<int> fg, std::optional<int> bg = std::nullopt,

@@ -4,8 +4,6 @@
 namespace ds {
 namespace {
 
-constexpr int kTextModeNumber = 0;
-constexpr int kGraphicsModeNumber = 2;
 constexpr std::uint8_t kGraphicsStartColourSelect = 0x3F;
 constexpr std::size_t kFunctionKeyStringLength = 15;
 
@@ -15,11 +13,10 @@ bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
-void Machine::setScreenMode(int mode) {
-    if (mode != kTextModeNumber && mode != kGraphicsModeNumber) illegal();
-    ScreenMode wanted = mode == kGraphicsModeNumber ? ScreenMode::Graphics : ScreenMode::Text;
-    if (wanted == display.mode) return;
-    switchScreen(wanted, display.textWidth);
+void Machine::setScreenMode(ScreenMode mode) {
+    if (mode != ScreenMode::Text && mode != ScreenMode::Graphics) illegal();
+    if (mode == display.mode) return;
+    switchScreen(mode, display.textWidth);
 }
 
 void Machine::setTextWidth(int width) {

@@ -11,8 +11,6 @@ namespace ds {
 namespace {
 
 constexpr int kFileNumber = 1;
-constexpr int kRandomMode = 2;
-constexpr int kInputMode = 0;
 constexpr int kRecordLength = 2;
 
 // File 1 is closed however the dialog leaves, so a later open finds it free.
@@ -38,7 +36,7 @@ PatternFileEnd writePatternFile(Editor& e, const std::string& fileName) {
 
     ioFailed = false;
     runStep(e, FailingStep::PatternSave,
-            [&] { files.openFile(kFileNumber, fileName, kRandomMode, kRecordLength); });
+            [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); });
     if (ioFailed) return PatternFileEnd::AskAgain;
     runStep(e, FailingStep::PatternSave, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
     ioFailed = false;
@@ -60,13 +58,13 @@ PatternFileEnd readPatternFile(Editor& e, const std::string& fileName) {
 
     ioFailed = false;
     runStep(e, FailingStep::PatternCheck,
-            [&] { files.openFile(kFileNumber, fileName, kInputMode); });
+            [&] { files.openFile(kFileNumber, fileName, FileMode::Input); });
     if (ioFailed) return PatternFileEnd::AskAgain;
     files.closeAllFiles();
     // A failure here used to leave the field defined over a file that was
     // never opened; the load is given up instead, the pattern untouched.
     runStep(e, FailingStep::PatternOpenRecords,
-            [&] { files.openFile(kFileNumber, fileName, kRandomMode, kRecordLength); });
+            [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); });
     if (ioFailed) return PatternFileEnd::Done;
     runStep(e, FailingStep::PatternLoad, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
     for (int i = 0; i < kPatternWords; ++i) {

@@ -42,7 +42,7 @@ const char* deviceMessage(int number) {
     switch (number) {
         case kDiskFull: return "DISK FULL!!";
         case kDeviceUnavailable: return "DEVICE NOT AVAILABLE!!";
-        case kPermissionDenied: return "DISK WRITE PROTECTED!!";
+        case kDiskWriteProtected: return "DISK WRITE PROTECTED!!";
         case kDiskNotReady: return "DISK NOT READY!!";
         case kPathNotFound: return "PATH NOT FOUND!!";
         default: return nullptr;
@@ -53,7 +53,7 @@ const char* deviceMessage(int number) {
 // refuses must not end the program and take the drawing with it.
 const char* saveFailureMessage(int number) {
     switch (number) {
-        case kBadFileName:
+        case kBadFileNumber:
         case kDiskFileRequired: return "BAD FILE NAME!!";
         case kDirectoryFull: return "DIRECTORY FULL!!";
         case kDeviceIoError: return "DEVICE I/O ERROR!!";
@@ -73,7 +73,7 @@ void deviceErrorReport(Editor& e, const char* message) {
 
 bool fileExists(FileSystem& fs, const std::string& name) {
     try {
-        fs.openFile(1, name, 0);
+        fs.openFile(1, name, FileMode::Input);
     } catch (const BasicError& err) {
         if (err.number == kFileNotFound) return false;
         throw;
@@ -154,7 +154,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     }
     if (step == FailingStep::StartupLoad) {
         quietly([&] {
-            m.setScreenMode(0);
+            m.setScreenMode(ScreenMode::Text);
             m.setTextWidth(80);
             m.setTextColours(14, 1, 1);
             m.beep();

@@ -51,7 +51,7 @@ void printLine(Machine& m, const std::string& text) {
 void titleScreen(Editor& e) {
     auto& m = e.machine;
     m.functionKeyLineOff();
-    m.setScreenMode(0);
+    m.setScreenMode(ScreenMode::Text);
     m.setTextWidth(80);
     m.clearScreen();
     for (int row = 0; row < 23; ++row) printLine(m, kTitleRows[row]);
@@ -146,7 +146,7 @@ void startupDialog(Editor& e) {
 void switchToEditor(Editor& e) {
     auto& m = e.machine;
     m.clearScreen();
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
     m.positionCursor(std::nullopt, std::nullopt, 0);
     m.writeColourSelect(e.state.foregroundColour);
     e.state.statusLegend = statusLegendText();

@@ -42,7 +42,7 @@ Canvas fuzzLettering(std::string_view input, const std::filesystem::path& drive)
     machine.fileSystem.setDriveDirectory(drive);
     Editor editor(machine);
     machine.functionKeyLineOff();
-    machine.setScreenMode(2);
+    machine.setScreenMode(ScreenMode::Graphics);
     editor.state.statusLegend = statusLegendText();
     try {
         runMainLoop(editor, Resume::ShowCursor);

@@ -47,7 +47,7 @@ TEST(DosName, RefusesNamesNoDiskFileCanHave) {
         "\xE9T\xE9.PIC",               // no agreed host spelling
     };
     for (const std::string& c : cases)
-        EXPECT_EQ(errorOf([&] { parseDosName(c); }), kBadFileName) << '"' << c << '"';
+        EXPECT_EQ(errorOf([&] { parseDosName(c); }), kBadFileNumber) << '"' << c << '"';
 }
 
 TEST(DosName, AColonAfterMoreThanOneLetterNamesADevice) {

@@ -34,7 +34,7 @@ TEST(HostErrors, HostFailuresBecomeTheProgramsNumbers) {
         {Op::Open, ENOTDIR, kPathNotFound},     {Op::Read, ENOMEDIUM, kDiskNotReady},
         {Op::Open, ENXIO, kDiskNotReady},       {Op::Write, EIO, kDeviceIoError},
         {Op::Read, EIO, kDiskMediaError},       {Op::Create, EMFILE, kDirectoryFull},
-        {Op::Open, ENAMETOOLONG, kBadFileName}, {Op::Read, EOVERFLOW, kDiskMediaError},
+        {Op::Open, ENAMETOOLONG, kBadFileNumber}, {Op::Read, EOVERFLOW, kDiskMediaError},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorNumberFor(c.op, c.err), c.number) << static_cast<int>(c.op) << " errno " << c.err;
@@ -89,15 +89,15 @@ TEST_F(FileFault, AFailedFirstSaveLeavesNoFile) {
 
 TEST_F(FileFault, CountsFromThePlanAndCanFailSeveralTimes) {
     drive.write("DSM-1.HLP", "T\r\n");
-    files.openFile(1, "DSM-1.HLP", 0);  // calls before the plan do not count
+    files.openFile(1, "DSM-1.HLP", FileMode::Input);  // calls before the plan do not count
     files.closeFile(1);
     files.faults().failAt(Op::Open, 2, ENOMEDIUM, 2);
-    files.openFile(1, "DSM-1.HLP", 0);
+    files.openFile(1, "DSM-1.HLP", FileMode::Input);
     files.closeFile(1);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(errorOf([&] { files.openFile(1, "DSM-1.HLP", 0); }), kDiskNotReady) << i;
+        EXPECT_EQ(errorOf([&] { files.openFile(1, "DSM-1.HLP", FileMode::Input); }), kDiskNotReady) << i;
     EXPECT_FALSE(files.isOpen(1));
-    files.openFile(1, "DSM-1.HLP", 0);
+    files.openFile(1, "DSM-1.HLP", FileMode::Input);
     EXPECT_EQ(files.readString(1), "T");
 }
 
@@ -106,7 +106,7 @@ TEST_F(FileFault, CountsFromThePlanAndCanFailSeveralTimes) {
 // the third block write is made when the first record of the fourth block
 // arrives, and it is the third block that is lost.
 TEST_F(FileFault, ARecordWriteFailureKeepsTheEarlierRecords) {
-    files.openFile(1, "P.PTN", 2, 2);
+    files.openFile(1, "P.PTN", FileMode::Random, 2);
     files.defineRecordField(1, 2);
     files.faults().failAt(Op::Write, 3, ENOSPC);
     int failedAt = 0;
@@ -128,7 +128,7 @@ TEST_F(FileFault, ARecordWriteFailureKeepsTheEarlierRecords) {
 
 TEST_F(FileFault, AFailedRecordReadKeepsTheBuffer) {
     drive.write("P.PTN", Bytes{9, 0, 8, 0});
-    files.openFile(1, "P.PTN", 2, 2);
+    files.openFile(1, "P.PTN", FileMode::Random, 2);
     files.defineRecordField(1, 2);
     files.readRecord(1, 1);
     files.faults().failAt(Op::Read, 1, ENOMEDIUM);
@@ -144,7 +144,7 @@ TEST_F(FileFault, ReadingGoesOnAfterAFailedBlock) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += "LINE " + std::to_string(i) + "\r\n";
     drive.write("DSM-2.HLP", text);
-    files.openFile(1, "DSM-2.HLP", 0);
+    files.openFile(1, "DSM-2.HLP", FileMode::Input);
     files.faults().failAt(Op::Read, 2, ENOMEDIUM);  // the second 128-byte block
     std::vector<std::string> items;
     int failures = 0;
@@ -221,7 +221,7 @@ TEST_F(FileFault, AWriteProtectedDriveOnTheRealFileSystem) {
         GTEST_SKIP() << "this machine lets the test neither drop write permission nor set the "
                         "immutable attribute on " << drive.dir();
     EXPECT_EQ(errorOf([&] { files.saveImage("OLD.PIC", canvasOf(0x55)); }), kDiskWriteProtected);
-    EXPECT_EQ(errorOf([&] { files.openFile(1, "P.PTN", 2, 2); }), kDiskWriteProtected);
+    EXPECT_EQ(errorOf([&] { files.openFile(1, "P.PTN", FileMode::Random, 2); }), kDiskWriteProtected);
     EXPECT_EQ(drive.read("OLD.PIC"), old);
     Canvas back;
     files.loadImage("OLD.PIC", back);  // reading still works

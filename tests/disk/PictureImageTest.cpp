@@ -132,7 +132,7 @@ TEST_F(PictureImage, NameErrors) {
     Canvas c;
     struct Case { std::string name; int error; };
     for (const Case& k : {Case{"MISSING.PIC", kFileNotFound}, Case{"LPT1:.PIC", kDiskFileRequired},
-                          Case{".PIC", kBadFileName}, Case{"Z:X.PIC", kDiskNotReady}}) {
+                          Case{".PIC", kBadFileNumber}, Case{"Z:X.PIC", kDiskNotReady}}) {
         EXPECT_EQ(errorOf([&] { files.loadImage(k.name, c); }), k.error) << "load " << k.name;
         if (k.error != kFileNotFound) {
             EXPECT_EQ(errorOf([&] { files.saveImage(k.name, c); }), k.error) << "save " << k.name;
@@ -143,7 +143,7 @@ TEST_F(PictureImage, NameErrors) {
 
 TEST_F(PictureImage, SaveAndLoadLeaveTheNumberedFilesAlone) {
     drive.write("HELP.TXT", "ONE\r\nTWO\r\n");
-    files.openFile(1, "HELP.TXT", 0);
+    files.openFile(1, "HELP.TXT", FileMode::Input);
     EXPECT_EQ(files.readString(1), "ONE");
     Canvas c = patternedCanvas();
     files.saveImage("X.PIC", c);

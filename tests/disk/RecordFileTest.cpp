@@ -17,7 +17,7 @@ using testing::Bytes;
 using testing::errorOf;
 using testing::TempDrive;
 
-constexpr int kInput = 0, kRandom = 2;
+constexpr FileMode kInput = FileMode::Input, kRandom = FileMode::Random;
 
 struct RecordFile : ::testing::Test {
     TempDrive drive;

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { setInstalledDataDirectory({}); }
 
     std::string firstItem(FileSystem& files, const std::string& name) {
-        files.openFile(1, name, 0);
+        files.openFile(1, name, FileMode::Input);
         std::string item = files.readString(1);
         files.closeFile(1);
         return item;
@@ -38,10 +38,10 @@ TEST_F(InstalledData, MissingHelpAndFontsAreReadFromTheInstallation) {
     // Only the data names, only on the default drive, only for reading.
     std::filesystem::create_directory(drive_.path("B"));
     for (const char* name : {"DSM-2.HLP", "LOGO.PIC", "B:DSM-1.HLP", "DSM-1.FNT"})
-        EXPECT_THROW(files.openFile(1, name, 0), BasicError) << name;
+        EXPECT_THROW(files.openFile(1, name, FileMode::Input), BasicError) << name;
     Canvas c;
     EXPECT_THROW(files.loadImage("LOGO.PIC", c), BasicError);
-    files.openFile(1, "DSM-1.HLP", 1);  // a new file on the drive, never over the installed one
+    files.openFile(1, "DSM-1.HLP", FileMode::Output);  // a new file on the drive, never over the installed one
     files.closeFile(1);
     EXPECT_EQ(shared_.read("DSM-1.HLP"), Bytes({'"', 'i', 'n', 's', 't', 'a', 'l', 'l', 'e', 'd', ' ', 'h',
                                                 'e', 'l', 'p', '"', '\r', '\n'}));

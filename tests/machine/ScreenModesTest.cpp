@@ -29,7 +29,7 @@ TEST_F(ScreenModes, SwitchToGraphicsResetsEverything) {
     m.display.graphicsChars.fill('Q');
     m.lastPoint() = {5, 5};
 
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
 
     for (int i = 0; i < kCanvasBytes; ++i) ASSERT_EQ(m.canvas().bytes[i], 0) << i;
     for (auto ch : m.display.graphicsChars) ASSERT_EQ(ch, 0);
@@ -46,8 +46,8 @@ TEST_F(ScreenModes, SwitchToGraphicsResetsEverything) {
 TEST_F(ScreenModes, SwitchToTextResetsColoursAndBorder) {
     enterTextScreen(m);
     m.setTextColours(14, 1, 1);
-    m.setScreenMode(2);
-    m.setScreenMode(0);
+    m.setScreenMode(ScreenMode::Graphics);
+    m.setScreenMode(ScreenMode::Text);
     EXPECT_EQ(m.display.text.border, 0);
     EXPECT_EQ(m.display.text.at(1, 1).attr, 0x07);
     // The help viewer's call: the border stays at the reset value.
@@ -59,14 +59,14 @@ TEST_F(ScreenModes, SwitchToTextResetsColoursAndBorder) {
 TEST_F(ScreenModes, SwitchingToTheCurrentScreenClearsNothing) {
     enterTextScreen(m);
     m.printText("KEEP");
-    m.setScreenMode(0);
+    m.setScreenMode(ScreenMode::Text);
     m.setTextWidth(80);
     EXPECT_EQ(m.display.text.at(1, 1).ch, 'K');
     EXPECT_EQ(m.display.printCol, 5);
 
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
     m.canvas().bytes[100] = 0x5A;
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
     EXPECT_EQ(m.canvas().bytes[100], 0x5A);
 }
 
@@ -122,8 +122,8 @@ TEST_F(ScreenModes, IllegalCallsRaiseErrorFiveAndChangeNothing) {
         std::function<void(Machine&)> call;
     };
     const Case cases[] = {
-        {"mode 3", false, [](Machine& m) { m.setScreenMode(3); }},
-        {"mode -1", false, [](Machine& m) { m.setScreenMode(-1); }},
+        {"mode 3", false, [](Machine& m) { m.setScreenMode(static_cast<ScreenMode>(3)); }},
+        {"mode -1", false, [](Machine& m) { m.setScreenMode(static_cast<ScreenMode>(-1)); }},
         {"width 60", false, [](Machine& m) { m.setTextWidth(60); }},
         {"fg 32", false, [](Machine& m) { m.setTextColours(32, 1, 1); }},
         {"fg -1", false, [](Machine& m) { m.setTextColours(-1); }},
@@ -162,7 +162,7 @@ TEST_F(ScreenModes, IllegalCallsRaiseErrorFiveAndChangeNothing) {
 }
 
 TEST_F(ScreenModes, RowTwentyFiveIsReachableOnlyWithTheKeyLineOff) {
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
     EXPECT_THROW(m.positionCursor(25, 1), BasicError);
     m.functionKeyLineOff();
     m.positionCursor(25, 80);
@@ -217,8 +217,8 @@ TEST_F(ScreenModes, ColourSelectIsWrittenAsGiven) {
     enterGraphicsScreen(m);
     m.writeColourSelect(15);
     EXPECT_EQ(m.display.colourSelect, 15);
-    m.setScreenMode(0);
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Text);
+    m.setScreenMode(ScreenMode::Graphics);
     EXPECT_EQ(m.display.colourSelect, 0x3F);
 }
 

@@ -23,7 +23,7 @@ struct TrapBench {
     TrapBench() {
         machine.fileSystem.setDriveDirectory(drive.dir());
         machine.functionKeyLineOff();
-        machine.setScreenMode(2);
+        machine.setScreenMode(ScreenMode::Graphics);
         editor.state.statusLegend = statusLegendText();
         editor.state.files.editorStarted = true;
         showLegend(editor);
@@ -86,7 +86,7 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + " at step " + std::to_string(static_cast<int>(c.step)));
         TrapBench b;
-        b.machine.fileSystem.openFile(1, "OPEN.TXT", 1);
+        b.machine.fileSystem.openFile(1, "OPEN.TXT", FileMode::Output);
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
         EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));

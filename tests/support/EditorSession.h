@@ -37,7 +37,7 @@ struct EditorSession {
         installErrorTrap(editor);
         if (driveDir) machine.fileSystem.setDriveDirectory(*driveDir);
         machine.functionKeyLineOff();
-        machine.setScreenMode(2);
+        machine.setScreenMode(ScreenMode::Graphics);
         machine.writeColourSelect(editor.state.foregroundColour);
         editor.state.statusLegend = statusLegendText();
         showLegend(editor);

@@ -43,13 +43,13 @@ public:
 // A machine on the graphics screen as the program sets it up: key line off.
 inline void enterGraphicsScreen(Machine& m) {
     m.functionKeyLineOff();
-    m.setScreenMode(2);
+    m.setScreenMode(ScreenMode::Graphics);
 }
 
 // A machine on the 80-column text screen with the key line off.
 inline void enterTextScreen(Machine& m) {
     m.functionKeyLineOff();
-    m.setScreenMode(0);
+    m.setScreenMode(ScreenMode::Text);
     m.setTextWidth(80);
 }
 
