@@ -5,7 +5,7 @@
 // in that square whenever the line's far end is on the page).
 //
 // Input: centre x, y and radius (32-bit, so values beyond 16 bits occur),
-// colour (-1, 0 or 1 after % 3 - 1), a byte whose low three bits say which of
+// colour (not given, 0 or 1 as the byte % 3 is 0, 1 or 2), a byte whose low three bits say which of
 // start, stop and aspect are given, then those three as single-precision
 // numbers, and a seed for the page's pixels.
 #include <cstdint>
@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ds::fuzzing;
     Input in(data, size);
     const int cx = in.int32(), cy = in.int32(), r = in.int32();
-    const int colour = in.byte() % 3 - 1;
+    const int colourByte = in.byte() % 3;
+    const std::optional<int> colour =
+        colourByte == 0 ? std::nullopt : std::optional<int>(colourByte - 1);
     const std::uint8_t given = in.byte();
     std::optional<double> start, stop, aspect;
     const float s = in.single(), e = in.single(), a = in.single();
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(cx >= -32768 && cx <= 32767 && cy >= -32768 && cy <= 32767 && r >= 0 && r <= 32767,
             "a centre or radius beyond 16 bits was taken");
     require(page.display().lastPoint == (Point{cx, cy}), "LastPoint is not the centre");
-    const bool lit = colour != 0;
+    const bool lit = colour.value_or(1) != 0;
     for (int y = 0; y < kPageHeight; ++y)
         for (int xb = 0; xb < kBytesPerRow; ++xb) {
             const int at = Canvas::byteOffset(8 * xb, y);

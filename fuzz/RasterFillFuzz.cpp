@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/BasicError.h"
@@ -17,7 +18,11 @@
 namespace ds::fuzzing {
 namespace {
 
-int colourOf(std::uint8_t b) { return b % 3 - 1; }
+// 0, 1 or not given.
+std::optional<int> colourOf(std::uint8_t b) {
+    if (b % 3 == 0) return std::nullopt;
+    return b % 3 - 1;
+}
 
 void drawPage(GuardedPage& page, Input& in) {
     std::vector<std::uint8_t> tile(in.byte());
@@ -82,14 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ds::fuzzing;
     Input in(data, size);
     const int x = in.int16(), y = in.int16();
-    const int paint = colourOf(in.byte()), border = colourOf(in.byte());
+    const std::optional<int> paintGiven = colourOf(in.byte()), border = colourOf(in.byte());
+    const int paint = paintGiven.value_or(1);
     static GuardedPage page;
     page.canvas().bytes.fill(0);
     drawPage(page, in);
     page.arm();
 
-    const bool p = paint != 0;  // -1 paints lit
-    const bool b = border == -1 ? p : border != 0;
+    const bool p = paint != 0;
+    const bool b = border ? *border != 0 : p;
     const Canvas want = p == b ? referenceFill(page.canvas(), std::clamp(x, 0, kPageWidth - 1),
                                                std::clamp(y, 0, kPageHeight - 1), p)
                                : page.canvas();

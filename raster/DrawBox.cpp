@@ -3,7 +3,7 @@
 
 namespace ds {
 
-void drawBox(DisplayState& d, int x1, int y1, int x2, int y2, int colour) {
+void drawBox(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int> colour) {
     raster::requireGraphics(d);
     const bool lit = raster::litColour(colour, true);
     const int l = raster::clampX(x1), t = raster::clampY(y1);

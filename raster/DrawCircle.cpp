@@ -91,7 +91,7 @@ void requireSixteenBits(int v) {
 
 }  // namespace
 
-void drawCircle(DisplayState& d, int xc, int yc, int r, int colour, std::optional<double> start,
+void drawCircle(DisplayState& d, int xc, int yc, int r, std::optional<int> colour, std::optional<double> start,
                 std::optional<double> stop, std::optional<double> aspect) {
     raster::requireGraphics(d);
     requireSixteenBits(xc);

@@ -31,7 +31,7 @@ void plotLine(Canvas& c, int x1, int y1, int x2, int y2, bool lit) {
 
 }  // namespace raster
 
-void drawLine(DisplayState& d, int x1, int y1, int x2, int y2, int colour) {
+void drawLine(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int> colour) {
     raster::requireGraphics(d);
     raster::plotLine(d.canvas, raster::clampX(x1), raster::clampY(y1), raster::clampX(x2),
                      raster::clampY(y2), raster::litColour(colour, true));

@@ -27,7 +27,7 @@ void plotSpan(Canvas& c, int y, int xl, int xr, bool lit) {
 
 }  // namespace raster
 
-void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, int colour) {
+void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int> colour) {
     raster::requireGraphics(d);
     const bool lit = raster::litColour(colour, true);
     const int cx1 = raster::clampX(x1), cx2 = raster::clampX(x2);

@@ -279,11 +279,11 @@ void followRuns(FillRows& rows, RunQueue& queue, Run run) {
 
 }  // namespace
 
-void floodFill(DisplayState& d, int x, int y, int paint, int border) {
+void floodFill(DisplayState& d, int x, int y, int paint, std::optional<int> border) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
     const bool p = raster::litColour(paint, true);
-    const bool b = border == -1 ? p : border != 0;
+    const bool b = border ? *border != 0 : p;
     // With two colours a paint unlike the border finds only pixels that
     // already have the paint colour.
     if (p != b) return;

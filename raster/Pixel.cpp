@@ -3,14 +3,14 @@
 
 namespace ds {
 
-void setPixel(DisplayState& d, int x, int y, int colour) {
+void setPixel(DisplayState& d, int x, int y, std::optional<int> colour) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
     if (Canvas::onPage(x, y)) raster::plot(d.canvas, x, y, raster::litColour(colour, true));
     d.touch();
 }
 
-void resetPixel(DisplayState& d, int x, int y, int colour) {
+void resetPixel(DisplayState& d, int x, int y, std::optional<int> colour) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
     if (Canvas::onPage(x, y)) raster::plot(d.canvas, x, y, raster::litColour(colour, false));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "base/BasicError.h"
 #include "raster/DisplayState.h"
@@ -12,9 +13,9 @@ inline void requireGraphics(const DisplayState& d) {
     if (d.mode != ScreenMode::Graphics) throw BasicError(kIllegalFunctionCall);
 }
 
-// Colour -1 means "not given"; the default differs per primitive.
-inline bool litColour(int colour, bool whenNotGiven) {
-    return colour == -1 ? whenNotGiven : colour != 0;
+// The default of a colour not given differs per primitive.
+inline bool litColour(std::optional<int> colour, bool whenNotGiven) {
+    return colour ? *colour != 0 : whenNotGiven;
 }
 
 inline int clampX(int x) { return std::clamp(x, 0, kPageWidth - 1); }

@@ -82,7 +82,7 @@ TEST(Circle, RadiusOneHundredAtEachAspect) {
     };
     for (const auto& c : cases) {
         auto d = graphicsPage();
-        drawCircle(d, 320, 100, 100, -1, {}, {}, c.aspect);
+        drawCircle(d, 320, 100, 100, std::nullopt, {}, {}, c.aspect);
         const auto s = litPixels(d.canvas);
         ASSERT_FALSE(s.empty());
         auto [minX, maxX] = std::minmax_element(s.begin(), s.end());

@@ -52,7 +52,7 @@ TEST(Fill, StopsAtABoxOutlineAndDoesNothingFromTheOutline) {
     auto d = graphicsPage();
     drawBox(d, 100, 50, 300, 120, 1);
     const Canvas outline = d.canvas;
-    floodFill(d, 200, 90, 1, -1);  // border not given: the paint colour
+    floodFill(d, 200, 90, 1, std::nullopt);  // border not given: the paint colour
     Canvas want = outline;
     for (int y = 51; y <= 119; ++y)
         for (int x = 101; x <= 299; ++x) want.setPixel(x, y, true);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "raster/Raster.h"
@@ -113,14 +114,14 @@ TEST(Raster, BoxOutlineUsesClampedCorners) {
 }
 
 TEST(Raster, FilledBoxesMatchThePixelRule) {
-    struct Case { int x1, y1, x2, y2, colour; };
+    struct Case { int x1, y1, x2, y2; std::optional<int> colour; };
     const Case cases[] = {
         {2, 3, 5, 3, 1},         // inside one byte
         {5, 0, 10, 2, 1},        // two partial bytes
         {12, 7, 3, 1, 1},        // corners in the other order
         {7, 9, 8, 9, 0},         // two bytes, one pixel each
         {1, 10, 630, 14, 0},     // whole bytes between partial ends
-        {-20, 180, 700, 250, -1} // clamped, colour not given
+        {-20, 180, 700, 250, std::nullopt} // clamped, colour not given
     };
     for (const auto& c : cases) {
         auto d = graphicsPage();
@@ -131,7 +132,7 @@ TEST(Raster, FilledBoxesMatchThePixelRule) {
         const int t = std::clamp(std::min(c.y1, c.y2), 0, 199), b = std::clamp(std::max(c.y1, c.y2), 0, 199);
         Canvas want = before;
         for (int y = t; y <= b; ++y)
-            for (int x = l; x <= r; ++x) want.setPixel(x, y, c.colour != 0);
+            for (int x = l; x <= r; ++x) want.setPixel(x, y, c.colour.value_or(1) != 0);
         EXPECT_EQ(d.canvas.bytes, want.bytes) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
         EXPECT_EQ(d.lastPoint, (Point{c.x2, c.y2}));
     }
