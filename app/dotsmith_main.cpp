@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "disk/InstalledData.h"
 #include "program/Program.h"
 #include "host/DataPlaces.h"
 #include "host/sdl/SdlHost.h"
@@ -54,7 +53,6 @@ int main(int argc, char** argv) {
         }
         options.drive = personal->string();
     }
-    ds::setInstalledDataDirectory(ds::installedDataBeside(ds::runningProgram()));
     std::error_code ec;
     if (!std::filesystem::is_directory(options.drive, ec)) {
         std::fprintf(stderr, "dotsmith: drive directory '%s' not found\n", options.drive.c_str());
@@ -65,6 +63,7 @@ int main(int argc, char** argv) {
         auto machine = std::make_unique<ds::Machine>(*host);
         host->attachKeyboard(&machine->keyboard);
         machine->fileSystem.setDriveDirectory(options.drive);
+        machine->fileSystem.setInstalledDataDirectory(ds::installedDataBeside(ds::runningProgram()));
         auto editor = std::make_unique<ds::Editor>(*machine);
         ds::ProgramOptions program;
         // A desktop without room for the screen is refused by the program

@@ -2,13 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "disk/InstalledData.h"
 #include "host/DataPlaces.h"
 #include "host/headless/ReplayCommand.h"
 
 int main(int argc, char** argv) {
     // The drive stays the current directory (or --drive); help pages and
     // fonts missing there come from the installation.
-    ds::setInstalledDataDirectory(ds::installedDataBeside(ds::runningProgram()));
-    return ds::replayCommand(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    return ds::replayCommand(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
+                             ds::installedDataBeside(ds::runningProgram()));
 }

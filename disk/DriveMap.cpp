@@ -48,7 +48,7 @@ std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io,
 std::optional<std::filesystem::path> DriveMap::findFile(const DosName& name, HostIo& io) const {
     auto found = matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), S_IFREG, io,
                             HostOperation::Open);
-    if (!found) found = findInstalledData(name);
+    if (!found) found = findInstalledData(installedData_, name);
     return found;
 }
 

@@ -18,6 +18,9 @@ public:
 
     void setDriveDirectory(std::filesystem::path dir) { driveDirectory_ = std::move(dir); }
     const std::filesystem::path& driveDirectory() const { return driveDirectory_; }
+    // Where the help pages and fonts that come with the program are; empty
+    // (the start value) means nowhere.
+    void setInstalledDataDirectory(std::filesystem::path dir) { installedData_ = std::move(dir); }
 
     // The host directory of the name's drive. Error 71 for a drive letter
     // without its directory, 76 when the drive directory itself is gone.
@@ -27,7 +30,7 @@ public:
     // The host file that the name denotes, if one exists: an exact match
     // first, else one whose name differs only in letter case; for a help
     // page or font missing on the default drive, the installed one
-    // (display/InstalledData.h).
+    // (disk/InstalledData.h).
     std::optional<std::filesystem::path> findFile(const DosName& name, HostIo& io) const;
 
     // Where a new file of this name goes: the existing file of the name if
@@ -36,6 +39,7 @@ public:
 
 private:
     std::filesystem::path driveDirectory_;
+    std::filesystem::path installedData_;
 };
 
 }  // namespace ds

@@ -28,6 +28,9 @@ public:
 
     void setDriveDirectory(std::filesystem::path dir) { drives_.setDriveDirectory(std::move(dir)); }
     const std::filesystem::path& driveDirectory() const { return drives_.driveDirectory(); }
+    void setInstalledDataDirectory(std::filesystem::path dir) {
+        drives_.setInstalledDataDirectory(std::move(dir));
+    }
     // The one place where tests make the host fail.
     FaultSeam& faults() { return io_.seam; }
 

@@ -8,11 +8,6 @@
 namespace ds {
 namespace {
 
-std::filesystem::path& directory() {
-    static std::filesystem::path dir;
-    return dir;
-}
-
 std::string capitals(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
     return s;
@@ -20,16 +15,14 @@ std::string capitals(std::string s) {
 
 }  // namespace
 
-void setInstalledDataDirectory(std::filesystem::path dir) { directory() = std::move(dir); }
-
 bool isInstalledDataName(const DosName& name) {
     if (name.drive != 0 || name.isDevice()) return false;
     const std::string base = capitals(name.base), ext = capitals(name.extension);
     return (ext == "HLP" && base.rfind("DSM-", 0) == 0) || (ext == "FNT" && base.rfind("DSMF-", 0) == 0);
 }
 
-std::optional<std::filesystem::path> findInstalledData(const DosName& name) {
-    const std::filesystem::path& dir = directory();
+std::optional<std::filesystem::path> findInstalledData(const std::filesystem::path& dir,
+                                                       const DosName& name) {
     if (dir.empty() || !isInstalledDataName(name)) return std::nullopt;
     std::error_code ec;
     std::vector<std::filesystem::path> hits;

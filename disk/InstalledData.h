@@ -14,14 +14,12 @@ namespace ds {
 // has to be copied and nothing the user has is touched; writing never goes
 // there.
 
-// Set once by the program before it starts; empty (the start value) means
-// there is no installed data.
-void setInstalledDataDirectory(std::filesystem::path dir);
-
 // A help page or font name on the default drive.
 bool isInstalledDataName(const DosName& name);
 
-// The installed file for such a name, if there is one (letters in any case).
-std::optional<std::filesystem::path> findInstalledData(const DosName& name);
+// The installed file for such a name in `dir`, if there is one (letters in
+// any case); an empty `dir` means there is no installed data.
+std::optional<std::filesystem::path> findInstalledData(const std::filesystem::path& dir,
+                                                       const DosName& name);
 
 }  // namespace ds

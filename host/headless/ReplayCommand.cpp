@@ -82,9 +82,11 @@ bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& r
 
 }  // namespace
 
-int replayCommand(const std::vector<std::string>& args, std::ostream& err) {
-    const auto parsed = parseArguments(args, err);
+int replayCommand(const std::vector<std::string>& args, std::ostream& err,
+                  const std::filesystem::path& installedData) {
+    auto parsed = parseArguments(args, err);
     if (!parsed) return kReplayBadInput;
+    parsed->replay.installedData = installedData;
     const Arguments& a = *parsed;
     std::error_code ec;
     if (!std::filesystem::is_directory(a.replay.drive, ec)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ inline constexpr int kReplayOk = 0;
 inline constexpr int kReplayOutputFailed = 1;
 inline constexpr int kReplayBadInput = 2;
 
-// The dotsmith-replay command line; returns the exit status.
-int replayCommand(const std::vector<std::string>& args, std::ostream& err);
+// The dotsmith-replay command line; returns the exit status. Help pages and
+// fonts missing on the drive come from `installedData` (empty: nowhere).
+int replayCommand(const std::vector<std::string>& args, std::ostream& err,
+                  const std::filesystem::path& installedData = {});
 
 }  // namespace ds

@@ -4,6 +4,7 @@ namespace ds {
 
 RunResult ReplaySession::run(const ReplayOptions& options) {
     machine.fileSystem.setDriveDirectory(options.drive);
+    machine.fileSystem.setInstalledDataDirectory(options.installedData);
     ProgramOptions program;
     program.monochrome = options.monochrome;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace ds {
 
 struct ReplayOptions {
     std::string drive = ".";
+    // Help pages and fonts missing on the drive come from here.
+    std::filesystem::path installedData;
     bool monochrome = false;
 };
 

@@ -17,9 +17,7 @@ protected:
         shared_.write("DSM-1.HLP", "\"installed help\"\r\n");
         shared_.write("DSMF-1.FNT", "installed font\r\n");
         shared_.write("LOGO.PIC", "not data");
-        setInstalledDataDirectory(shared_.dir());
     }
-    void TearDown() override { setInstalledDataDirectory({}); }
 
     std::string firstItem(FileSystem& files, const std::string& name) {
         files.openFile(1, name, FileMode::Input);
@@ -33,6 +31,7 @@ protected:
 
 TEST_F(InstalledData, MissingHelpAndFontsAreReadFromTheInstallation) {
     FileSystem files(drive_.dir());
+    files.setInstalledDataDirectory(shared_.dir());
     EXPECT_EQ(firstItem(files, "DSM-1.HLP"), "installed help");
     EXPECT_EQ(firstItem(files, "dsmf-1.fnt"), "installed font");
     // Only the data names, only on the default drive, only for reading.
@@ -51,6 +50,7 @@ TEST_F(InstalledData, MissingHelpAndFontsAreReadFromTheInstallation) {
 TEST_F(InstalledData, TheUsersOwnFileComesFirst) {
     drive_.write("Dsm-1.hlp", "mine\r\n");
     FileSystem files(drive_.dir());
+    files.setInstalledDataDirectory(shared_.dir());
     EXPECT_EQ(firstItem(files, "DSM-1.HLP"), "mine");
 }
 
