@@ -117,54 +117,61 @@ HostFile HostIo::createEmpty(const std::filesystem::path& file) {
     return openOrRaise(file, O_WRONLY | O_CREAT | O_TRUNC, HostOperation::Create);
 }
 
+namespace {
+
+// Moves `size` bytes by calling `step(done)` for what is left, again when a
+// signal interrupts it; gives the bytes moved, fewer only at a file's end.
+template <class Step>
+std::size_t transferAll(std::size_t size, HostOperation operation, Step step) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = step(done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) raiseHostError(operation, errno);
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// A write that stops short without an error would lose the rest silently.
+void requireAllWritten(std::size_t put, std::size_t size) {
+    if (put < size) raiseHostError(HostOperation::Write, EIO);
+}
+
+}  // namespace
+
 std::size_t HostIo::readBlock(const HostFile& file, std::uint8_t* data, std::size_t size) {
     check(HostOperation::Read);
-    std::size_t got = 0;
-    while (got < size) {
-        ssize_t n = ::read(file.fd(), data + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseHostError(HostOperation::Read, errno);
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
+    return transferAll(size, HostOperation::Read, [&](std::size_t got) {
+        return ::read(file.fd(), data + got, size - got);
+    });
 }
 
 std::size_t HostIo::readBlockAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data,
                                 std::size_t size) {
     check(HostOperation::Read);
-    std::size_t got = 0;
-    while (got < size) {
-        ssize_t n = ::pread(file.fd(), data + got, size - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseHostError(HostOperation::Read, errno);
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
+    return transferAll(size, HostOperation::Read, [&](std::size_t got) {
+        return ::pread(file.fd(), data + got, size - got, static_cast<off_t>(offset + got));
+    });
 }
 
 void HostIo::writeBlock(const HostFile& file, const std::uint8_t* data, std::size_t size) {
     check(HostOperation::Write);
-    std::size_t put = 0;
-    while (put < size) {
-        ssize_t n = ::write(file.fd(), data + put, size - put);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseHostError(HostOperation::Write, errno);
-        put += static_cast<std::size_t>(n);
-    }
+    requireAllWritten(transferAll(size, HostOperation::Write, [&](std::size_t put) {
+                          return ::write(file.fd(), data + put, size - put);
+                      }),
+                      size);
 }
 
 void HostIo::writeBlockAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data,
                           std::size_t size) {
     check(HostOperation::Write);
-    std::size_t put = 0;
-    while (put < size) {
-        ssize_t n = ::pwrite(file.fd(), data + put, size - put, static_cast<off_t>(offset + put));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseHostError(HostOperation::Write, errno);
-        put += static_cast<std::size_t>(n);
-    }
+    requireAllWritten(transferAll(size, HostOperation::Write, [&](std::size_t put) {
+                          return ::pwrite(file.fd(), data + put, size - put,
+                                          static_cast<off_t>(offset + put));
+                      }),
+                      size);
 }
 
 std::uint64_t HostIo::length(const HostFile& file) {
