@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "program/Program.h"
 #include "host/DataPlaces.h"
 #include "host/sdl/SdlHost.h"
+#include "program/Program.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "machine/Machine.h"
 #include "editor/Editor.h"
 #include "editor/StatusRow.h"
+#include "machine/Machine.h"
 
 namespace ds::bench {
 

@@ -11,8 +11,8 @@
 #include "BenchSession.h"
 #include "disk/BlockReader.h"
 #include "disk/ItemReader.h"
-#include "machine/Machine.h"
 #include "lettering/LetteringKeyLoop.h"
+#include "machine/Machine.h"
 
 namespace ds {
 namespace {

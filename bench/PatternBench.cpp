@@ -7,10 +7,10 @@
 #include <string>
 
 #include "BenchSession.h"
-#include "raster/ImageArray.h"
 #include "machine/Machine.h"
 #include "patterns/PatternFile.h"
 #include "patterns/PatternStamp.h"
+#include "raster/ImageArray.h"
 
 namespace ds {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "BenchSession.h"
-#include "machine/Machine.h"
-#include "editor/MainLoopTools.h"
 #include "drawing/Inversion.h"
 #include "drawing/Tools.h"
+#include "editor/MainLoopTools.h"
+#include "machine/Machine.h"
 
 namespace ds {
 namespace {

@@ -3,7 +3,6 @@
 #include <exception>
 #include <new>
 
-#include "convert/SquarePixels.h"
 #include "convert/ConvertArguments.h"
 #include "convert/ConvertError.h"
 #include "convert/ConvertFiles.h"
@@ -12,6 +11,7 @@
 #include "convert/PictureConvert.h"
 #include "convert/PngRead.h"
 #include "convert/PngWrite.h"
+#include "convert/SquarePixels.h"
 
 namespace ds {
 namespace {

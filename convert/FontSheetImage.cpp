@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "convert/ConvertError.h"
 #include "base/BasicError.h"
+#include "convert/ConvertError.h"
 #include "disk/BlockReader.h"
 #include "disk/ItemReader.h"
 #include "lettering/FontSheet.h"

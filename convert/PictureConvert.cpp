@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/BasicError.h"
 #include "convert/ConvertError.h"
 #include "convert/PageFit.h"
 #include "convert/Resample.h"
-#include "base/BasicError.h"
 #include "disk/BlockReader.h"
 #include "disk/PictureImage.h"
 

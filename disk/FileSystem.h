@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "raster/Canvas.h"
 #include "disk/DriveMap.h"
 #include "disk/FaultSeam.h"
 #include "disk/HostFile.h"
 #include "disk/OpenFile.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "raster/DisplayState.h"
 #include "drawcmd/DrawCommandState.h"
 #include "drawcmd/DrawCommandVariables.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

@@ -1,6 +1,6 @@
-#include "raster/Raster.h"
-#include "editor/StatusRow.h"
 #include "drawing/Tools.h"
+#include "editor/StatusRow.h"
+#include "raster/Raster.h"
 
 namespace ds {
 

@@ -1,7 +1,7 @@
-#include "raster/Raster.h"
-#include "editor/StatusRow.h"
 #include "drawing/CircleEntry.h"
 #include "drawing/Tools.h"
+#include "editor/StatusRow.h"
+#include "raster/Raster.h"
 
 namespace ds {
 

@@ -1,8 +1,8 @@
+#include "drawing/HelpLink.h"
+#include "drawing/Tools.h"
 #include "editor/CursorMoves.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
-#include "drawing/HelpLink.h"
-#include "drawing/Tools.h"
 
 namespace ds {
 

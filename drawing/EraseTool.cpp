@@ -1,5 +1,5 @@
-#include "editor/StatusRow.h"
 #include "drawing/Tools.h"
+#include "editor/StatusRow.h"
 
 namespace ds {
 

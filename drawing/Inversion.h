@@ -1,7 +1,7 @@
 #pragma once
 
-#include "raster/DisplayState.h"
 #include "editor/ToolsState.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

@@ -1,6 +1,6 @@
-#include "editor/StatusRow.h"
 #include "drawing/Inversion.h"
 #include "drawing/Tools.h"
+#include "editor/StatusRow.h"
 
 namespace ds {
 

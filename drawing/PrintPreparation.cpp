@@ -1,7 +1,7 @@
 #include "drawing/PrintPreparation.h"
 
-#include "editor/StatusRow.h"
 #include "drawing/HelpLink.h"
+#include "editor/StatusRow.h"
 
 namespace ds {
 

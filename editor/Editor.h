@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/BasicError.h"
-#include "machine/Machine.h"
 #include "editor/EditorState.h"
 #include "editor/FailingStep.h"
 #include "editor/Resume.h"
+#include "machine/Machine.h"
 
 namespace ds {
 

@@ -1,8 +1,8 @@
 #include "editor/StatusRow.h"
 
 #include "raster/ImageArray.h"
-#include "text/NumberText.h"
 #include "raster/Raster.h"
+#include "text/NumberText.h"
 
 namespace ds {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "raster/DisplayState.h"
 #include "fuzz/harness/DrawCommandFuzz.h"
+#include "raster/DisplayState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static ds::DisplayState display;

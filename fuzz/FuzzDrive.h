@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "base/Key.h"
-#include "machine/Machine.h"
 #include "editor/Editor.h"
+#include "machine/Machine.h"
 #include "program/Program.h"
 #include "soak/SoakHost.h"
 

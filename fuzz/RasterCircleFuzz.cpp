@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "RasterGuard.h"
 #include "base/BasicError.h"
 #include "raster/Raster.h"
-#include "RasterGuard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ds;

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "RasterGuard.h"
 #include "base/BasicError.h"
 #include "raster/Raster.h"
-#include "RasterGuard.h"
 
 namespace ds::fuzzing {
 namespace {

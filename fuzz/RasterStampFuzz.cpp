@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "RasterGuard.h"
 #include "base/BasicError.h"
 #include "raster/ImageArray.h"
-#include "RasterGuard.h"
 
 namespace ds::fuzzing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/StepRunner.h"
 #include "editor/StatusRow.h"
+#include "editor/StepRunner.h"
 #include "help/ScreenStash.h"
 
 namespace ds {

@@ -2,8 +2,8 @@
 
 #include "editor/StatusRow.h"
 #include "lettering/GlyphDrawing.h"
-#include "lettering/LayoutRules.h"
 #include "lettering/GlyphErrors.h"
+#include "lettering/LayoutRules.h"
 
 namespace ds {
 

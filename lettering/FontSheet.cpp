@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/BasicError.h"
-#include "raster/DisplayState.h"
 #include "drawcmd/DrawCommand.h"
 #include "lettering/LayoutRules.h"
 #include "lettering/OrnamentMap.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "raster/Canvas.h"
 #include "editor/FontTable.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 

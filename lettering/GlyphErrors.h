@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/BasicError.h"
-#include "editor/StepRunner.h"
 #include "editor/StatusRow.h"
+#include "editor/StepRunner.h"
 
 namespace ds {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "raster/DisplayState.h"
 #include "base/Key.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

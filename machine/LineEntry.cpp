@@ -1,8 +1,8 @@
 // Prompted line entry: the typed text is edited in place on the screen.
 #include <algorithm>
 
-#include "text/EntryItem.h"
 #include "machine/Machine.h"
+#include "text/EntryItem.h"
 
 namespace ds {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "raster/DisplayState.h"
-#include "disk/FileSystem.h"
 #include "base/Key.h"
+#include "disk/FileSystem.h"
 #include "machine/Host.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

@@ -2,8 +2,8 @@
 // blanking a row and scrolling rows 1-24.
 #include <cstring>
 
-#include "text/Glyphs.h"
 #include "machine/Machine.h"
+#include "text/Glyphs.h"
 
 namespace ds {
 namespace {

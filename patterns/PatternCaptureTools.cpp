@@ -1,9 +1,9 @@
 #include <span>
 
-#include "raster/ImageArray.h"
 #include "editor/StatusRow.h"
 #include "patterns/PatternSizeEstimate.h"
 #include "patterns/PatternTools.h"
+#include "raster/ImageArray.h"
 
 namespace ds {
 

@@ -1,10 +1,10 @@
 #include <optional>
 
 #include "editor/StatusRow.h"
-#include "pictures/FileNameField.h"
 #include "patterns/PatternFile.h"
 #include "patterns/PatternFileName.h"
 #include "patterns/PatternTools.h"
+#include "pictures/FileNameField.h"
 
 namespace ds {
 

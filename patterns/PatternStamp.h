@@ -1,9 +1,9 @@
 #pragma once
 
-#include "raster/DisplayState.h"
-#include "raster/ImageArray.h"
 #include "base/Point.h"
 #include "editor/PatternState.h"
+#include "raster/DisplayState.h"
+#include "raster/ImageArray.h"
 
 namespace ds {
 

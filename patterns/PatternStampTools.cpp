@@ -1,5 +1,5 @@
-#include "editor/StepRunner.h"
 #include "editor/StatusRow.h"
+#include "editor/StepRunner.h"
 #include "patterns/PatternStamp.h"
 #include "patterns/PatternTools.h"
 

@@ -1,8 +1,8 @@
 #include "pictures/PictureFiles.h"
 
-#include "editor/StepRunner.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
+#include "editor/StepRunner.h"
 #include "pictures/FileNameField.h"
 
 namespace ds {

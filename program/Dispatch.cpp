@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "editor/MainLoopTools.h"
 #include "drawing/PrintPreparation.h"
+#include "drawing/Tools.h"
+#include "editor/MainLoopTools.h"
 #include "help/HelpTool.h"
-#include "pictures/PictureFiles.h"
 #include "lettering/LetteringMode.h"
 #include "patterns/PatternTools.h"
-#include "drawing/Tools.h"
+#include "pictures/PictureFiles.h"
 
 namespace ds {
 

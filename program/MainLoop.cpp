@@ -1,10 +1,10 @@
 #include "program/MainLoop.h"
 
-#include "program/Dispatch.h"
-#include "program/ErrorTrap.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
 #include "lettering/LetteringKeyLoop.h"
+#include "program/Dispatch.h"
+#include "program/ErrorTrap.h"
 
 namespace ds {
 

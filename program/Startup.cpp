@@ -1,10 +1,10 @@
 #include "program/Startup.h"
 
-#include "program/ErrorTrap.h"
-#include "program/MainLoop.h"
 #include "editor/StatusRow.h"
 #include "help/HelpViewer.h"
 #include "pictures/PictureFiles.h"
+#include "program/ErrorTrap.h"
+#include "program/MainLoop.h"
 
 namespace ds {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "raster/Canvas.h"
 #include "base/Point.h"
+#include "raster/Canvas.h"
 #include "text/TextScreen.h"
 
 namespace ds {

@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "editor/Editor.h"
-#include "program/MainLoop.h"
 #include "editor/StatusRow.h"
 #include "fuzz/harness/KeyListHost.h"
+#include "program/MainLoop.h"
 
 namespace ds {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "machine/Machine.h"
 #include "editor/Editor.h"
-#include "program/Program.h"
 #include "host/headless/HeadlessHost.h"
+#include "machine/Machine.h"
+#include "program/Program.h"
 
 namespace ds {
 

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <deque>
 
-#include "machine/Machine.h"
-#include "machine/Host.h"
 #include "host/KeyMapping.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
 #include "host/sdl/SdlVideo.h"
+#include "machine/Host.h"
+#include "machine/Machine.h"
 
 namespace ds {
 

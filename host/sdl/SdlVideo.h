@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster/DisplayState.h"
-#include "raster/ScreenRender.h"
 #include "host/DesktopRoom.h"
 #include "host/sdl/SdlOptions.h"
+#include "raster/DisplayState.h"
+#include "raster/ScreenRender.h"
 
 namespace ds {
 

@@ -1,8 +1,8 @@
 // Font files drawn as a sheet of glyphs by the drawing-command executor.
 #include <gtest/gtest.h>
 
-#include "support/ConvertTestSupport.h"
 #include "convert/FontSheetImage.h"
+#include "support/ConvertTestSupport.h"
 
 namespace ds::testing {
 namespace {

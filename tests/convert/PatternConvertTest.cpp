@@ -1,10 +1,10 @@
 // Pattern files to PNG and back, and what cannot be a pattern.
 #include <gtest/gtest.h>
 
-#include "support/ConvertTestSupport.h"
 #include "convert/ConvertError.h"
 #include "convert/PatternConvert.h"
 #include "convert/PngWrite.h"
+#include "support/ConvertTestSupport.h"
 
 namespace ds::testing {
 namespace {

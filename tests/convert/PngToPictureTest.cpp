@@ -2,9 +2,9 @@
 // written as a picture file the program loads.
 #include <gtest/gtest.h>
 
-#include "support/ConvertTestSupport.h"
 #include "convert/PageFit.h"
 #include "disk/FileSystem.h"
+#include "support/ConvertTestSupport.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "raster/ScreenRender.h"
 #include "drawing/ColourCycle.h"
 #include "drawing/Inversion.h"
+#include "raster/ScreenRender.h"
 #include "support/ToolSession.h"
 
 namespace ds::testing {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "raster/Raster.h"
 #include "drawing/CircleEntry.h"
+#include "raster/Raster.h"
 #include "support/ToolSession.h"
 
 namespace ds::testing {

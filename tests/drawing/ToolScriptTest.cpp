@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "drawing/CircleEntry.h"
 #include "raster/Raster.h"
 #include "support/ReplayRun.h"
-#include "drawing/CircleEntry.h"
 #include "support/ScriptCheck.h"
 
 namespace ds::testing {

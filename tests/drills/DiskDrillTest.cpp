@@ -14,11 +14,11 @@
 #include <string>
 
 #include "disk/PictureImage.h"
-#include "program/Program.h"
 #include "host/headless/KeyScript.h"
+#include "program/Program.h"
 #include "soak/SoakHost.h"
-#include "support/StartupKeys.h"
 #include "support/FileTestDrive.h"
+#include "support/StartupKeys.h"
 
 namespace ds::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "support/FileTestDrive.h"
 #include "fuzz/harness/LetteringFuzz.h"
+#include "support/FileTestDrive.h"
 
 namespace ds {
 namespace {

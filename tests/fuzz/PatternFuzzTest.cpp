@@ -3,10 +3,10 @@
 #include <random>
 #include <vector>
 
-#include "patterns/PatternFile.h"
 #include "fuzz/harness/PatternFuzz.h"
-#include "support/PatternSession.h"
+#include "patterns/PatternFile.h"
 #include "patterns/PatternStamp.h"
+#include "support/PatternSession.h"
 
 namespace ds::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "host/StartupKeys.h"
 #include "host/headless/KeyScript.h"
 #include "host/headless/StateJson.h"
-#include "host/StartupKeys.h"
 
 namespace ds {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "base/BasicError.h"
 #include "disk/FileSystem.h"
-#include "support/FileTestDrive.h"
 #include "disk/InstalledData.h"
 #include "host/DataPlaces.h"
+#include "support/FileTestDrive.h"
 
 namespace ds::testing {
 namespace {

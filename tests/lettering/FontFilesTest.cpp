@@ -7,8 +7,8 @@
 
 #include "base/BasicError.h"
 #include "disk/BlockReader.h"
-#include "drawcmd/DrawCommand.h"
 #include "disk/ItemReader.h"
+#include "drawcmd/DrawCommand.h"
 #include "support/HelpPagesData.h"
 
 namespace ds {

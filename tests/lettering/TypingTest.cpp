@@ -1,6 +1,6 @@
 // Typing glyphs by the layout rules of each font key, and erasing them.
-#include "text/NumberText.h"
 #include "support/LetteringSession.h"
+#include "text/NumberText.h"
 
 namespace ds::testing {
 namespace {

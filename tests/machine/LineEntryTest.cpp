@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "text/EntryItem.h"
 #include "support/FakeHost.h"
 #include "support/ScreenReading.h"
+#include "text/EntryItem.h"
 
 namespace ds {
 namespace {

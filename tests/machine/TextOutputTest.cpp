@@ -2,9 +2,9 @@
 
 #include "base/BasicError.h"
 #include "support/FakeHost.h"
+#include "support/ScreenReading.h"
 #include "text/Glyphs.h"
 #include "text/NumberText.h"
-#include "support/ScreenReading.h"
 
 namespace ds {
 namespace {

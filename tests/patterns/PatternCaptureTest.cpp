@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "support/PatternSession.h"
 #include "patterns/PatternSizeEstimate.h"
+#include "support/PatternSession.h"
 
 namespace ds::testing {
 namespace {

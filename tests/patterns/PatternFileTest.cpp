@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "program/ErrorTrap.h"
 #include "patterns/PatternFile.h"
+#include "program/ErrorTrap.h"
 #include "support/PatternSession.h"
 #include "support/ReadOnlyFile.h"
 

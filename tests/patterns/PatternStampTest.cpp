@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/BasicError.h"
-#include "support/PatternSession.h"
 #include "patterns/PatternStamp.h"
+#include "support/PatternSession.h"
 
 namespace ds::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "program/Dispatch.h"
 #include "editor/MainLoopTools.h"
+#include "program/Dispatch.h"
 
 namespace ds {
 namespace {

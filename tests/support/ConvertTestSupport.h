@@ -9,9 +9,9 @@
 
 #include "convert/ConvertCommand.h"
 #include "disk/BlockReader.h"
+#include "disk/PictureImage.h"
 #include "raster/Canvas.h"
 #include "support/FileTestDrive.h"
-#include "disk/PictureImage.h"
 
 namespace ds::testing {
 

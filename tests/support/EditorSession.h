@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "support/FakeHost.h"
-#include "support/FileTestDrive.h"
 #include "editor/Editor.h"
+#include "editor/StatusRow.h"
 #include "program/ErrorTrap.h"
 #include "program/MainLoop.h"
-#include "editor/StatusRow.h"
+#include "support/FakeHost.h"
+#include "support/FileTestDrive.h"
 #include "support/GraphicsRows.h"
 
 namespace ds::testing {

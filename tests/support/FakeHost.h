@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "machine/Machine.h"
 #include "fuzz/harness/KeyListHost.h"
+#include "machine/Machine.h"
 
 namespace ds {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "raster/DisplayState.h"
 #include "editor/StatusRow.h"
+#include "raster/DisplayState.h"
 
 namespace ds::testing {
 

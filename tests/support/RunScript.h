@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/FileTestDrive.h"
-#include "program/Program.h"
 #include "editor/StatusRow.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/KeyScript.h"
+#include "program/Program.h"
+#include "support/FileTestDrive.h"
 #include "support/GraphicsRows.h"
 #include "support/StartupKeys.h"
 
