@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <regex>
+#include <optional>
 #include <vector>
 
 #include "host/Cp437.h"
@@ -58,6 +58,48 @@ std::vector<std::size_t> lineLengths(const std::string& utf8) {
     return lengths;
 }
 
+// The raw text of a top-level field of a flat JSON object: from after
+// `"name": ` to the comma or brace that ends it outside brackets and strings.
+std::optional<std::string> jsonValue(const std::string& json, const std::string& name) {
+    const std::string key = "\"" + name + "\": ";
+    const std::size_t start = json.find(key);
+    if (start == std::string::npos) return std::nullopt;
+    std::size_t end = start + key.size();
+    int depth = 0;
+    bool inString = false;
+    for (; end < json.size(); ++end) {
+        const char c = json[end];
+        if (inString) {
+            if (c == '\\') ++end;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            --depth;
+        } else if (depth == 0 && (c == ',' || c == '}' || c == '\n')) {
+            break;
+        }
+    }
+    return json.substr(start + key.size(), end - start - key.size());
+}
+
+bool isCount(const std::string& v) {
+    return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
+}
+bool isInteger(const std::string& v) { return isCount(v[0] == '-' ? v.substr(1) : v); }
+bool isString(const std::string& v) {
+    return v.size() >= 2 && v.front() == '"' && v.back() == '"' &&
+           v.find('"', 1) == v.size() - 1;
+}
+// [x, y] with two integers.
+bool isPair(const std::string& v) {
+    const std::size_t comma = v.find(", ");
+    return v.size() > 2 && v.front() == '[' && v.back() == ']' && comma != std::string::npos &&
+           isInteger(v.substr(1, comma - 1)) && isInteger(v.substr(comma + 2, v.size() - comma - 3));
+}
+
 TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
     ReplayDir dir;
     dir.write("keys.txt", "; nothing to press\n");
@@ -84,21 +126,23 @@ TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
     EXPECT_FALSE(png.border.empty());
 
     const std::string json = dir.read("j.json");
-    const std::pair<const char*, const char*> fields[] = {
-        {"screen", R"re("(text|graphics)")re"},
-        {"ended", "(true|false)"},
-        {"cursor", R"re(\[-?\d+, -?\d+\])re"},
-        {"anchor", R"re(\[-?\d+, -?\d+\])re"},
-        {"step", R"re(-?\d+)re"},
-        {"foreground", R"re(-?\d+)re"},
-        {"lettering", "[01]"},
-        {"beeps", R"re(\d+)re"},
-        {"pictureName", R"re("[^"]*")re"},
-        {"helpPage", R"re(-?\d+)re"},
-        {"pattern", R"re(\[\d+, \d+\])re"}};
-    for (auto [name, value] : fields)
-        EXPECT_TRUE(std::regex_search(json, std::regex(std::string("\"") + name + "\": " + value)))
-            << name << " in " << json;
+    const std::pair<const char*, bool (*)(const std::string&)> fields[] = {
+        {"screen", [](const std::string& v) { return v == "\"text\"" || v == "\"graphics\""; }},
+        {"ended", [](const std::string& v) { return v == "true" || v == "false"; }},
+        {"cursor", isPair},
+        {"anchor", isPair},
+        {"step", isInteger},
+        {"foreground", isInteger},
+        {"lettering", [](const std::string& v) { return v == "0" || v == "1"; }},
+        {"beeps", isCount},
+        {"pictureName", isString},
+        {"helpPage", isInteger},
+        {"pattern", [](const std::string& v) { return isPair(v) && v.find('-') == std::string::npos; }}};
+    for (auto [name, shaped] : fields) {
+        const auto value = jsonValue(json, name);
+        ASSERT_TRUE(value) << name << " in " << json;
+        EXPECT_TRUE(shaped(*value)) << name << ": " << *value;
+    }
     EXPECT_EQ(json.front(), '{');
 }
 
