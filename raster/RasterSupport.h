@@ -6,7 +6,7 @@
 #include "base/BasicError.h"
 #include "raster/DisplayState.h"
 
-// Helpers shared by the raster primitives; not for use outside display/.
+// Helpers shared by the raster primitives; not for use outside raster/.
 namespace ds::raster {
 
 inline void requireGraphics(const DisplayState& d) {
