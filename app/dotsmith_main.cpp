@@ -1,78 +1,158 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/DataPlaces.h"
+#include "host/FileOutput.h"
+#include "host/headless/KeyRecorder.h"
+#include "host/headless/KeyScript.h"
+#include "host/sdl/DisplayCheck.h"
 #include "host/sdl/SdlHost.h"
 #include "program/Program.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n";
+    "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n"
+    "                [--bell auto|both|none] [--record FILE] [--play FILE [--speed N]]\n";
 
-bool parseArguments(int argc, char** argv, ds::SdlOptions& o) {
+constexpr double kDefaultSpeed = 10;   // keys a second, about as fast as a person types
+constexpr double kHighestSpeed = 1000;
+
+struct Arguments {
+    ds::SdlOptions window;
+    std::string record, play;
+    double speed = 0;  // 0: not given
+};
+
+bool parseSpeed(const char* text, double& speed) {
+    char* end = nullptr;
+    speed = std::strtod(text, &end);
+    return end != text && *end == '\0' && speed > 0 && speed <= kHighestSpeed;
+}
+
+bool parseArguments(int argc, char** argv, Arguments& a) {
+    ds::SdlOptions& o = a.window;
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--integer-scale") {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--integer-scale") {
             o.integerScaling = true;
-        } else if (a == "--fullscreen") {
+        } else if (arg == "--fullscreen") {
             o.fullscreen = true;
-        } else if (a == "--drive" && i + 1 < argc) {
+        } else if (arg == "--drive" && hasValue) {
             o.drive = argv[++i];
-        } else if (a == "--window" && i + 1 < argc &&
+        } else if (arg == "--window" && hasValue &&
                    std::sscanf(argv[++i], "%dx%d", &o.windowWidth, &o.windowHeight) == 2 &&
                    o.windowWidth > 0 && o.windowHeight > 0) {
+        } else if (arg == "--bell" && hasValue) {
+            const auto mode = ds::bellModeNamed(argv[++i]);
+            if (!mode) return false;
+            o.bell = *mode;
+        } else if ((arg == "--record" || arg == "--play") && hasValue && *argv[i + 1]) {
+            (arg == "--record" ? a.record : a.play) = argv[++i];
+        } else if (arg == "--speed" && hasValue && parseSpeed(argv[++i], a.speed)) {
         } else {
             return false;
         }
     }
+    return a.speed == 0 || !a.play.empty();
+}
+
+// The keys of the script to play; false (said on standard error) when it
+// cannot be read.
+bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
+    std::string script;
+    if (!ds::readWholeFile(path, script)) {
+        std::fprintf(stderr, "dotsmith: cannot read key script '%s'\n", path.c_str());
+        return false;
+    }
+    try {
+        keys = ds::parseKeyScript(script);
+    } catch (const ds::KeyScriptError& e) {
+        std::fprintf(stderr, "dotsmith: %s: %s\n", path.c_str(), e.what());
+        return false;
+    }
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ds::SdlOptions options;
-    options.drive.clear();
-    if (!parseArguments(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    // Without --drive, pictures go to a folder of the user's own wherever
-    // the program is started from; the help pages and fonts come from the
-    // installation unless the user has their own there.
-    if (options.drive.empty()) {
+// Without --drive, pictures go to a folder of the user's own wherever the
+// program is started from; the help pages and fonts come from the
+// installation unless the user has their own there. 0 when the drive is
+// there, else the exit status.
+int findDrive(std::string& drive) {
+    if (drive.empty()) {
         std::string problem;
         const auto personal = ds::personalDrive(std::getenv("HOME"), problem);
         if (!personal) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;
         }
-        options.drive = personal->string();
+        drive = personal->string();
     }
     std::error_code ec;
-    if (!std::filesystem::is_directory(options.drive, ec)) {
-        std::fprintf(stderr, "dotsmith: drive directory '%s' not found\n", options.drive.c_str());
+    if (!std::filesystem::is_directory(drive, ec)) {
+        std::fprintf(stderr, "dotsmith: drive directory '%s' not found\n", drive.c_str());
         return 2;
     }
+    return 0;
+}
+
+int run(const Arguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
+        std::vector<ds::KeyEvent> played) {
     try {
-        auto host = std::make_unique<ds::SdlHost>(options);
+        auto host = std::make_unique<ds::SdlHost>(a.window);
         auto machine = std::make_unique<ds::Machine>(*host);
         host->attachKeyboard(&machine->keyboard);
-        machine->fileSystem.setDriveDirectory(options.drive);
+        machine->fileSystem.setDriveDirectory(a.window.drive);
         machine->fileSystem.setInstalledDataDirectory(ds::installedDataBeside(ds::runningProgram()));
         auto editor = std::make_unique<ds::Editor>(*machine);
         ds::ProgramOptions program;
         // A desktop without room for the screen is refused by the program
         // itself, as a display it cannot use.
         program.monochrome = !host->showsScreen();
+        if (recorder) {
+            if (program.monochrome) recorder->note("the display was too small: replay with --monochrome");
+            host->record(std::move(recorder));
+        }
+        host->play(std::move(played), a.speed > 0 ? a.speed : kDefaultSpeed);
         ds::runProgram(*editor, program);
     } catch (const ds::SdlError& e) {
         std::fprintf(stderr, "dotsmith: %s\n", e.what());
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments a;
+    a.window.drive.clear();
+    if (!parseArguments(argc, argv, a)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    std::vector<ds::KeyEvent> played;
+    if (!a.play.empty() && !readPlayedKeys(a.play, played)) return 2;
+    // Nothing is made before it is clear that a window can be shown.
+    if (const auto problem = ds::missingDisplay()) {
+        std::fprintf(stderr, "dotsmith: %s\n", problem->c_str());
+        return 1;
+    }
+    if (const int status = findDrive(a.window.drive)) return status;
+    std::unique_ptr<ds::KeyRecorder> recorder;
+    if (!a.record.empty()) {
+        std::string problem;
+        recorder = ds::KeyRecorder::start(a.record, DOTSMITH_VERSION, std::time(nullptr), problem);
+        if (!recorder) {
+            std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+    return run(a, std::move(recorder), std::move(played));
 }

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/Cp437.h"
 
 namespace ds {
 
@@ -11,6 +16,11 @@ namespace {
 
 KeyEvent extended(int scan) { return KeyEvent{0, static_cast<std::uint8_t>(scan)}; }
 KeyEvent character(int ch) { return KeyEvent{static_cast<std::uint8_t>(ch), 0}; }
+
+struct NamedKey {
+    std::string name;
+    KeyEvent key;
+};
 
 // Scan codes of the letter keys, by their place on the keyboard.
 int altLetterScan(char letter) {
@@ -23,31 +33,44 @@ int altLetterScan(char letter) {
     return 0;
 }
 
-std::unordered_map<std::string, KeyEvent> buildNames() {
-    std::unordered_map<std::string, KeyEvent> names;
-    for (int i = 1; i <= 10; ++i) {
-        const std::string n = std::to_string(i);
-        names["f" + n] = extended(0x3B + i - 1);
-        names["shift-f" + n] = extended(0x54 + i - 1);
-        names["ctrl-f" + n] = extended(0x5E + i - 1);
-        names["alt-f" + n] = extended(0x68 + i - 1);
-    }
+// Every named key, in the spelling a recording writes. Where two names give
+// the same key (Ctrl-M is Enter), the first one is written.
+std::vector<NamedKey> buildTable() {
+    std::vector<NamedKey> t;
+    for (int i = 1; i <= 10; ++i) t.push_back({"F" + std::to_string(i), extended(0x3B + i - 1)});
+    for (int i = 1; i <= 10; ++i) t.push_back({"Shift-F" + std::to_string(i), extended(0x54 + i - 1)});
+    for (int i = 1; i <= 10; ++i) t.push_back({"Ctrl-F" + std::to_string(i), extended(0x5E + i - 1)});
+    for (int i = 1; i <= 10; ++i) t.push_back({"Alt-F" + std::to_string(i), extended(0x68 + i - 1)});
     const std::pair<const char*, int> pad[] = {
-        {"up", 0x48},        {"down", 0x50},       {"left", 0x4B},      {"right", 0x4D},
-        {"home", 0x47},      {"end", 0x4F},        {"pgup", 0x49},      {"pgdn", 0x51},
-        {"ins", 0x52},       {"del", 0x53},        {"ctrl-left", 0x73}, {"ctrl-right", 0x74},
-        {"ctrl-home", 0x77}, {"ctrl-end", 0x75},   {"ctrl-pgup", 0x84}, {"ctrl-pgdn", 0x76}};
-    for (auto [name, scan] : pad) names[name] = extended(scan);
-    for (char c = 'a'; c <= 'z'; ++c) {
-        names[std::string("alt-") + c] = extended(altLetterScan(c));
-        names[std::string("ctrl-") + c] = character(c - 'a' + 1);
-    }
-    for (int d = 1; d <= 9; ++d) names["alt-" + std::to_string(d)] = extended(0x78 + d - 1);
-    names["alt-0"] = extended(0x81);
-    const std::pair<const char*, int> chars[] = {{"enter", 13},    {"esc", 27},   {"tab", 9},
-                                                 {"backspace", 8}, {"space", 32}, {"ctrl-break", 3}};
-    for (auto [name, ch] : chars) names[name] = character(ch);
-    return names;
+        {"Up", 0x48},        {"Down", 0x50},       {"Left", 0x4B},      {"Right", 0x4D},
+        {"Home", 0x47},      {"End", 0x4F},        {"PgUp", 0x49},      {"PgDn", 0x51},
+        {"Ins", 0x52},       {"Del", 0x53},        {"Ctrl-Left", 0x73}, {"Ctrl-Right", 0x74},
+        {"Ctrl-Home", 0x77}, {"Ctrl-End", 0x75},   {"Ctrl-PgUp", 0x84}, {"Ctrl-PgDn", 0x76},
+        {"Shift-Tab", 0x0F}, {"Alt-Minus", 0x82},  {"Alt-Equals", 0x83}, {"Ctrl-@", 0x03},
+        {"Close", kCloseRequestScan}};
+    for (auto [name, scan] : pad) t.push_back({name, extended(scan)});
+    for (char c = 'A'; c <= 'Z'; ++c)
+        t.push_back({std::string("Alt-") + c, extended(altLetterScan(static_cast<char>(c | 0x20)))});
+    for (int d = 1; d <= 9; ++d) t.push_back({"Alt-" + std::to_string(d), extended(0x78 + d - 1)});
+    t.push_back({"Alt-0", extended(0x81)});
+    const std::pair<const char*, int> chars[] = {
+        {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Backspace", 8}, {"Space", 32}};
+    for (auto [name, ch] : chars) t.push_back({name, character(ch)});
+    for (char c = 'A'; c <= 'Z'; ++c) t.push_back({std::string("Ctrl-") + c, character(c - 'A' + 1)});
+    t.push_back({"Ctrl-Break", character(3)});
+    return t;
+}
+
+const std::vector<NamedKey>& table() {
+    static const std::vector<NamedKey> t = buildTable();
+    return t;
+}
+
+std::string lowerCase(std::string_view s) {
+    std::string lower(s);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
 }
 
 std::optional<KeyEvent> chrKey(std::string_view lower) {
@@ -64,15 +87,44 @@ std::optional<KeyEvent> chrKey(std::string_view lower) {
     return character(value);
 }
 
+// A character that reads as itself in quotes: the printable ones, and those
+// of the upper half whose Unicode form comes back as the same code.
+std::optional<std::string> quotedCharacter(std::uint8_t ch) {
+    if (ch == '"' || ch == '\\') return std::string("\"\\") + static_cast<char>(ch) + '"';
+    if (ch > 32 && ch < 127) return std::string("\"") + static_cast<char>(ch) + '"';
+    if (ch < 128) return std::nullopt;
+    const char32_t cp = cp437ToUnicode(ch);
+    if (unicodeToCp437(cp) != ch) return std::nullopt;
+    std::string token = "\"";
+    appendUtf8(token, cp);
+    return token + '"';
+}
+
+std::uint16_t packed(KeyEvent k) { return static_cast<std::uint16_t>(k.ch << 8 | k.scan); }
+
 }  // namespace
 
 std::optional<KeyEvent> keyForName(std::string_view name) {
-    static const auto names = buildNames();
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (auto it = names.find(lower); it != names.end()) return it->second;
+    static const auto byName = [] {
+        std::unordered_map<std::string, KeyEvent> m;
+        for (const NamedKey& n : table()) m.emplace(lowerCase(n.name), n.key);
+        return m;
+    }();
+    const std::string lower = lowerCase(name);
+    if (auto it = byName.find(lower); it != byName.end()) return it->second;
     return chrKey(lower);
+}
+
+std::optional<std::string> tokenForKey(KeyEvent key) {
+    static const auto byKey = [] {
+        std::map<std::uint16_t, std::string> m;
+        for (const NamedKey& n : table()) m.emplace(packed(n.key), n.name);  // the first name stays
+        return m;
+    }();
+    if (auto it = byKey.find(packed(key)); it != byKey.end()) return it->second;
+    if (key.scan != 0) return std::nullopt;
+    if (auto quoted = quotedCharacter(key.ch)) return quoted;
+    return "Chr-" + std::to_string(key.ch);
 }
 
 }  // namespace ds

@@ -1,40 +1,12 @@
 #include "host/sdl/SdlAudio.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include "host/sdl/QuietStderr.h"
 
 namespace ds {
 
 namespace {
 
 constexpr double kCloseAfterQuietMs = 1000.0;
-
-// Sound libraries that find no device complain on standard error; a missing
-// device is normal here, so their complaints are sent nowhere while the
-// device is looked for.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 }  // namespace
 
@@ -81,12 +53,13 @@ void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
     audio->synth_->render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
 }
 
-void SdlAudio::tone(int hz, int milliseconds, double) {
-    if (device_ == 0 && (!available_ || !openDevice())) return;
+bool SdlAudio::tone(int hz, int milliseconds, double) {
+    if (device_ == 0 && (!available_ || !openDevice())) return false;
     SDL_LockAudioDevice(device_);
     synth_->start(hz, milliseconds);
     SDL_UnlockAudioDevice(device_);
     quietSinceMs_ = -1;
+    return !muted_;
 }
 
 void SdlAudio::toggleMute() {

@@ -18,7 +18,8 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void tone(int hz, int milliseconds, double nowMs);
+    // Whether the tone is heard: false with the sound off or no device.
+    bool tone(int hz, int milliseconds, double nowMs);
     void toggleMute();
     // Closes the device once the last tone has been quiet for a while.
     void settle(double nowMs);

@@ -22,6 +22,8 @@ constexpr int kIdlePollWaitMs = 50;
 // While the sound device is open, look this often whether it can close.
 constexpr double kSoundCheckMs = 100.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr const char* kTitle = "DOTSMITH";
+constexpr const char* kPlayingTitle = "DOTSMITH (playing a key script)";
 
 }  // namespace
 
@@ -35,8 +37,10 @@ SdlHost::SdlLibrary::SdlLibrary() {
 
 SdlHost::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
-SdlHost::SdlHost(const SdlOptions& options) : options_(options), video_(options) {
+SdlHost::SdlHost(const SdlOptions& options)
+    : options_(options), video_(options), bell_(options.bell) {
     keyboard_ = &ownKeyboard_;
+    if (options.bell == BellMode::None) audio_.toggleMute();
     video_.setKeyboardGrab(grab_);
     SDL_StartTextInput();
 }
@@ -49,29 +53,27 @@ double SdlHost::nowMs() { return clockMs(); }
 
 std::optional<KeyEvent> SdlHost::pollKey() {
     pumpEvents();
-    if (keys_.empty() && ++emptyPolls_ > 1) {
+    std::optional<KeyEvent> k = takeKey();
+    if (!k && ++emptyPolls_ > 1) {
         // Asked again and again: the program is idle, so wait a little for
         // an event rather than spin.
         refresh(true);
         waitForEvent(std::min(nowMs() + kIdlePollWaitMs, nextScreenChangeMs()));
+        k = takeKey();
     }
-    if (keys_.empty()) return std::nullopt;
-    emptyPolls_ = 0;
-    KeyEvent k = keys_.front();
-    keys_.pop_front();
+    if (k) emptyPolls_ = 0;
     return k;
 }
 
 KeyEvent SdlHost::waitKey() {
     pumpEvents();
-    while (keys_.empty()) {
+    std::optional<KeyEvent> k;
+    while (!(k = takeKey())) {
         refresh(true);
         waitForEvent(nextScreenChangeMs());
     }
     emptyPolls_ = 0;
-    KeyEvent k = keys_.front();
-    keys_.pop_front();
-    return k;
+    return *k;
 }
 
 void SdlHost::sleepUntilMs(double t) {
@@ -126,13 +128,15 @@ bool SdlHost::screenBlinks() const {
     return false;
 }
 
-// When the picture changes without the program: the next blink, or the end
-// of a tone (the sound device then goes quiet).
+// When something changes without the program: the next blink, the end of a
+// tone (the sound device then goes quiet) or of a flash, the next key played.
 double SdlHost::nextScreenChangeMs() const {
     const double now = clockMs();
     double next = kForever;
     if (screenBlinks()) next = (std::floor(now / kBlinkHalfPeriodMs) + 1) * kBlinkHalfPeriodMs;
     if (audio_.open()) next = std::min(next, now + kSoundCheckMs);
+    next = std::min(next, bell_.nextChangeMs(now));
+    if (playback_) next = std::min(next, playback_->nextKeyMs());
     if (mustRedraw_ || (display_ && display_->generation != drawnGeneration_))
         next = std::min(next, lastFrameMs_ + kFrameMs);
     return next;
@@ -143,10 +147,13 @@ double SdlHost::nextScreenChangeMs() const {
 void SdlHost::refresh(bool idle) {
     if (idle) audio_.settle(nowMs());
     const bool blink = screenBlinks() ? blinkVisible() : true;
+    const bool flash = bell_.lit(nowMs());
     const bool changed = display_ && (display_->generation != drawnGeneration_ || blink != drawnBlink_);
-    if (!changed && !mustRedraw_) return;
+    if (!changed && !mustRedraw_ && flash == drawnFlash_) return;
     const double now = nowMs();
     if (!idle && now - lastFrameMs_ < kFrameMs) return;
+    video_.setBorderFlash(flash);
+    drawnFlash_ = flash;
     if (display_) {
         video_.draw(*display_, blink);
         drawnGeneration_ = display_->generation;
@@ -158,7 +165,10 @@ void SdlHost::refresh(bool idle) {
     lastFrameMs_ = now;
 }
 
-void SdlHost::startTone(int hz, int milliseconds) { audio_.tone(hz, milliseconds, nowMs()); }
+void SdlHost::startTone(int hz, int milliseconds) {
+    const double now = nowMs();
+    bell_.ring(now, milliseconds, audio_.tone(hz, milliseconds, now));
+}
 
 // --- events --------------------------------------------------------------
 
@@ -230,7 +240,43 @@ void SdlHost::hostAction(KeyActionKind kind) {
 }
 
 void SdlHost::pushKey(KeyEvent key) {
+    if (playback_) {
+        // The script has the keyboard; the close box takes it back.
+        if (key != KeyEvent{0, kCloseRequestScan}) return;
+        stopPlaying();
+    }
     if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
+}
+
+std::optional<KeyEvent> SdlHost::takeKey() {
+    std::optional<KeyEvent> k;
+    if (playback_) {
+        k = playback_->take(nowMs());
+        if (!playback_->playing()) stopPlaying();
+    } else if (!keys_.empty()) {
+        k = keys_.front();
+        keys_.pop_front();
+    }
+    if (k && recorder_ && !recorder_->record(*k)) {
+        std::cerr << "dotsmith: cannot write '" << recorder_->path() << "'; the recording ends here\n";
+        recorder_.reset();
+    }
+    return k;
+}
+
+// --- playing a script ----------------------------------------------------
+
+void SdlHost::play(std::vector<KeyEvent> keys, double keysPerSecond) {
+    if (keys.empty()) return;
+    playback_.emplace(std::move(keys), keysPerSecond, nowMs());
+    keys_.clear();
+    video_.setTitle(kPlayingTitle);
+}
+
+void SdlHost::stopPlaying() {
+    playback_.reset();
+    keys_.clear();  // typed while the script played
+    video_.setTitle(kTitle);
 }
 
 void SdlHost::saveScreenshot() {

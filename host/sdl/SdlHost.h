@@ -4,8 +4,14 @@
 
 #include <chrono>
 #include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "host/KeyMapping.h"
+#include "host/KeyPlayback.h"
+#include "host/VisibleBell.h"
+#include "host/headless/KeyRecorder.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
 #include "host/sdl/SdlVideo.h"
@@ -30,6 +36,12 @@ public:
     // The adapter check: whether the desktop has room for the 640 x 200 screen.
     bool showsScreen() const { return desktopShowsScreen(video_.desktopReport(), video_.startedFullscreen()); }
 
+    // Every key the program takes from now on goes into the recording.
+    void record(std::unique_ptr<KeyRecorder> recorder) { recorder_ = std::move(recorder); }
+    // The program gets these keys first, `keysPerSecond` of them a second;
+    // keys typed meanwhile are ignored, and the close box ends the playing.
+    void play(std::vector<KeyEvent> keys, double keysPerSecond);
+
     std::optional<KeyEvent> pollKey() override;
     KeyEvent waitKey() override;
     void present(const DisplayState& display) override;
@@ -51,6 +63,8 @@ private:
     void textTyped(const char* utf8);
     void hostAction(KeyActionKind kind);
     void pushKey(KeyEvent key);
+    std::optional<KeyEvent> takeKey();
+    void stopPlaying();
     void saveScreenshot();
 
     double clockMs() const;
@@ -63,11 +77,14 @@ private:
     SdlOptions options_;
     SdlVideo video_;
     SdlAudio audio_;
+    VisibleBell bell_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 
     KeyboardState* keyboard_ = nullptr;
     KeyboardState ownKeyboard_;
     std::deque<KeyEvent> keys_;
+    std::optional<KeyPlayback> playback_;
+    std::unique_ptr<KeyRecorder> recorder_;
     AltKeypadEntry altEntry_;
     bool textAllowed_ = true;
     bool grab_ = true;
@@ -76,6 +93,7 @@ private:
     const DisplayState* display_ = nullptr;
     std::uint64_t drawnGeneration_ = ~0ull;
     bool drawnBlink_ = true;
+    bool drawnFlash_ = false;
     bool mustRedraw_ = true;
     double lastFrameMs_ = -1e9;
 };

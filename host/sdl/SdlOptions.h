@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/VisibleBell.h"
+
 namespace ds {
 
 struct SdlOptions {
@@ -11,6 +13,7 @@ struct SdlOptions {
     bool fullscreen = false;
     int windowWidth = 0;  // 0: chosen from the desktop's size
     int windowHeight = 0;
+    BellMode bell = BellMode::Auto;
 };
 
 // The desktop cannot show the window at all.

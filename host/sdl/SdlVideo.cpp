@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/ScreenLayout.h"
+#include "host/VisibleBell.h"
 
 namespace ds {
 
@@ -86,7 +87,8 @@ void SdlVideo::redraw() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const ScreenRect r = layoutScreen(outW, outH, integerScaling_);
-    SDL_SetRenderDrawColor(renderer_, border_.r, border_.g, border_.b, 255);
+    const Rgb border = borderFlash_ ? flashColour(border_) : border_;
+    SDL_SetRenderDrawColor(renderer_, border.r, border.g, border.b, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect dst{r.x, r.y, r.w, r.h};
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);

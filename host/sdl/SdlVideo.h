@@ -25,6 +25,10 @@ public:
     // Shows the last frame again (after a resize or an uncovering).
     void redraw();
 
+    // The border shows the flash colour instead of its own until turned
+    // off; the page is drawn as it is.
+    void setBorderFlash(bool on) { borderFlash_ = on; }
+    void setTitle(const char* title) { SDL_SetWindowTitle(window_, title); }
     void toggleFullscreen();
     void toggleIntegerScaling();
     void setKeyboardGrab(bool on);
@@ -42,6 +46,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::vector<std::uint8_t> rgb_;
     Rgb border_{};
+    bool borderFlash_ = false;
     bool integerScaling_;
     bool fullscreen_;
     bool startedFullscreen_;

@@ -1,0 +1,103 @@
+#include "host/headless/KeyRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/headless/KeyScript.h"
+#include "tests/display/FileTestDrive.h"
+#include "tests/host/ReceivableKeys.h"
+
+namespace ds {
+namespace {
+
+using testing::TempDrive;
+
+constexpr std::time_t kWhen = 1700000000;
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::unique_ptr<KeyRecorder> startAt(const std::filesystem::path& p, std::string& problem) {
+    return KeyRecorder::start(p.string(), "9.8.7", kWhen, problem);
+}
+
+TEST(KeyRecorder, ARecordingOfEveryKeyReplaysAsTheSameKeys) {
+    TempDrive drive;
+    const auto keys = testing::receivableKeys();
+    std::string problem;
+    {
+        auto recorder = startAt(drive.path("all.keys"), problem);
+        ASSERT_TRUE(recorder) << problem;
+        for (const KeyEvent& k : keys) ASSERT_TRUE(recorder->record(k));
+    }
+    const std::string script = slurp(drive.path("all.keys"));
+    EXPECT_EQ(parseKeyScript(script), keys);
+    std::istringstream lines(script);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_TRUE(isRecordingHeader(line)) << line;
+    EXPECT_NE(line.find("9.8.7"), std::string::npos) << line;
+    while (std::getline(lines, line)) EXPECT_LE(line.size(), 72u) << line;
+}
+
+// Each key is in the file as soon as it is recorded, so a session that
+// dies keeps every key up to its end.
+TEST(KeyRecorder, EachKeyIsInTheFileAtOnce) {
+    TempDrive drive;
+    std::string problem;
+    auto recorder = startAt(drive.path("s.keys"), problem);
+    ASSERT_TRUE(recorder) << problem;
+    const std::vector<KeyEvent> keys = {{0, 0x4D}, {'a', 0}, {13, 0}, {0, 0x40}};
+    for (std::size_t n = 1; n <= keys.size(); ++n) {
+        ASSERT_TRUE(recorder->record(keys[n - 1]));
+        const auto sofar = parseKeyScript(slurp(drive.path("s.keys")));
+        EXPECT_EQ(sofar, std::vector<KeyEvent>(keys.begin(), keys.begin() + n));
+    }
+}
+
+TEST(KeyRecorder, EnterEndsALineAndNotesAreComments) {
+    TempDrive drive;
+    std::string problem;
+    {
+        auto recorder = startAt(drive.path("s.keys"), problem);
+        ASSERT_TRUE(recorder) << problem;
+        for (KeyEvent k : {KeyEvent{'N', 0}, KeyEvent{13, 0}, KeyEvent{0, 0x4D}}) recorder->record(k);
+        recorder->note("the display was too small");
+        recorder->record(KeyEvent{0, 0x50});
+    }
+    const std::string script = slurp(drive.path("s.keys"));
+    EXPECT_NE(script.find("\n\"N\" Enter\nRight\n; the display was too small\nDown\n"), std::string::npos)
+        << script;
+}
+
+// A recording replaces an earlier one, never anything else.
+TEST(KeyRecorder, ReplacesOnlyARecordingOrAnEmptyFile) {
+    TempDrive drive;
+    drive.write("old.keys", recordingHeader("0.0.1", kWhen) + "\nF1 F2\n");
+    drive.write("empty.keys", "");
+    drive.write("PICTURE.PIC", "\xFD\x00\xB8 picture bytes");
+    drive.write("mine.keys", "; my own script\nF1\n");
+    std::filesystem::create_directory(drive.path("folder"));
+    std::string problem;
+    for (const char* name : {"old.keys", "empty.keys", "new.keys"}) {
+        EXPECT_TRUE(startAt(drive.path(name), problem)) << name << ": " << problem;
+        EXPECT_EQ(parseKeyScript(slurp(drive.path(name))), std::vector<KeyEvent>{}) << name;
+    }
+    for (const char* name : {"PICTURE.PIC", "mine.keys", "folder"}) {
+        const std::string before = slurp(drive.path(name));
+        EXPECT_FALSE(startAt(drive.path(name), problem)) << name;
+        EXPECT_NE(problem.find(name), std::string::npos) << problem;
+        EXPECT_EQ(slurp(drive.path(name)), before) << name;
+    }
+    EXPECT_FALSE(startAt(drive.path("no-such-folder/s.keys"), problem));
+    EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
+}
+
+}  // namespace
+}  // namespace ds
