@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
     std::vector<ds::KeyEvent> played;
     if (!a.play.empty() && !readPlayedKeys(a.play, played)) return 2;
     // Nothing is made before it is clear that a window can be shown.
-    if (const auto problem = ds::missingDisplay()) {
-        std::fprintf(stderr, "dotsmith: %s\n", problem->c_str());
+    const ds::DisplayCheck display;
+    if (display.problem()) {
+        std::fprintf(stderr, "dotsmith: %s\n", display.problem()->c_str());
         return 1;
     }
     if (const int status = findDrive(a.window.drive)) return status;
