@@ -73,7 +73,7 @@ flashes_once muted "sound off with F12"
 if [ -n "$SHOT" ]; then
     for f in "$WORK"/muted/frame-*.ppm; do
         if [ "$(compare -metric AE "$f" "$WORK/flash.png" null: 2>&1)" = "0" ]; then
-            convert "$f" "$SHOT" && echo "the flash is in $SHOT"
+            convert "$f" -define png:exclude-chunks=date,time "$SHOT" && echo "the flash is in $SHOT"
             break
         fi
     done
