@@ -8,8 +8,8 @@
 
 #include "host/DataPlaces.h"
 #include "host/FileOutput.h"
-#include "host/headless/KeyRecorder.h"
-#include "host/headless/KeyScript.h"
+#include "host/KeyRecorder.h"
+#include "host/KeyScript.h"
 #include "host/sdl/DisplayCheck.h"
 #include "host/sdl/SdlHost.h"
 #include "program/Program.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 #include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds {
 

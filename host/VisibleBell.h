@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "display/ScreenRender.h"
+#include "raster/ScreenRender.h"
 
 namespace ds {
 

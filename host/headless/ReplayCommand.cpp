@@ -7,7 +7,7 @@
 
 #include "host/FileOutput.h"
 #include "host/PngWriter.h"
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 #include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"

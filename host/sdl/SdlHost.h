@@ -11,7 +11,7 @@
 #include "host/KeyMapping.h"
 #include "host/KeyPlayback.h"
 #include "host/VisibleBell.h"
-#include "host/headless/KeyRecorder.h"
+#include "host/KeyRecorder.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
 #include "host/sdl/SdlVideo.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "disk/PictureImage.h"
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 #include "program/Program.h"
 #include "soak/SoakHost.h"
 #include "support/FileTestDrive.h"

@@ -1,13 +1,13 @@
-#include "host/headless/KeyRecorder.h"
+#include "host/KeyRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "host/headless/KeyScript.h"
-#include "tests/display/FileTestDrive.h"
-#include "tests/host/ReceivableKeys.h"
+#include "host/KeyScript.h"
+#include "support/FileTestDrive.h"
+#include "host/ReceivableKeys.h"
 
 namespace ds {
 namespace {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 
 namespace ds {
 namespace {

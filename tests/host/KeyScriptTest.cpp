@@ -1,4 +1,4 @@
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 
 #include <gtest/gtest.h>
 

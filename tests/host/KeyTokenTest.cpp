@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "host/headless/KeyNames.h"
-#include "host/headless/KeyScript.h"
-#include "tests/host/ReceivableKeys.h"
+#include "host/KeyNames.h"
+#include "host/KeyScript.h"
+#include "host/ReceivableKeys.h"
 
 namespace ds {
 namespace {

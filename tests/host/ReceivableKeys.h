@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "display/Key.h"
+#include "base/Key.h"
 #include "host/KeyMapping.h"
 
 namespace ds::testing {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "host/StartupKeys.h"
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 #include "host/headless/StateJson.h"
 
 namespace ds {

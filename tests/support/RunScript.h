@@ -12,7 +12,7 @@
 
 #include "editor/StatusRow.h"
 #include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 #include "program/Program.h"
 #include "support/FileTestDrive.h"
 #include "support/GraphicsRows.h"

@@ -1,9 +1,9 @@
-#include "host/headless/KeyRecorder.h"
+#include "host/KeyRecorder.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "host/headless/KeyNames.h"
+#include "host/KeyNames.h"
 
 namespace ds {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/Key.h"
+#include "base/Key.h"
 
 namespace ds {
 

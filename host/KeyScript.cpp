@@ -1,7 +1,7 @@
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 
 #include "host/Cp437.h"
-#include "host/headless/KeyNames.h"
+#include "host/KeyNames.h"
 
 namespace ds {
 

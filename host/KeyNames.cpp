@@ -1,4 +1,4 @@
-#include "host/headless/KeyNames.h"
+#include "host/KeyNames.h"
 
 #include <algorithm>
 #include <cctype>
