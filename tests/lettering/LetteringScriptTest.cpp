@@ -266,8 +266,7 @@ TEST(LetteringScript, BadFontFilesAreReportedAndTheOldTableServes) {
 
 TEST(LetteringScript, HelpAndCodesWithoutAnEntryLeaveTheModeAsItWas) {
     FontDrive drive({"5"});
-    std::filesystem::copy_file(std::filesystem::path(DOTSMITH_DATA_DIR) / "DSM-9.HLP",
-                               drive.path("DSM-9.HLP"));
+    drive.copyDataFile("DSM-9.HLP");
     const std::string typed = moveTo(100, 50) + startLettering("5", '1') + "\"A\" ";
     ScriptRun before(afterStartup(typed), drive.dir());
     before.run();

@@ -1,7 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "raster/Raster.h"
 #include "support/RasterTestSupport.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {

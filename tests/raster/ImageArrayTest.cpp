@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -5,6 +7,7 @@
 #include "raster/ImageArray.h"
 #include "raster/Raster.h"
 #include "support/RasterTestSupport.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {

@@ -1,9 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "raster/Raster.h"
 #include "support/RasterTestSupport.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {
