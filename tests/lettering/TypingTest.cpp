@@ -57,9 +57,7 @@ TEST(Typing, EachFontKeyLaysOutGlyphsByItsRules) {
         s.run();
         EXPECT_EQ(drawn(s, c.colour), at(c.firstGlyph) | at(c.secondGlyph));
         EXPECT_EQ(s.cursor(), c.cursorAfter);
-        EXPECT_EQ(s.statusRow().substr(65, 13),
-                  "X" + formatField("###", c.cursorAfter.x) + " Y" +
-                      formatField("###", c.cursorAfter.y) + " | 1");
+        EXPECT_EQ(s.statusRow().substr(65, 13), coordinatesText(c.cursorAfter));
     }
 }
 

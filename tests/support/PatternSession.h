@@ -11,15 +11,6 @@
 
 namespace ds::testing {
 
-// The coordinates display for a cursor at `at` and step size 1.
-inline std::string coordinatesText(Point at) {
-    auto field = [](int v) {
-        const std::string digits = std::to_string(v);
-        return std::string(3 - digits.size(), ' ') + digits;
-    };
-    return "X" + field(at.x) + " Y" + field(at.y) + " | 1";
-}
-
 // The editor on a recording host with a temporary drive. Moves queued by
 // goTo() are counted from where the queued keys leave the cursor.
 struct PatternSession : WithDrive, EditorSession<PatternSession, RowRecordingHost> {

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 
 #include "host/Cp437.h"
 #include "host/headless/TextDump.h"
+#include "support/GraphicsRows.h"
 #include "support/PixelSet.h"
 #include "support/RunScript.h"
 
@@ -41,13 +41,6 @@ inline std::string dumpRow(const std::string& left, const std::string& right = "
     std::string utf8;
     for (unsigned char c : plainRow(left, right)) appendUtf8(utf8, cp437ToUnicode(c));
     return utf8;
-}
-
-// What ShowCoordinates prints.
-inline std::string coordinatesText(int x, int y, int step = 1) {
-    char text[16];
-    std::snprintf(text, sizeof text, "X%3d Y%3d |%2d", x, y, step);
-    return text;
 }
 
 // The legend on the left and the coordinates on the right: the main loop's
