@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "raster/Raster.h"
-#include "support/RasterTestSupport.h"
 #include "support/ErrorOf.h"
+#include "support/RasterTestSupport.h"
 
 namespace ds {
 namespace {

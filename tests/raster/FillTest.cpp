@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "raster/Raster.h"
-#include "support/RasterTestSupport.h"
 #include "support/ErrorOf.h"
+#include "support/RasterTestSupport.h"
 
 namespace ds {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "raster/ImageArray.h"
 #include "raster/Raster.h"
-#include "support/RasterTestSupport.h"
 #include "support/ErrorOf.h"
+#include "support/RasterTestSupport.h"
 
 namespace ds {
 namespace {

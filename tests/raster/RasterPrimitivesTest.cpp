@@ -5,8 +5,8 @@
 #include <string>
 
 #include "raster/Raster.h"
-#include "support/RasterTestSupport.h"
 #include "support/ErrorOf.h"
+#include "support/RasterTestSupport.h"
 
 namespace ds {
 namespace {
