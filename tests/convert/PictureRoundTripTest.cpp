@@ -16,6 +16,9 @@ struct RoundTripCase {
     int rowsKept;
 };
 
+// The case's name, not its bytes (its pointers differ from build to build).
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 class PictureRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PictureRoundTrip, PageComesBackWithHiddenBytesZero) {

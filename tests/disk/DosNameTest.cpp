@@ -2,7 +2,7 @@
 
 #include "base/BasicError.h"
 #include "disk/DosName.h"
-#include "support/FileTestDrive.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {

@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 
@@ -13,7 +7,9 @@
 #include "disk/FileSystem.h"
 #include "disk/HostErrors.h"
 #include "disk/IntegerCoding.h"
+#include "support/ErrorOf.h"
 #include "support/FileTestDrive.h"
+#include "support/WriteProtection.h"
 
 namespace ds {
 namespace {
@@ -21,6 +17,7 @@ namespace {
 using testing::Bytes;
 using testing::errorOf;
 using testing::TempDrive;
+using testing::WriteProtectedDirectory;
 using Op = HostOperation;
 
 TEST(HostErrors, HostFailuresBecomeTheProgramsNumbers) {
@@ -182,36 +179,6 @@ TEST_F(FileFault, TheHostRefusingASaveIsReported) {
     Canvas page;
     EXPECT_EQ(errorOf([&] { files.loadImage("LOGO.PIC", page); }), kFileNotFound);
 }
-
-// Makes a directory unwritable: by its permissions, or for root, whom
-// permissions do not stop, by the immutable attribute. Undone at the end.
-class WriteProtectedDirectory {
-public:
-    explicit WriteProtectedDirectory(const std::filesystem::path& dir) : dir_(dir) {
-        if (::geteuid() != 0) {
-            byPermissions_ = ::chmod(dir.c_str(), 0555) == 0;
-            return;
-        }
-        fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            int locked = flags | FS_IMMUTABLE_FL;
-            byAttribute_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &locked) == 0;
-            oldFlags_ = flags;
-        }
-    }
-    ~WriteProtectedDirectory() {
-        if (byPermissions_) ::chmod(dir_.c_str(), 0755);
-        if (byAttribute_) ::ioctl(fd_, FS_IOC_SETFLAGS, &oldFlags_);
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool active() const { return byPermissions_ || byAttribute_; }
-
-private:
-    std::filesystem::path dir_;
-    int fd_ = -1, oldFlags_ = 0;
-    bool byPermissions_ = false, byAttribute_ = false;
-};
 
 TEST_F(FileFault, AWriteProtectedDriveOnTheRealFileSystem) {
     files.saveImage("OLD.PIC", canvasOf(0x44));

@@ -5,6 +5,7 @@
 #include "base/BasicError.h"
 #include "disk/FileSystem.h"
 #include "disk/PictureImage.h"
+#include "support/ErrorOf.h"
 #include "support/FileTestDrive.h"
 
 namespace ds {

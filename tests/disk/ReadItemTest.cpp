@@ -5,7 +5,7 @@
 
 #include "base/BasicError.h"
 #include "disk/ItemReader.h"
-#include "support/FileTestDrive.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {

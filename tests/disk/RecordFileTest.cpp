@@ -7,8 +7,9 @@
 #include "base/BasicError.h"
 #include "disk/FileSystem.h"
 #include "disk/IntegerCoding.h"
+#include "support/ErrorOf.h"
 #include "support/FileTestDrive.h"
-#include "support/ReadOnlyFile.h"
+#include "support/WriteProtection.h"
 
 namespace ds {
 namespace {

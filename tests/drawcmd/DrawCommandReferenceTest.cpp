@@ -6,39 +6,35 @@
 #include "base/BasicError.h"
 #include "drawcmd/DrawCommand.h"
 #include "support/DrawCommandTestSupport.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {
 
-using test::Segment;
+using testing::Segment;
 
 constexpr Point kPen{100, 50};
 
 // A page, a pen and a table of the program's variables, as the lettering
 // mode holds them.
 struct DrawCommandReferences : ::testing::Test {
-    DisplayState d = test::graphicsPageWithPen(kPen);
+    DisplayState d = testing::graphicsPage(kPen);
     DrawCommandState pen;
     DrawCommandVariables vars;
 
     int run(const std::string& program) {
-        try {
-            executeDrawCommands(d, pen, program, vars);
-        } catch (const BasicError& e) {
-            return e.number;
-        }
-        return 0;
+        return testing::errorOf([&] { executeDrawCommands(d, pen, program, vars); });
     }
     void expectDrawn(const std::vector<Segment>& segments) {
-        Canvas want = test::expectedCanvas(segments);
-        EXPECT_TRUE(d.canvas.bytes == want.bytes) << test::canvasDifference(d.canvas, want);
+        Canvas want = testing::expectedCanvas(segments);
+        EXPECT_TRUE(d.canvas.bytes == want.bytes) << testing::canvasDifference(d.canvas, want);
     }
 };
 
 TEST_F(DrawCommandReferences, GlyphPassSetsColourByReferenceThenRunsTheGlyph) {
     int letterColour = 0;
     std::string glyph = "U5R3";
-    d.canvas = test::expectedCanvas({{100, 45, 103, 45}});
+    d.canvas = testing::expectedCanvas({{100, 45, 103, 45}});
     ASSERT_EQ(run("C=" + vars.integer(letterColour)), 0);
     EXPECT_EQ(pen.colour, 0);
     ASSERT_EQ(run("X" + vars.fileText(glyph)), 0);
@@ -76,7 +72,7 @@ TEST_F(DrawCommandReferences, XContinuesAfterTheReferenceAndMayRepeat) {
     ASSERT_EQ(run("X" + ref + "X" + ref + "D1"), 0);
     expectDrawn({{100, 50, 102, 50}, {102, 50, 104, 50}, {104, 50, 104, 51}});
     // A string starts with its prefixes cleared, so B before X is spent.
-    d = test::graphicsPageWithPen(kPen);
+    d = testing::graphicsPage(kPen);
     ASSERT_EQ(run("B" + vars.fileText(glyph).insert(0, "X")), 0);
     expectDrawn({{100, 50, 102, 50}});
 }
@@ -94,7 +90,7 @@ TEST_F(DrawCommandReferences, WrongOrShortReferences) {
         {"= with nothing left", "R1U=", 5},
     };
     for (const Case& c : cases) {
-        d = test::graphicsPageWithPen(kPen);
+        d = testing::graphicsPage(kPen);
         EXPECT_EQ(run(c.program), c.error) << c.what;
     }
     // What came before the short reference stays.
@@ -109,20 +105,16 @@ TEST_F(DrawCommandReferences, TextFromFilesCannotUseReferences) {
     std::string toString = "U2" + vars.fileText(secret).insert(0, "X");
     std::string toNumber = "U2C=" + vars.integer(colour);
     for (const std::string& fileText : {toString, toNumber}) {
-        d = test::graphicsPageWithPen(kPen);
+        d = testing::graphicsPage(kPen);
         pen = {};
         std::string bound = fileText;
         EXPECT_EQ(run("X" + vars.fileText(bound)), 5);
         expectDrawn({{100, 50, 100, 48}});
         EXPECT_EQ(pen.colour, 1);
 
-        d = test::graphicsPageWithPen(kPen);
-        try {
-            executeDrawCommands(d, pen, fileText);
-            ADD_FAILURE() << "reference followed from file text";
-        } catch (const BasicError& e) {
-            EXPECT_EQ(e.number, 5);
-        }
+        d = testing::graphicsPage(kPen);
+        EXPECT_EQ(testing::errorOf([&] { executeDrawCommands(d, pen, fileText); }), 5)
+            << "reference followed from file text";
         expectDrawn({{100, 50, 100, 48}});
     }
 }
@@ -141,14 +133,14 @@ TEST_F(DrawCommandReferences, SelfExecutionIsStopped) {
     EXPECT_EQ(run("X" + refA), 5);
     expectDrawn({{100, 50, 100, 49}});
 
-    d = test::graphicsPageWithPen(kPen);
+    d = testing::graphicsPage(kPen);
     a = "R1X" + refB;
     b = "U1X" + refA;
     EXPECT_EQ(run("X" + refA), 5);
     expectDrawn({{100, 50, 101, 50}, {101, 50, 101, 49}});
 
     // The string handed to the interpreter itself counts as running.
-    d = test::graphicsPageWithPen(kPen);
+    d = testing::graphicsPage(kPen);
     a = "D1X" + refA;
     EXPECT_EQ(run(a), 5);
     expectDrawn({{100, 50, 100, 51}});

@@ -4,23 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
 #include "drawcmd/DrawCommand.h"
 #include "raster/Raster.h"
 #include "support/DrawCommandTestSupport.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {
 
-using test::Segment;
+using testing::Segment;
 
+// The error number the commands raise, or 0.
 int errorOf(DisplayState& d, DrawCommandState& pen, const std::string& text) {
-    try {
-        executeDrawCommands(d, pen, text);
-    } catch (const BasicError& e) {
-        return e.number;
-    }
-    return 0;
+    return testing::errorOf([&] { executeDrawCommands(d, pen, text); });
 }
 
 struct Case {
@@ -33,14 +29,14 @@ struct Case {
 
 void runCases(const std::vector<Case>& cases, DrawCommandState initial = {}) {
     for (const Case& c : cases) {
-        DisplayState d = test::graphicsPageWithPen(c.start);
+        DisplayState d = testing::graphicsPage(c.start);
         DrawCommandState pen = initial;
         EXPECT_EQ(errorOf(d, pen, c.text), c.error) << c.text;
         EXPECT_EQ(d.lastPoint, c.end) << c.text << " ends at " << d.lastPoint.x << ","
                                       << d.lastPoint.y;
-        Canvas want = test::expectedCanvas(c.drawn);
+        Canvas want = testing::expectedCanvas(c.drawn);
         EXPECT_TRUE(d.canvas.bytes == want.bytes)
-            << c.text << ": differs at" << test::canvasDifference(d.canvas, want);
+            << c.text << ": differs at" << testing::canvasDifference(d.canvas, want);
     }
 }
 
@@ -130,7 +126,7 @@ TEST(DrawCommand, ScaleAndAngleApplyToRelativeMovesOnly) {
 }
 
 TEST(DrawCommand, ScaleAngleAndColourLastFromOneStringToTheNext) {
-    DisplayState d = test::graphicsPageWithPen(kPen);
+    DisplayState d = testing::graphicsPage(kPen);
     DrawCommandState pen;
     executeDrawCommands(d, pen, "S8A2C0");
     EXPECT_EQ(errorOf(d, pen, "BU2Q"), 5);
@@ -145,7 +141,7 @@ TEST(DrawCommand, ColourCountsTheLowBitOfZeroToThreeOnly) {
     for (Case c : {Case{"C0", 1, 0}, Case{"C1", 0, 1}, Case{"C2", 1, 0}, Case{"C3", 0, 1},
                    Case{"C4", 0, 0}, Case{"C4", 1, 1}, Case{"C99", 0, 0}, Case{"C-1", 1, 1},
                    Case{"C-3", 0, 0}, Case{"C,", 1, 0}}) {
-        DisplayState d = test::graphicsPageWithPen(kPen);
+        DisplayState d = testing::graphicsPage(kPen);
         DrawCommandState pen{c.before, 0, 0};
         try {
             executeDrawCommands(d, pen, c.text);
@@ -156,13 +152,13 @@ TEST(DrawCommand, ColourCountsTheLowBitOfZeroToThreeOnly) {
 }
 
 TEST(DrawCommand, ColourZeroClearsLitPixels) {
-    Canvas base = test::expectedCanvas({{90, 50, 110, 50}});
-    DisplayState d = test::graphicsPageWithPen(kPen);
+    Canvas base = testing::expectedCanvas({{90, 50, 110, 50}});
+    DisplayState d = testing::graphicsPage(kPen);
     d.canvas = base;
     DrawCommandState pen;
     executeDrawCommands(d, pen, "C0R5C1D1");
-    Canvas want = test::expectedCanvas({{100, 50, 105, 50, 0}, {105, 50, 105, 51, 1}}, base);
-    EXPECT_TRUE(d.canvas.bytes == want.bytes) << test::canvasDifference(d.canvas, want);
+    Canvas want = testing::expectedCanvas({{100, 50, 105, 50, 0}, {105, 50, 105, 51, 1}}, base);
+    EXPECT_TRUE(d.canvas.bytes == want.bytes) << testing::canvasDifference(d.canvas, want);
 }
 
 TEST(DrawCommand, RefusesTheTextScreen) {

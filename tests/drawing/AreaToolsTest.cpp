@@ -14,17 +14,10 @@ namespace {
 
 const std::string kLegend = statusLegendText();
 
-Pixels blockPixels(int x0, int y0, int x1, int y1) {
-    Pixels p;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) p.insert({x, y});
-    return p;
-}
-
 TEST(EraseTool, BlanksThePageAndKeepsTheAnchor) {
     ToolSession s;
-    s.moveBy(30, 20).press(scan::F9).press(key::CtrlF10).press(key::CtrlF10).moveBy(10, 10);
-    s.press(key::AltE);
+    s.moveBy(30, 20).press(scan::F9).press(scan::CtrlF10).press(scan::CtrlF10).moveBy(10, 10);
+    s.press(scan::AltE);
     s.run();
     EXPECT_EQ(s.cursor(), (Point{0, 0}));
     expectPage(s, {});
@@ -52,7 +45,7 @@ TEST(ColourTool, CyclesFourteenColoursThroughTheRegister) {
         std::set<int> seen;
         for (int i = 1; i <= 14; ++i) {
             const int expected = cycle[(first + i) % 14];
-            s.press(key::AltC);
+            s.press(scan::AltC);
             s.run(Resume::PollKey);
             EXPECT_EQ(s.editor.state.foregroundColour, expected);
             EXPECT_NE(expected, 0);
@@ -91,18 +84,18 @@ TEST(InvertDrawingAreaTool, TwiceRestoresAndLeavesTheStatusRow) {
     s.moveBy(4, 3).press(scan::F9).moveBy(50, 40).press(scan::F4).type("1");
     s.run();
     const Canvas drawn = s.canvas();
-    Pixels box = s.litDrawing();
+    PixelSet box = s.litDrawing();
 
-    s.press(key::CtrlF10);
+    s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
-    Pixels inverted = wholeDrawingArea();
+    PixelSet inverted = wholeDrawingArea();
     for (auto p : box) inverted.erase(p);
     expectPage(s, inverted);  // the dotted pixel is inverted with the rest
     for (int y = 192; y < 200; ++y)
         for (int x = 0; x < kPageWidth; ++x)
             ASSERT_EQ(s.canvas().pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
 
-    s.press(key::CtrlF10);
+    s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
     EXPECT_EQ(s.canvas().bytes, drawn.bytes);
 
@@ -110,7 +103,7 @@ TEST(InvertDrawingAreaTool, TwiceRestoresAndLeavesTheStatusRow) {
     // bytes never shown stay.
     patternPage(s.canvas());
     const Canvas before = s.canvas();
-    s.press(key::CtrlF10);
+    s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
     for (int y = 0; y < kPageHeight; ++y)
         for (int x = 0; x < kPageWidth; ++x)
@@ -119,7 +112,7 @@ TEST(InvertDrawingAreaTool, TwiceRestoresAndLeavesTheStatusRow) {
         for (int i = 7680; i < kBankSize; ++i)
             ASSERT_EQ(s.canvas().bytes[bank * kBankSize + i], before.bytes[bank * kBankSize + i]);
     EXPECT_EQ(s.machine.display.lastPoint, (Point{639, 191}));
-    s.press(key::CtrlF10);
+    s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
     EXPECT_EQ(s.canvas().bytes, before.bytes);
 }
@@ -138,11 +131,11 @@ TEST(BlockTools, BothCornerOrdersInvertTheSameBlock) {
         EXPECT_EQ(markedBlockOf(c.first, c.second), c.block);
         const MarkedBlock& b = c.block;
         ToolSession s;
-        s.moveBy(c.first.x, c.first.y).press(key::CtrlF7);
-        s.moveBy(c.second.x - c.first.x, c.second.y - c.first.y).press(key::CtrlF8);
-        s.press(key::CtrlF9);
+        s.moveBy(c.first.x, c.first.y).press(scan::CtrlF7);
+        s.moveBy(c.second.x - c.first.x, c.second.y - c.first.y).press(scan::CtrlF8);
+        s.press(scan::CtrlF9);
         s.run();
-        expectPage(s, blockPixels(b.left, b.top, b.left + b.columnSpan, b.top + b.rowSpan));
+        expectPage(s, rectangle(b.left, b.top, b.left + b.columnSpan, b.top + b.rowSpan));
         EXPECT_EQ(s.litDrawing().size(),
                   static_cast<std::size_t>((b.columnSpan + 1) * (b.rowSpan + 1)));
         EXPECT_EQ(s.editor.state.tools.markedBlock, b);
@@ -151,23 +144,23 @@ TEST(BlockTools, BothCornerOrdersInvertTheSameBlock) {
 
 TEST(BlockTools, BlockBeforeAnyMarkIsTheTopLeftPixel) {
     ToolSession s;
-    s.moveBy(40, 30).press(key::CtrlF9);
+    s.moveBy(40, 30).press(scan::CtrlF9);
     s.run();
     expectPage(s, {{0, 0}});
-    s.press(key::CtrlF9);  // a second inversion restores it
+    s.press(scan::CtrlF9);  // a second inversion restores it
     s.run(Resume::PollKey);
     expectPage(s, {});
 }
 
 TEST(BlockTools, StartCornerSurvivesOtherKeysAndSecondMarks) {
     ToolSession s;
-    s.moveBy(10, 10).press(key::CtrlF7);
+    s.moveBy(10, 10).press(scan::CtrlF7);
     s.run();
     EXPECT_EQ(s.statusRow().substr(0, 25), "START BLOCK" + std::string(14, ' '));
     // Keys of other tools, then two second corners against the one start.
-    s.press(scan::F9).press(key::AltC).press(scan::F8).press(scan::F1).press(scan::F1);
-    s.moveBy(2, 1).press(key::CtrlF8);
-    s.moveBy(-4, 1).press(key::CtrlF8);
+    s.press(scan::F9).press(scan::AltC).press(scan::F8).press(scan::F1).press(scan::F1);
+    s.moveBy(2, 1).press(scan::CtrlF8);
+    s.moveBy(-4, 1).press(scan::CtrlF8);
     const double before = s.host.clockMs;
     s.run(Resume::PollKey);
     EXPECT_EQ(s.editor.state.tools.blockStart, (Point{10, 10}));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drawing/CircleEntry.h"
-#include "raster/Raster.h"
+#include "support/RasterTestSupport.h"
 #include "support/ToolSession.h"
 
 namespace ds::testing {
@@ -19,22 +19,20 @@ void startCircle(ToolSession& s, int cx, int cy, int dx, int dy) {
     s.press(scan::F9).moveBy(dx, dy).press(scan::F3);
 }
 
-// What the circle primitive draws on a blank page with these arguments.
-Pixels circlePixels(int cx, int cy, int r, double start, double stop, double aspect) {
-    DisplayState d;
-    d.mode = ScreenMode::Graphics;
-    drawCircle(d, cx, cy, r, 1, start, stop, aspect);
-    Pixels lit;
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            if (d.canvas.pixel(x, y)) lit.insert({x, y});
-    return lit;
+// The circle of radius 60 round (320, 96) in colour 1, the answers to the
+// start, stop and aspect questions typed after the colour.
+PixelSet circleAnswered(const char* typed) {
+    ToolSession s;
+    startCircle(s, 320, 96, 60, 0);
+    s.type("1").type(typed);
+    s.run();
+    return s.litDrawing();
 }
 
 struct Extent {
     int left = kPageWidth, right = -1, top = kPageHeight, bottom = -1;
 };
-Extent extentOf(const Pixels& p) {
+Extent extentOf(const PixelSet& p) {
     Extent e;
     for (auto [x, y] : p) {
         e.left = std::min(e.left, x), e.right = std::max(e.right, x);
@@ -48,8 +46,9 @@ TEST(CircleTool, EnterThreeTimesGivesTheDefaultCircle) {
     startCircle(s, 320, 100, 100, 0);
     s.type("1\r\r\r");
     s.run();
-    const Pixels lit = s.litDrawing();
-    EXPECT_EQ(lit, circlePixels(320, 100, 100, 0, toSingle(6.28), toSingle(5.0 / 12)));
+    const PixelSet lit = s.litDrawing();
+    EXPECT_EQ(lit,
+              inDrawingArea(circlePixels(320, 100, 100, 0, toSingle(6.28), toSingle(5.0 / 12))));
     const Extent e = extentOf(lit);
     EXPECT_EQ(e.left, 220);
     EXPECT_EQ(e.right, 420);
@@ -82,8 +81,9 @@ TEST(CircleTool, RadiusIsTheHorizontalDistanceUnlessTheColumnIsShared) {
         startCircle(s, c.anchor.x, c.anchor.y, c.second.x - c.anchor.x, c.second.y - c.anchor.y);
         s.type("1\r\r1\r");
         s.run();
-        const Pixels lit = s.litDrawing();
-        EXPECT_EQ(lit, circlePixels(c.anchor.x, c.anchor.y, c.radius, 0, toSingle(6.28), 1));
+        const PixelSet lit = s.litDrawing();
+        EXPECT_EQ(lit, inDrawingArea(circlePixels(c.anchor.x, c.anchor.y, c.radius, 0,
+                                                  toSingle(6.28), 1)));
         if (c.anchor.x - c.radius < 0 || c.anchor.x + c.radius >= kPageWidth) continue;
         const Extent e = extentOf(lit);
         EXPECT_EQ(e.left, c.anchor.x - c.radius);
@@ -106,37 +106,22 @@ TEST(CircleTool, TypedAnswersReachThePrimitive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        ToolSession s;
-        startCircle(s, 320, 96, 60, 0);
-        s.type("1").type(c.typed);
-        s.run();
-        EXPECT_EQ(s.litDrawing(), circlePixels(320, 96, 60, toSingle(c.start), toSingle(c.stop),
-                                               toSingle(c.aspect)));
+        const PixelSet primitive =
+            circlePixels(320, 96, 60, toSingle(c.start), toSingle(c.stop), toSingle(c.aspect));
+        EXPECT_EQ(circleAnswered(c.typed), inDrawingArea(primitive));
     }
 }
 
 TEST(CircleTool, ArcHalvesAndRadiusLine) {
-    ToolSession left;
-    startCircle(left, 320, 96, 60, 0);
-    left.type("1" "1.57\r4.71\r1\r");
-    left.run();
-    const Extent l = extentOf(left.litDrawing());
+    const Extent l = extentOf(circleAnswered("1.57\r4.71\r1\r"));
     EXPECT_EQ(l.left, 260);
     EXPECT_LE(l.right, 321);
 
-    ToolSession right;
-    startCircle(right, 320, 96, 60, 0);
-    right.type("1" "4.71\r1.57\r1\r");
-    right.run();
-    const Extent r = extentOf(right.litDrawing());
+    const Extent r = extentOf(circleAnswered("4.71\r1.57\r1\r"));
     EXPECT_GE(r.left, 319);
     EXPECT_EQ(r.right, 380);
 
-    ToolSession radius;
-    startCircle(radius, 320, 96, 60, 0);
-    radius.type("1" "-.0001\r\r1\r");
-    radius.run();
-    const Pixels lit = radius.litDrawing();
+    const PixelSet lit = circleAnswered("-.0001\r\r1\r");
     for (int x = 320; x <= 380; ++x) EXPECT_TRUE(lit.count({x, 96})) << x;
     EXPECT_FALSE(lit.count({300, 96}));
 }

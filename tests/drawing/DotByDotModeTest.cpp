@@ -10,9 +10,9 @@ const std::string kCaption = "DOT x DOT GRAPHICS       ";
 
 TEST(DotByDotMode, TrailErasesUntilAColourIsChosen) {
     ToolSession s;
-    s.press(key::CtrlF10).press(key::AltG).press(scan::Right, 3);
+    s.press(scan::CtrlF10).press(scan::AltG).press(scan::Right, 3);
     s.run();
-    Pixels expected = wholeDrawingArea();
+    PixelSet expected = wholeDrawingArea();
     for (int x = 0; x < 3; ++x) expected.erase({x, 0});
     expectPage(s, expected);
     EXPECT_EQ(s.cursor(), (Point{3, 0}));
@@ -31,18 +31,18 @@ TEST(DotByDotMode, DotColourAnswers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         ToolSession s;
-        s.press(key::AltG).press(key::AltD).type(c.answer).press(scan::Right, 2).press(scan::Down);
+        s.press(scan::AltG).press(scan::AltD).type(c.answer).press(scan::Right, 2).press(scan::Down);
         s.run();
         // Still in the mode: the answer never leaves it.
         EXPECT_EQ(s.statusRow().substr(0, 25), kCaption);
-        expectPage(s, c.lights ? Pixels{{0, 0}, {1, 0}, {2, 0}} : Pixels{});
+        expectPage(s, c.lights ? PixelSet{{0, 0}, {1, 0}, {2, 0}} : PixelSet{});
         EXPECT_EQ(s.cursor(), (Point{2, 1}));
     }
 }
 
 TEST(DotByDotMode, DotColourQuestionShowsTheLegend) {
     ToolSession s;
-    s.press(key::AltG).press(key::AltD);
+    s.press(scan::AltG).press(scan::AltD);
     s.run();
     EXPECT_EQ(s.rightZone(), "DOT COLOR?   ");
     EXPECT_EQ(s.statusRow().substr(0, 22), statusLegendText());
@@ -50,18 +50,18 @@ TEST(DotByDotMode, DotColourQuestionShowsTheLegend) {
 
 TEST(DotByDotMode, ColourIsResetOnEveryEntry) {
     ToolSession s;
-    s.press(key::CtrlF10);
-    s.press(key::AltG).press(key::AltD).type("1").type("\x1b");
-    s.press(key::AltG).press(scan::Right);
+    s.press(scan::CtrlF10);
+    s.press(scan::AltG).press(scan::AltD).type("1").type("\x1b");
+    s.press(scan::AltG).press(scan::Right);
     s.run();
-    Pixels expected = wholeDrawingArea();
+    PixelSet expected = wholeDrawingArea();
     expected.erase({0, 0});  // the second visit's first plot erases
     expectPage(s, expected);
 }
 
 TEST(DotByDotMode, StepSizeSpacesTheTrailAndOutlivesTheMode) {
     ToolSession s;
-    s.press(key::AltG).press(key::AltD).type("1");
+    s.press(scan::AltG).press(scan::AltD).type("1");
     s.press(scan::F7).type("+++5").press(scan::Up).type("\x1b");  // 5 and Up are ignored
     s.press(scan::Right, 3).press(scan::PgDn, 2).type("q");
     s.run();
@@ -76,7 +76,7 @@ TEST(DotByDotMode, WrapsLikeTheMainLoop) {
     ToolSession s;
     s.editor.state.stepSize = 4;
     s.editor.state.cursor = Point{5, 190};
-    s.press(key::AltG).press(key::AltD).type("1").press(scan::Down).press(scan::Home);
+    s.press(scan::AltG).press(scan::AltD).type("1").press(scan::Down).press(scan::Home);
     s.run();
     EXPECT_EQ(s.cursor(), (Point{3, 191}));  // Down from 190 to 0, Home wraps Y to 191
     expectPage(s, {{5, 190}, {5, 0}});
@@ -87,7 +87,7 @@ TEST(DotByDotMode, ExitsOnEveryOneCharacterKeyOnly) {
         SCOPED_TRACE(int(exitKey[0]));
         ToolSession s;
         s.moveBy(7, 7);
-        s.press(key::AltG).press(scan::F9).press(key::AltC).press(key::CtrlF10).press(scan::F1);
+        s.press(scan::AltG).press(scan::F9).press(scan::AltC).press(scan::CtrlF10).press(scan::F1);
         s.type(exitKey);
         s.run();
         expectPage(s, {});  // leaving at once plots nothing
@@ -105,7 +105,7 @@ TEST(DotByDotMode, HelpShowsPageSevenAndStaysInTheMode) {
     ToolSession s;
     HelpDrive drive;
     s.machine.fileSystem.setDriveDirectory(drive.dir());
-    s.press(key::AltG).press(key::AltH);
+    s.press(scan::AltG).press(scan::AltH);
     s.host.key(key::Esc);
     s.press(scan::Right);
     s.run();

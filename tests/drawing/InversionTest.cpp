@@ -2,6 +2,7 @@
 
 #include "base/BasicError.h"
 #include "drawing/Inversion.h"
+#include "support/ErrorOf.h"
 
 namespace ds {
 namespace {
@@ -45,12 +46,7 @@ TEST(InvertBlock, InvertsExactlyTheBlockPixels) {
 TEST(Inversion, RefusedOnTheTextScreen) {
     DisplayState d;
     d.mode = ScreenMode::Text;
-    try {
-        invertDrawingArea(d);
-        FAIL();
-    } catch (const BasicError& e) {
-        EXPECT_EQ(e.number, 5);
-    }
+    EXPECT_EQ(testing::errorOf([&] { invertDrawingArea(d); }), 5);
     EXPECT_THROW(invertBlock(d, MarkedBlock{}), BasicError);
 }
 

@@ -22,7 +22,7 @@ TEST(LineTool, RunsFromTheAnchorToTheCursor) {
 }
 
 TEST(LineTool, ColourAnswers) {
-    const Pixels line{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+    const PixelSet line{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
     struct Case {
         const char* answer;
         std::optional<int> colour;  // none: the tool was cancelled
@@ -34,10 +34,10 @@ TEST(LineTool, ColourAnswers) {
         SCOPED_TRACE(c.answer);
         for (bool lit : {false, true}) {
             ToolSession s;
-            if (lit) s.press(key::CtrlF10);
+            if (lit) s.press(scan::CtrlF10);
             s.moveBy(5, 0).press(scan::F10).type(c.answer);
             s.run();
-            Pixels expected = lit ? wholeDrawingArea() : Pixels{};
+            PixelSet expected = lit ? wholeDrawingArea() : PixelSet{};
             if (c.colour == 1) expected.insert(line.begin(), line.end());
             if (c.colour == 0)
                 for (auto p : line) expected.erase(p);
@@ -59,15 +59,15 @@ TEST(LineTool, AsksWithTheDotHiddenAndAsksAgainForDigitsAboveOne) {
 
 TEST(LineTool, ExtendedKeyAnswersZero) {
     ToolSession s;
-    s.press(key::CtrlF10).moveBy(3, 0).press(scan::F10).press(scan::Left);
+    s.press(scan::CtrlF10).moveBy(3, 0).press(scan::F10).press(scan::Left);
     s.run();
-    Pixels expected = wholeDrawingArea();
+    PixelSet expected = wholeDrawingArea();
     for (int x = 0; x <= 3; ++x) expected.erase({x, 0});
     expectPage(s, expected);
 }
 
 TEST(BoxTool, SameRectangleWhicheverCornerIsTheAnchor) {
-    Pixels outline;
+    PixelSet outline;
     for (int x = 3; x <= 7; ++x) outline.insert({x, 2}), outline.insert({x, 5});
     for (int y = 2; y <= 5; ++y) outline.insert({3, y}), outline.insert({7, y});
 

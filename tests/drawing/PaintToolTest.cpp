@@ -5,19 +5,6 @@
 namespace ds::testing {
 namespace {
 
-Pixels outline(int x0, int y0, int x1, int y1) {
-    Pixels p;
-    for (int x = x0; x <= x1; ++x) p.insert({x, y0}), p.insert({x, y1});
-    for (int y = y0; y <= y1; ++y) p.insert({x0, y}), p.insert({x1, y});
-    return p;
-}
-Pixels filled(int x0, int y0, int x1, int y1) {
-    Pixels p;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) p.insert({x, y});
-    return p;
-}
-
 // A box outline (10, 10)-(20, 15) in colour `colour`, the anchor then put at
 // `anchor` and the cursor at (50, 50), away from the box.
 void boxThenAnchor(ToolSession& s, char colour, Point anchor) {
@@ -30,14 +17,14 @@ TEST(PaintTool, FillsFromTheAnchorNotTheCursor) {
     struct Case {
         Point anchor;
         const char* answers;
-        Pixels expected;
+        PixelSet expected;
     } cases[] = {
-        {{15, 12}, "11", filled(10, 10, 20, 15)},  // inside: filled up to the outline
-        {{10, 12}, "11", outline(10, 10, 20, 15)}, // on the outline: nothing
-        {{15, 12}, "10", outline(10, 10, 20, 15)}, // paint 1, border 0: nothing
-        {{15, 12}, "3" "11", filled(10, 10, 20, 15)},  // 3 asks again
-        {{15, 12}, "1\x1b", outline(10, 10, 20, 15)},
-        {{15, 12}, "\x1b", outline(10, 10, 20, 15)},
+        {{15, 12}, "11", rectangle(10, 10, 20, 15)},  // inside: filled up to the outline
+        {{10, 12}, "11", outlineOf(10, 10, 20, 15)}, // on the outline: nothing
+        {{15, 12}, "10", outlineOf(10, 10, 20, 15)}, // paint 1, border 0: nothing
+        {{15, 12}, "3" "11", rectangle(10, 10, 20, 15)},  // 3 asks again
+        {{15, 12}, "1\x1b", outlineOf(10, 10, 20, 15)},
+        {{15, 12}, "\x1b", outlineOf(10, 10, 20, 15)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
@@ -52,12 +39,12 @@ TEST(PaintTool, FillsFromTheAnchorNotTheCursor) {
 
 TEST(PaintTool, PaintZeroClearsALitAreaEnclosedByBlack) {
     ToolSession s;
-    s.press(key::CtrlF10);
+    s.press(scan::CtrlF10);
     boxThenAnchor(s, '0', {15, 12});
     s.press(scan::F5).type("00");
     s.run();
-    Pixels expected = wholeDrawingArea();
-    for (auto p : filled(10, 10, 20, 15)) expected.erase(p);
+    PixelSet expected = wholeDrawingArea();
+    for (auto p : rectangle(10, 10, 20, 15)) expected.erase(p);
     expectPage(s, expected);
 }
 

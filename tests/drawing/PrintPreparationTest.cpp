@@ -25,7 +25,7 @@ TEST(PrintPreparation, EveryPathEndsWithTheDotAndTheRowRestored) {
         ToolSession s;
         drawBox(s);
         const Canvas before = s.canvas();
-        s.press(key::CtrlF2).type(keys);
+        s.press(scan::CtrlF2).type(keys);
         s.run(Resume::PollKey);
         EXPECT_EQ(s.canvas().bytes, before.bytes);
         EXPECT_EQ(s.statusRow().substr(0, 25), statusLegendText() + "   ");
@@ -55,7 +55,7 @@ TEST(PrintPreparation, PromptsAndTheCleanScreen) {
         ToolSession s;
         drawBox(s);
         const Canvas before = s.canvas();
-        s.press(key::CtrlF2);
+        s.press(scan::CtrlF2);
         for (auto code : c.scans) s.press(code);
         s.type(c.keys);
         s.run(Resume::PollKey);  // stops at the next wait
@@ -78,7 +78,7 @@ TEST(PrintPreparation, HelpShowsPageFourThenTheFirstPromptAgain) {
     drawBox(s);
     HelpDrive drive;
     s.machine.fileSystem.setDriveDirectory(drive.dir());
-    s.press(key::CtrlF2).press(key::AltH);
+    s.press(scan::CtrlF2).press(scan::AltH);
     s.host.key(key::Esc);
     const long before = s.beeps();
     s.run(Resume::PollKey);

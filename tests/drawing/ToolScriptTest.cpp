@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/CircleEntry.h"
-#include "raster/Raster.h"
+#include "support/RasterTestSupport.h"
 #include "support/ReplayRun.h"
 #include "support/ScriptCheck.h"
 
@@ -21,17 +21,6 @@ std::string ground(bool lit) { return lit ? "Ctrl-F10 " : ""; }
 std::string colourKey(bool lit) { return lit ? "\"1\" " : "\"0\" "; }
 // The colour that shows on the ground, as a typed answer.
 std::string showingColour(bool litGround) { return colourKey(!litGround); }
-
-PixelSet circlePixels(int cx, int cy, int r, double start, double stop, double aspect) {
-    DisplayState d;
-    d.mode = ScreenMode::Graphics;
-    drawCircle(d, cx, cy, r, 1, start, stop, aspect);
-    PixelSet lit;
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            if (d.canvas.pixel(x, y)) lit.insert({x, y});
-    return lit;
-}
 
 // One tool that asks a colour, set up so that its figure is small and known.
 struct ColourAskingTool {
@@ -311,14 +300,14 @@ TEST(ToolScript, ReplayProgramWritesWhatTheRunHolds) {
     };
     for (const auto& keys : scripts) {
         SCOPED_TRACE(keys);
-        testing_replay::ReplayDir dir;
+        ReplayDir dir;
         dir.write("keys.txt", afterStartup(keys));
         ASSERT_EQ(dir.run("--keys keys.txt --drive . --canvas canvas.bin --text text.txt"), 0);
-        ScriptRun run(afterStartup(keys), dir.path(""));
+        ScriptRun run(afterStartup(keys), dir.dir());
         run.run();
-        const std::string canvas = dir.read("canvas.bin");
+        const std::string canvas = dir.text("canvas.bin");
         EXPECT_EQ(canvas, std::string(run.canvas().bytes.begin(), run.canvas().bytes.end()));
-        EXPECT_EQ(dir.read("text.txt"), textDump(run.display()));
+        EXPECT_EQ(dir.text("text.txt"), textDump(run.display()));
     }
 }
 

@@ -52,11 +52,6 @@ private:
     std::string why_;
 };
 
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void writeAll(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
@@ -126,7 +121,7 @@ TEST(DiskDrill, AFullDiskShowsDiskFullAndKeepsThePicture) {
     const auto shown = saveOnDrive(disk.dir(), restart);
     EXPECT_TRUE(shown.count("DISK FULL!!")) << "the StatusRow never said DISK FULL!!";
     EXPECT_FALSE(restart) << "a failed save asked the restart question";
-    EXPECT_EQ(readAll(disk.dir() / "OLD.PIC"), old);
+    EXPECT_EQ(readFile(disk.dir() / "OLD.PIC"), old);
     for (const auto& e : std::filesystem::directory_iterator(disk.dir()))
         EXPECT_TRUE(e.path().filename() == "OLD.PIC" || e.path().filename() == "FILLER") << e.path();
 }
@@ -141,7 +136,7 @@ TEST(DiskDrill, AWriteProtectedDiskShowsWriteProtectedAndKeepsThePicture) {
     const auto shown = saveOnDrive(disk.dir(), restart);
     EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!")) << "the StatusRow never said DISK WRITE PROTECTED!!";
     EXPECT_FALSE(restart);
-    EXPECT_EQ(readAll(disk.dir() / "OLD.PIC"), old);
+    EXPECT_EQ(readFile(disk.dir() / "OLD.PIC"), old);
 }
 
 TEST(DiskDrill, ADirectoryWithoutWritePermissionKeepsThePicture) {
@@ -160,7 +155,7 @@ TEST(DiskDrill, ADirectoryWithoutWritePermissionKeepsThePicture) {
     std::filesystem::permissions(drive.dir(), std::filesystem::perms::owner_all);
     EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!"));
     EXPECT_FALSE(restart);
-    EXPECT_EQ(readAll(drive.path("OLD.PIC")), old);
+    EXPECT_EQ(readFile(drive.path("OLD.PIC")), old);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(PatternFuzz, DamagedFilesLoadAndStampWithoutHarm) {
         s.drive.write("D.PTN", file);
         readPatternFile(s.editor, "D.PTN");
         s.goTo({static_cast<int>(rng() % 640), static_cast<int>(rng() % 192)});
-        s.press(key::AltP).press(key::AltI).press(key::AltO);
+        s.press(scan::AltP).press(scan::AltI).press(scan::AltO);
         EXPECT_FALSE(s.run());
     }
     EXPECT_EQ(s.canvas().bytes[8100], 0x5A);

@@ -52,7 +52,7 @@ std::vector<std::string> allItems(const Page& p) {
 TEST(HelpPages, EveryPageFitsTheTextScreen) {
     for (int n = 1; n <= kPages; ++n) {
         SCOPED_TRACE("page " + std::to_string(n));
-        Page page = readPage(test::fileBytes(pagePath(n)));
+        Page page = readPage(testing::fileBytes(pagePath(n)));
         EXPECT_LE(page.body.size(), static_cast<std::size_t>(kBodyRows));
         for (const std::string& item : allItems(page)) {
             EXPECT_LE(item.size(), kWidth) << item;
@@ -68,7 +68,7 @@ TEST(HelpPages, EveryPageFitsTheTextScreen) {
 // must come out as exactly one item.
 TEST(HelpPages, EveryLineIsOneItem) {
     for (int n = 1; n <= kPages; ++n) {
-        const std::string bytes = test::fileBytes(pagePath(n));
+        const std::string bytes = testing::fileBytes(pagePath(n));
         const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
         std::size_t crlf = 0;
         for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
@@ -88,11 +88,11 @@ TEST(HelpPages, PagesSitWhereTheirCallersLook) {
     };
     for (Case c : {Case{1, "MAIN KEYS"}, Case{4, "PRINTING"}, Case{7, "DOT BY DOT"},
                    Case{9, "LETTERING"}, Case{10, "FONTS"}}) {
-        Page page = readPage(test::fileBytes(pagePath(c.page)));
+        Page page = readPage(testing::fileBytes(pagePath(c.page)));
         EXPECT_NE(page.title.find(c.subject), std::string::npos) << page.title;
     }
     for (int n = 1; n <= kPages; ++n) {
-        Page page = readPage(test::fileBytes(pagePath(n)));
+        Page page = readPage(testing::fileBytes(pagePath(n)));
         std::string number = "PAGE " + std::to_string(n) + " OF 10";
         EXPECT_NE(page.title.find(number), std::string::npos) << page.title;
         for (const char* key : {"Esc", "- :", "+ :"})

@@ -5,6 +5,7 @@
 
 #include "disk/PictureImage.h"
 #include "help/HelpViewer.h"
+#include "support/PictureFileImage.h"
 #include "support/RunScript.h"
 #include "support/ToolSession.h"
 
@@ -105,7 +106,7 @@ TEST(HelpViewer, EscGivesBackTheGraphicsPageExactly) {
     writePages(v.drive);
     auto& s = v.s;
     s.press(scan::Right, 3).press(scan::F9).press(scan::Right, 40).press(scan::Down, 30).press(scan::F10).type("1");
-    s.press(key::AltC, 2);
+    s.press(scan::AltC, 2);
     s.run();
     s.canvas().bytes[8100] = 0xFF;  // a byte of the gap, never displayed
     s.canvas().bytes[16300] = 0x0F;
@@ -216,10 +217,7 @@ TEST(HelpViewer, APageTooShortEndsTheProgramButTheDrawingIsRescued) {
                                                '\'', 's'}));
     const Bytes rescued = drive.read("RESCUE02.PIC");
     ASSERT_EQ(rescued.size(), kPictureFileBytes);
-    Canvas c;
-    std::copy(rescued.begin() + kImageHeaderBytes, rescued.begin() + kImageHeaderBytes + kCanvasBytes,
-              c.bytes.begin());
-    EXPECT_TRUE(c.pixel(10, 5)) << "the line drawn before the help visit";
+    EXPECT_TRUE(imageInFile(rescued).pixel(10, 5)) << "the line drawn before the help visit";
     EXPECT_FALSE(r.files().isOpen(1));
 
     ScriptRun ended(afterStartup("Alt-G Alt-H Space"), drive.dir());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 namespace ds {
 namespace {
 
@@ -28,7 +30,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
-class KeyMappingTable : public testing::TestWithParam<Case> {};
+class KeyMappingTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KeyMappingTable, MapsByPosition) {
     const Case& c = GetParam();
@@ -41,7 +43,7 @@ TEST_P(KeyMappingTable, MapsByPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyMappingTable,
-    testing::Values(
+    ::testing::Values(
         Case{"F1", K::F1, kNone, false, ext(0x3B)},
         Case{"F10", K::F10, kNone, false, ext(0x44)},
         Case{"Shift-F1", K::F1, kShift, false, ext(0x54)},
@@ -125,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Shift-F12", K::F12, kShift, false, act(A::ToggleKeyboardGrab)},
         Case{"Print Screen", K::PrintScreen, kNone, false, act(A::SaveScreenshot)},
         Case{"a modifier alone", K::LeftAlt, kAlt, false, act(A::None)},
-        Case{"an unknown key", key(0x68), kNone, false, act(A::None)}));
+        Case{"an unknown key", key(0x68), kNone, false, act(A::None)}),
+    [](const auto& info) { return testing::caseName(info.param.what); });
 
 TEST(TypedCharacter, LettersFollowTheProgramsCapsLockAndShift) {
     struct C { char32_t in; bool shift, caps; int out; };

@@ -1,18 +1,16 @@
 // Key scripts kept as fixtures because they once broke the parser.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "host/KeyScript.h"
+#include "support/FileBytes.h"
 
 namespace ds {
 namespace {
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(DOTSMITH_FIXTURES_DIR) + "/keyscripts/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testing::readFile(std::string(DOTSMITH_FIXTURES_DIR) + "/keyscripts/" + name);
 }
 
 TEST(KeyScriptFixture, RepeatsPastTheScriptLimitAreRefusedAtTheTokenThatCrossesIt) {

@@ -9,13 +9,14 @@ KeyEvent ext(int scan) { return KeyEvent{0, static_cast<std::uint8_t>(scan)}; }
 KeyEvent chr(int ch) { return KeyEvent{static_cast<std::uint8_t>(ch), 0}; }
 
 struct GoodCase {
+    const char* name;
     const char* script;
     std::vector<KeyEvent> keys;
 };
 
-void PrintTo(const GoodCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.script)); }
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.script)); }
 
-class KeyScriptParses : public testing::TestWithParam<GoodCase> {};
+class KeyScriptParses : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(KeyScriptParses, GivesTheKeysInOrder) {
     EXPECT_EQ(parseKeyScript(GetParam().script), GetParam().keys) << GetParam().script;
@@ -23,46 +24,53 @@ TEST_P(KeyScriptParses, GivesTheKeysInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, KeyScriptParses,
-    testing::Values(
-        GoodCase{"F1 F10 Shift-F1 Shift-F10 Ctrl-F1 Ctrl-F10 Alt-F1 Alt-F10",
+    ::testing::Values(
+        GoodCase{"FunctionKeysWithEachShift",
+                 "F1 F10 Shift-F1 Shift-F10 Ctrl-F1 Ctrl-F10 Alt-F1 Alt-F10",
                  {ext(0x3B), ext(0x44), ext(0x54), ext(0x5D), ext(0x5E), ext(0x67), ext(0x68),
                   ext(0x71)}},
-        GoodCase{"Up Down Left Right Home End PgUp PgDn Ins Del",
+        GoodCase{"CursorPad", "Up Down Left Right Home End PgUp PgDn Ins Del",
                  {ext(0x48), ext(0x50), ext(0x4B), ext(0x4D), ext(0x47), ext(0x4F), ext(0x49),
                   ext(0x51), ext(0x52), ext(0x53)}},
-        GoodCase{"Ctrl-Left Ctrl-Right Ctrl-Home Ctrl-End Ctrl-PgUp Ctrl-PgDn",
+        GoodCase{"CtrlCursorPad", "Ctrl-Left Ctrl-Right Ctrl-Home Ctrl-End Ctrl-PgUp Ctrl-PgDn",
                  {ext(0x73), ext(0x74), ext(0x77), ext(0x75), ext(0x84), ext(0x76)}},
         // The letters follow the rows of the keyboard, not the alphabet.
-        GoodCase{"Alt-Q Alt-P Alt-A Alt-L Alt-Z Alt-M Alt-E Alt-H Alt-C",
+        GoodCase{"AltLettersByTheirPlace", "Alt-Q Alt-P Alt-A Alt-L Alt-Z Alt-M Alt-E Alt-H Alt-C",
                  {ext(0x10), ext(0x19), ext(0x1E), ext(0x26), ext(0x2C), ext(0x32), ext(0x12),
                   ext(0x23), ext(0x2E)}},
-        GoodCase{"Alt-1 Alt-9 Alt-0", {ext(0x78), ext(0x80), ext(0x81)}},
-        GoodCase{"Enter Esc Tab Backspace Space Ctrl-A Ctrl-Z Ctrl-Break",
+        GoodCase{"AltDigits", "Alt-1 Alt-9 Alt-0", {ext(0x78), ext(0x80), ext(0x81)}},
+        GoodCase{"NamedCharacters", "Enter Esc Tab Backspace Space Ctrl-A Ctrl-Z Ctrl-Break",
                  {chr(13), chr(27), chr(9), chr(8), chr(32), chr(1), chr(26), chr(3)}},
-        GoodCase{"Chr-0 Chr-65 Chr-255", {chr(0), chr(65), chr(255)}},
-        GoodCase{"f1 ALT-h ctrl-pgup eNtEr chr-7", {ext(0x3B), ext(0x23), ext(0x84), chr(13), chr(7)}},
-        GoodCase{R"("Ab 1")", {chr('A'), chr('b'), chr(' '), chr('1')}},
-        GoodCase{R"("a\"b\\c")", {chr('a'), chr('"'), chr('b'), chr('\\'), chr('c')}},
-        GoodCase{R"("; not a comment" ; but this is "x")",
+        GoodCase{"ChrCodes", "Chr-0 Chr-65 Chr-255", {chr(0), chr(65), chr(255)}},
+        GoodCase{"NamesInAnyCase", "f1 ALT-h ctrl-pgup eNtEr chr-7",
+                 {ext(0x3B), ext(0x23), ext(0x84), chr(13), chr(7)}},
+        GoodCase{"QuotedText", R"("Ab 1")", {chr('A'), chr('b'), chr(' '), chr('1')}},
+        GoodCase{"QuotedEscapes", R"("a\"b\\c")",
+                 {chr('a'), chr('"'), chr('b'), chr('\\'), chr('c')}},
+        GoodCase{"SemicolonInQuotesIsText", R"("; not a comment" ; but this is "x")",
                  {chr(';'), chr(' '), chr('n'), chr('o'), chr('t'), chr(' '), chr('a'), chr(' '),
                   chr('c'), chr('o'), chr('m'), chr('m'), chr('e'), chr('n'), chr('t')}},
-        GoodCase{"\"\xC3\xA9\xE2\x94\x80\"", {chr(0x82), chr(0xC4)}},  // é and ─ in the character set
-        GoodCase{"\"\"", {}},
-        GoodCase{"Right*3 \"AB\"*2 Chr-9*1",
+        // é and ─ in the character set
+        GoodCase{"QuotedUtf8InTheCharacterSet", "\"\xC3\xA9\xE2\x94\x80\"", {chr(0x82), chr(0xC4)}},
+        GoodCase{"EmptyQuotes", "\"\"", {}},
+        GoodCase{"Repeats", "Right*3 \"AB\"*2 Chr-9*1",
                  {ext(0x4D), ext(0x4D), ext(0x4D), chr('A'), chr('B'), chr('A'), chr('B'), chr(9)}},
-        GoodCase{"F6;comment\r\n  \"y\"\t; more\n\n;only a comment\nEsc",
+        GoodCase{"CommentsBlanksAndLineEnds",
+                 "F6;comment\r\n  \"y\"\t; more\n\n;only a comment\nEsc",
                  {ext(0x40), chr('y'), chr(27)}},
-        GoodCase{"", {}}));
+        GoodCase{"EmptyScript", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
+    const char* name;
     const char* script;
     int line;
     const char* token;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.script)); }
+void PrintTo(const BadCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.script)); }
 
-class KeyScriptRefuses : public testing::TestWithParam<BadCase> {};
+class KeyScriptRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(KeyScriptRefuses, NamesLineAndToken) {
     const BadCase& c = GetParam();
@@ -80,27 +88,30 @@ TEST_P(KeyScriptRefuses, NamesLineAndToken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, KeyScriptRefuses,
-    testing::Values(BadCase{"F1\nF2 Foo F3", 2, "Foo"},
-                    BadCase{"F11", 1, "F11"},
-                    BadCase{"Shift-Up", 1, "Shift-Up"},
-                    BadCase{"Ctrl-F6x", 1, "Ctrl-F6x"},
-                    BadCase{"Alt-Enter", 1, "Alt-Enter"},
-                    BadCase{"Chr-256", 1, "Chr-256"},
-                    BadCase{"Chr-", 1, "Chr-"},
-                    BadCase{"Chr-1a", 1, "Chr-1a"},
-                    BadCase{"\n\n  \"open text ; F1", 3, "\"open text ; F1"},
-                    BadCase{R"("a\nb")", 1, R"("a\nb")"},
-                    BadCase{"\"\xE2\x82\xAC\"", 1, "\"\xE2\x82\xAC\""},  // the euro sign has no code
-                    BadCase{"\"\xFF\"", 1, "\"\xFF\""},
-                    BadCase{"\"ab\"cd", 1, "\"ab\"cd"},
-                    BadCase{"Right*", 1, "Right*"},
-                    BadCase{"Right*0", 1, "Right*0"},
-                    BadCase{"Right*x", 1, "Right*x"},
-                    BadCase{"Right*3x", 1, "Right*3x"},
-                    BadCase{"Right*99999999999999999999", 1, "Right*99999999999999999999"},
-                    BadCase{"Right *3", 1, "*3"},
-                    BadCase{"Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
-                    BadCase{"Up\r\n\"open\r\nDown", 2, "\"open"}));
+    ::testing::Values(
+        BadCase{"UnknownNameOnLine2", "F1\nF2 Foo F3", 2, "Foo"},
+        BadCase{"F11", "F11", 1, "F11"},
+        BadCase{"ShiftUp", "Shift-Up", 1, "Shift-Up"},
+        BadCase{"CtrlF6x", "Ctrl-F6x", 1, "Ctrl-F6x"},
+        BadCase{"AltEnter", "Alt-Enter", 1, "Alt-Enter"},
+        BadCase{"Chr256", "Chr-256", 1, "Chr-256"},
+        BadCase{"ChrWithoutCode", "Chr-", 1, "Chr-"},
+        BadCase{"ChrWithLetters", "Chr-1a", 1, "Chr-1a"},
+        BadCase{"UnclosedQuoteOnLine3", "\n\n  \"open text ; F1", 3, "\"open text ; F1"},
+        BadCase{"UnknownEscape", R"("a\nb")", 1, R"("a\nb")"},
+        BadCase{"EuroSignHasNoCode", "\"\xE2\x82\xAC\"", 1, "\"\xE2\x82\xAC\""},
+        BadCase{"ByteThatIsNoUtf8", "\"\xFF\"", 1, "\"\xFF\""},
+        BadCase{"TextAfterClosingQuote", "\"ab\"cd", 1, "\"ab\"cd"},
+        BadCase{"RepeatWithoutCount", "Right*", 1, "Right*"},
+        BadCase{"RepeatZero", "Right*0", 1, "Right*0"},
+        BadCase{"RepeatNotANumber", "Right*x", 1, "Right*x"},
+        BadCase{"RepeatWithALetter", "Right*3x", 1, "Right*3x"},
+        BadCase{"RepeatTooLongToRead", "Right*99999999999999999999", 1,
+                "Right*99999999999999999999"},
+        BadCase{"RepeatApart", "Right *3", 1, "*3"},
+        BadCase{"TypoOnLine3AfterCrLf", "Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
+        BadCase{"UnclosedQuoteEndsAtItsLine", "Up\r\n\"open\r\nDown", 2, "\"open"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyScript, RepeatsUpToTheLimit) {
     const auto keys = parseKeyScript("Up*" + std::to_string(kMaxKeyRepeat));
@@ -130,10 +141,10 @@ TEST(KeyScript, RandomScriptsGiveKeysOrANamedError) {
         try {
             parseKeyScript(script);
         } catch (const KeyScriptError& e) {
-            ASSERT_GE(e.line, 1) << testing::PrintToString(script);
-            ASSERT_LE(e.line, lines) << testing::PrintToString(script);
-            ASSERT_FALSE(e.token.empty()) << testing::PrintToString(script);
-            ASSERT_NE(script.find(e.token), std::string::npos) << testing::PrintToString(script);
+            ASSERT_GE(e.line, 1) << ::testing::PrintToString(script);
+            ASSERT_LE(e.line, lines) << ::testing::PrintToString(script);
+            ASSERT_FALSE(e.token.empty()) << ::testing::PrintToString(script);
+            ASSERT_NE(script.find(e.token), std::string::npos) << ::testing::PrintToString(script);
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace ds {
 namespace {
 
-using testing_replay::ReplayDir;
+using testing::ReplayDir;
 
 struct PngInfo {
     bool ok = false;
@@ -108,9 +108,9 @@ TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
               0)
         << err;
 
-    EXPECT_EQ(dir.read("c.bin").size(), 16384u);
+    EXPECT_EQ(dir.text("c.bin").size(), 16384u);
 
-    const auto lengths = lineLengths(dir.read("t.txt"));
+    const auto lengths = lineLengths(dir.text("t.txt"));
     ASSERT_EQ(lengths.size(), 26u) << "25 lines, each ending in a line feed";
     for (int i = 0; i < 25; ++i) EXPECT_EQ(lengths[i], 80u) << "line " << i + 1;
     EXPECT_EQ(lengths[25], 0u);
@@ -125,7 +125,7 @@ TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
     EXPECT_EQ(png.physUnit, PNG_RESOLUTION_UNKNOWN);
     EXPECT_FALSE(png.border.empty());
 
-    const std::string json = dir.read("j.json");
+    const std::string json = dir.text("j.json");
     const std::pair<const char*, bool (*)(const std::string&)> fields[] = {
         {"screen", [](const std::string& v) { return v == "\"text\"" || v == "\"graphics\""; }},
         {"ended", [](const std::string& v) { return v == "true" || v == "false"; }},

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "host/StartupKeys.h"
 #include "host/KeyScript.h"
 #include "host/headless/StateJson.h"
+#include "support/StartupKeys.h"
 
 namespace ds {
 namespace {
 
 std::unique_ptr<ReplaySession> replay(const char* script, RunResult* result = nullptr) {
     auto s = std::make_unique<ReplaySession>(
-        parseKeyScript(std::string(kReachMainLoop) + "\n" + script));
+        parseKeyScript(std::string(testing::kStartupKeys) + "\n" + script));
     const RunResult r = s->run(ReplayOptions{});
     if (result) *result = r;
     return s;

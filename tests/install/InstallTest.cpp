@@ -7,20 +7,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "support/FileTestDrive.h"
 #include "support/StartupKeys.h"
 
 namespace ds::testing {
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 int run(const std::string& command) {
     const int status = std::system(command.c_str());
@@ -47,7 +39,7 @@ protected:
         delete prefix_;
         prefix_ = nullptr;
     }
-    void SetUp() override { ASSERT_EQ(installStatus_, 0) << slurp(prefix_->path("install.log")); }
+    void SetUp() override { ASSERT_EQ(installStatus_, 0) << readFile(prefix_->path("install.log")); }
 
     static std::filesystem::path installed(const std::string& part) { return prefix_->path("usr") / part; }
 
@@ -84,21 +76,21 @@ TEST_F(Installed, ProgramsDataAndManualPagesAreInTheirPlaces) {
         const bool found = std::filesystem::exists(installed(part)) || std::filesystem::exists(installed(part + ".gz"));
         EXPECT_TRUE(found) << part;
     }
-    EXPECT_EQ(slurp(installed("share/dotsmith/DSMF-5.FNT")), slurp(DOTSMITH_DATA_DIR "/DSMF-5.FNT"));
+    EXPECT_EQ(readFile(installed("share/dotsmith/DSMF-5.FNT")), readFile(DOTSMITH_DATA_DIR "/DSMF-5.FNT"));
     EXPECT_EQ(run("'" + installed("bin/dotsmith-convert").string() + "' --help > /dev/null"), 0);
 }
 
 TEST_F(Installed, ReplayInAnEmptyDirectoryReachesHelpPageOneAndAFont) {
     TempDrive drive;
-    ASSERT_EQ(replay(drive, "Alt-H"), 0) << slurp(outputs_.path("err"));
-    const std::string text = slurp(outputs_.path("text"));
+    ASSERT_EQ(replay(drive, "Alt-H"), 0) << readFile(outputs_.path("err"));
+    const std::string text = readFile(outputs_.path("text"));
     EXPECT_EQ(text.rfind("DOTSMITH HELP  -  PAGE 1 OF 10", 0), 0u) << text;
-    EXPECT_NE(slurp(outputs_.path("state")).find("\"helpPage\": 1"), std::string::npos);
+    EXPECT_NE(readFile(outputs_.path("state")).find("\"helpPage\": 1"), std::string::npos);
 
-    ASSERT_EQ(replay(drive, "Alt-T \"1\" Enter \"1\" \"A\""), 0) << slurp(outputs_.path("err"));
-    EXPECT_NE(slurp(outputs_.path("state")).find("\"lettering\": 1"), std::string::npos)
-        << slurp(outputs_.path("text"));
-    EXPECT_GT(litAboveStatusRow(slurp(outputs_.path("canvas"))), 10) << "the A was drawn";
+    ASSERT_EQ(replay(drive, "Alt-T \"1\" Enter \"1\" \"A\""), 0) << readFile(outputs_.path("err"));
+    EXPECT_NE(readFile(outputs_.path("state")).find("\"lettering\": 1"), std::string::npos)
+        << readFile(outputs_.path("text"));
+    EXPECT_GT(litAboveStatusRow(readFile(outputs_.path("canvas"))), 10) << "the A was drawn";
     EXPECT_TRUE(drive.entries().empty()) << "nothing is copied into the drive";
 }
 
@@ -106,19 +98,19 @@ TEST_F(Installed, TheUsersOwnFontOnTheDriveWinsAndIsLeftAlone) {
     TempDrive drive;
     const std::string keys = "Alt-T \"1\" Enter \"1\" \"A\"";
     ASSERT_EQ(replay(drive, keys), 0);
-    const int shipped = litAboveStatusRow(slurp(outputs_.path("canvas")));
+    const int shipped = litAboveStatusRow(readFile(outputs_.path("canvas")));
 
     // A font whose every glyph is one short stroke.
     std::string own;
     for (int i = 0; i < 101; ++i) own += "8,R3\r\n";
     drive.write("dsmf-1.fnt", own);
     ASSERT_EQ(replay(drive, keys), 0);
-    EXPECT_NE(slurp(outputs_.path("state")).find("\"lettering\": 1"), std::string::npos);
+    EXPECT_NE(readFile(outputs_.path("state")).find("\"lettering\": 1"), std::string::npos);
     // The stroke's four pixels, and the cursor dot eight columns on.
-    EXPECT_EQ(litAboveStatusRow(slurp(outputs_.path("canvas"))), 5);
+    EXPECT_EQ(litAboveStatusRow(readFile(outputs_.path("canvas"))), 5);
     EXPECT_GT(shipped, 5);
     EXPECT_EQ(drive.entries(), std::vector<std::string>{"dsmf-1.fnt"});
-    EXPECT_EQ(slurp(drive.path("dsmf-1.fnt")), own);
+    EXPECT_EQ(readFile(drive.path("dsmf-1.fnt")), own);
 }
 
 }  // namespace

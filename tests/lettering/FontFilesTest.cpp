@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
 #include "disk/BlockReader.h"
 #include "disk/ItemReader.h"
 #include "drawcmd/DrawCommand.h"
+#include "support/ErrorOf.h"
 #include "support/HelpPagesData.h"
+#include "support/RasterTestSupport.h"
 
 namespace ds {
 namespace {
@@ -31,7 +32,7 @@ std::string fontPath(int key) {
 // file ends there: a surplus item means a line was split somewhere, for
 // instance an item cut at its 255th character.
 std::vector<Entry> readFont(int key) {
-    const std::string bytes = test::fileBytes(fontPath(key));
+    const std::string bytes = testing::fileBytes(fontPath(key));
     MemorySource source(bytes.data(), bytes.size());
     ItemReader items(source);
     std::vector<Entry> entries;
@@ -56,15 +57,9 @@ struct Drawn {
 constexpr Point kOrigin{320, 100};
 
 Drawn draw(const std::string& commands, DrawCommandState pen = {}) {
-    DisplayState d;
-    d.mode = ScreenMode::Graphics;
-    d.lastPoint = kOrigin;
+    DisplayState d = testing::graphicsPage(kOrigin);
     Drawn out;
-    try {
-        executeDrawCommands(d, pen, commands);
-    } catch (const BasicError& e) {
-        out.error = e.number;
-    }
+    out.error = testing::errorOf([&] { executeDrawCommands(d, pen, commands); });
     out.end = d.lastPoint;
     out.canvas = d.canvas;
     for (int y = 0; y < kPageHeight; ++y)

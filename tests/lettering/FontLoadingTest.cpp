@@ -22,10 +22,10 @@ TEST(FontLoading, MissingFileKeepsTheTableAndTheKeyThatFailed) {
     s.startLettering("5", '1').key(key::Esc);
     // Font 6 is not on the drive; Enter with nothing typed then goes on
     // with the table of font 5.
-    s.press(key::AltT).type("6").key(key::Enter).key(key::Enter).type("A");
+    s.press(scan::AltT).type("6").key(key::Enter).key(key::Enter).type("A");
     EXPECT_FALSE(s.run());
-    EXPECT_TRUE(s.host.sawRowStarting("FONT FILE NOT FOUND!"));
-    EXPECT_TRUE(s.host.sawRowStarting(kPrompt + " "));  // the prompt again, bare
+    EXPECT_TRUE(s.host.showed("FONT FILE NOT FOUND!"));
+    EXPECT_TRUE(s.host.showed(kPrompt + " "));  // the prompt again, bare
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [6] [1]");
     EXPECT_EQ(s.litDrawing(), run(0, 0, 3));
 }
@@ -35,9 +35,9 @@ TEST(FontLoading, ShortFileReportsDamageAndKeepsWhatWasRead) {
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}, {100, {7, "old"}}});
     s.startLettering("5", '1').key(key::Esc);
     s.drive.write("DSMF-4.FNT", fontFileText(countingFont(), 201));
-    s.press(key::AltT).type("4").key(key::Enter).key(key::Esc);
+    s.press(scan::AltT).type("4").key(key::Enter).key(key::Esc);
     EXPECT_FALSE(s.run());
-    EXPECT_TRUE(s.host.sawRowStarting("ERROR IN FONT FILE !"));
+    EXPECT_TRUE(s.host.showed("ERROR IN FONT FILE !"));
     const auto& table = s.lettering().fontTable;
     EXPECT_EQ(table[99].advance, 109);
     EXPECT_EQ(table[99].commands, "R99");
@@ -60,7 +60,7 @@ TEST(FontLoading, AFailedLoadLeavesNoFileOpen) {
     LetteringSession s;
     s.drive.write("DSMF-4.FNT", fontFileText(countingFont(), 150));
     s.drive.write("DSMF-5.FNT", fontFileText(countingFont(), 202));
-    s.press(key::AltT).type("4").key(key::Enter).type("5").key(key::Enter).key('1');
+    s.press(scan::AltT).type("4").key(key::Enter).type("5").key(key::Enter).key('1');
     EXPECT_FALSE(s.run());
     EXPECT_EQ(s.lettering().letteringActive, 1);
     EXPECT_EQ(s.lettering().fontTable[100].commands, "R100");
@@ -85,9 +85,9 @@ TEST(FontLoading, UnusableFontsComeBackToThePrompt) {
         LetteringSession s;
         if (c.fontKey != "." && c.fontKey != "\x7f")
             s.drive.write("DSMF-" + c.fontKey + ".FNT", c.fileText);
-        s.press(key::AltT).type(c.fontKey).key(key::Enter);
+        s.press(scan::AltT).type(c.fontKey).key(key::Enter);
         EXPECT_FALSE(s.run());
-        EXPECT_TRUE(s.host.sawRowStarting(c.message));
+        EXPECT_TRUE(s.host.showed(c.message));
         EXPECT_EQ(s.statusRow().substr(0, 20), kPrompt + " ");
     }
 }
@@ -99,9 +99,9 @@ TEST(FontLoading, DeviceErrorGivesUpAndKeepsEntriesReadBefore) {
     for (int i = 0; i < 101; ++i) glyphs[i] = {i, "BR1" + std::string(60, ' ') + "R" + std::to_string(i)};
     s.writeFont("4", glyphs);
     s.machine.fileSystem.faults().failAt(HostOperation::Read, 10, ENOMEDIUM, 100);
-    s.press(key::AltT).type("4").key(key::Enter);
+    s.press(scan::AltT).type("4").key(key::Enter);
     EXPECT_FALSE(s.run());
-    EXPECT_TRUE(s.host.sawRowStarting("DISK NOT READY!!"));
+    EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
     EXPECT_EQ(s.statusRow().substr(0, 20), kPrompt + " ");
     EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
     const auto& table = s.lettering().fontTable;

@@ -9,9 +9,9 @@ const std::string kPrompt = "ENTER FONT <1 - 8> ";
 TEST(FontPrompt, EchoesEveryKeyButOnlyTheLastNamesTheFont) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
-    s.press(key::AltT).type("15").key(key::Enter).key('1');
+    s.press(scan::AltT).type("15").key(key::Enter).key('1');
     s.run();
-    EXPECT_TRUE(s.host.sawRowStarting(kPrompt + "15 "));
+    EXPECT_TRUE(s.host.showed(kPrompt + "15 "));
     EXPECT_EQ(s.lettering().fontNumberText, "5");
     EXPECT_EQ(s.lettering().fontTable[entryOf('A')].commands, "R2");
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [1]");
@@ -20,7 +20,7 @@ TEST(FontPrompt, EchoesEveryKeyButOnlyTheLastNamesTheFont) {
 
 TEST(FontPrompt, BackspaceWipesExactlyTheEchoAndForgetsTheKey) {
     LetteringSession s;
-    s.press(key::AltT).type("2").key(key::Backspace).key(key::Backspace);
+    s.press(scan::AltT).type("2").key(key::Backspace).key(key::Backspace);
     s.run();
     EXPECT_EQ(s.statusRow(), kPrompt + std::string(80 - kPrompt.size(), ' '));
     EXPECT_EQ(s.lettering().fontNumberText, "");
@@ -28,7 +28,7 @@ TEST(FontPrompt, BackspaceWipesExactlyTheEchoAndForgetsTheKey) {
 
 TEST(FontPrompt, EchoStartsAgainRightAfterThePromptAfterBackspace) {
     LetteringSession s;
-    s.press(key::AltT).type("27").key(key::Backspace).type("4");
+    s.press(scan::AltT).type("27").key(key::Backspace).type("4");
     s.run();
     EXPECT_EQ(s.statusRow().substr(0, 22), kPrompt + "4  ");
 }
@@ -37,7 +37,7 @@ TEST(FontPrompt, EnterAfterBackspaceKeepsTheTableAndShowsEmptyBrackets) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
     s.startLettering("5", '1').key(key::Esc);
-    s.press(key::AltT).type("2").key(key::Backspace).key(key::Enter);
+    s.press(scan::AltT).type("2").key(key::Backspace).key(key::Enter);
     const long before = s.beeps();
     s.run();
     EXPECT_GT(s.beeps(), before);
@@ -48,7 +48,7 @@ TEST(FontPrompt, EnterAfterBackspaceKeepsTheTableAndShowsEmptyBrackets) {
 
 TEST(FontPrompt, EnterWithNothingEverLoadedGivesAModeWhereEveryKeyOnlyBeeps) {
     LetteringSession s;
-    s.press(key::AltT).key(key::Enter).type("AZ ~");
+    s.press(scan::AltT).key(key::Enter).type("AZ ~");
     s.run();
     EXPECT_EQ(s.lettering().letteringActive, 1);
     EXPECT_TRUE(s.litDrawing().empty());
@@ -57,7 +57,7 @@ TEST(FontPrompt, EnterWithNothingEverLoadedGivesAModeWhereEveryKeyOnlyBeeps) {
 
 TEST(FontPrompt, EscLeavesTheModeWithTheLegendBack) {
     LetteringSession s;
-    s.press(key::AltT).type("3").key(key::Esc);
+    s.press(scan::AltT).type("3").key(key::Esc);
     s.run();
     EXPECT_EQ(s.lettering().letteringActive, 0);
     EXPECT_EQ(s.statusRow().substr(0, 22), statusLegendText());
@@ -77,7 +77,7 @@ TEST(FontPrompt, ALetterNamesItsOwnFile) {
 TEST(FontPrompt, ControlAndExtendedKeysAreRefused) {
     auto session = [](bool withRefusedKeys, auto check) {
         LetteringSession s;
-        s.press(key::CtrlF10).press(key::AltT).type("5");
+        s.press(scan::CtrlF10).press(scan::AltT).type("5");
         if (withRefusedKeys) s.key(12).key(10).key(key::Tab).press(scan::F1);
         s.run();
         check(s);
@@ -86,7 +86,7 @@ TEST(FontPrompt, ControlAndExtendedKeysAreRefused) {
     const long plain = session(false, [](LetteringSession&) {});
     const long refused = session(true, [](LetteringSession& s) {
         EXPECT_EQ(s.statusRow().substr(0, 21), kPrompt + "5 ");
-        EXPECT_EQ(s.darkDrawing(), Pixels{});  // the lit page is untouched
+        EXPECT_EQ(s.darkDrawing(), PixelSet{});  // the lit page is untouched
         EXPECT_EQ(s.lettering().fontNumberText, "5");
     });
     EXPECT_EQ(refused - plain, 4);
@@ -94,16 +94,16 @@ TEST(FontPrompt, ControlAndExtendedKeysAreRefused) {
 
 TEST(FontPrompt, AnEchoThatFillsTheRowNeverScrollsThePage) {
     LetteringSession s;
-    s.press(key::CtrlF10).press(key::AltT).type(std::string(70, '9')).type("5");
+    s.press(scan::CtrlF10).press(scan::AltT).type(std::string(70, '9')).type("5");
     s.run();
-    EXPECT_EQ(s.darkDrawing(), Pixels{});
+    EXPECT_EQ(s.darkDrawing(), PixelSet{});
     EXPECT_EQ(s.statusRow(), kPrompt + std::string(60, '9') + " ");
     EXPECT_EQ(s.lettering().fontNumberText, "5");
 }
 
 TEST(FontPrompt, BackspaceAfterAFullRowWipesOnlyTheEcho) {
     LetteringSession s;
-    s.press(key::AltT).type(std::string(70, '9')).key(key::Backspace).type("6");
+    s.press(scan::AltT).type(std::string(70, '9')).key(key::Backspace).type("6");
     s.run();
     EXPECT_EQ(s.statusRow(), kPrompt + "6" + std::string(60, ' '));
 }

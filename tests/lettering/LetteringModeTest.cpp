@@ -14,18 +14,18 @@ TEST(Ornaments, DrawnBeforeEachPassOfTheCapital) {
     struct Case {
         char colour;
         std::string text;
-        Pixels drawn;
+        PixelSet drawn;
     };
     const Case cases[] = {
-        {'1', "B", Pixels{{100, 50}, {101, 50}, {101, 49}}},
-        {'0', "B", Pixels{{100, 50}, {101, 50}, {101, 49}, {102, 50}, {102, 49}}},
-        {'1', "b", Pixels{{100, 50}, {100, 49}}},
+        {'1', "B", PixelSet{{100, 50}, {101, 50}, {101, 49}}},
+        {'0', "B", PixelSet{{100, 50}, {101, 50}, {101, 49}, {102, 50}, {102, 49}}},
+        {'1', "b", PixelSet{{100, 50}, {100, 49}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + c.colour);
         LetteringSession s;
         s.writeFont("7", kOrnamentedFont);
-        if (c.colour == '0') s.press(key::CtrlF10);
+        if (c.colour == '0') s.press(scan::CtrlF10);
         s.moveBy(100, 50).startLettering("7", c.colour).type(c.text);
         s.run();
         EXPECT_EQ(c.colour == '1' ? s.litDrawing() : s.darkDrawing(), c.drawn);
@@ -36,10 +36,10 @@ TEST(Ornaments, DrawnBeforeEachPassOfTheCapital) {
 TEST(Ornaments, BackspaceErasesThemWithTheCapital) {
     LetteringSession s;
     s.writeFont("7", kOrnamentedFont);
-    s.press(key::CtrlF10).moveBy(100, 50).startLettering("7", '0').type("BB");
+    s.press(scan::CtrlF10).moveBy(100, 50).startLettering("7", '0').type("BB");
     s.key(key::Backspace).key('1');
     s.run();
-    EXPECT_EQ(s.darkDrawing(), (Pixels{{100, 50}, {101, 50}, {101, 49}, {102, 50}, {102, 49}}));
+    EXPECT_EQ(s.darkDrawing(), (PixelSet{{100, 50}, {101, 50}, {101, 49}, {102, 50}, {102, 49}}));
     EXPECT_EQ(s.cursor(), (Point{108, 50}));
 }
 
@@ -48,7 +48,7 @@ TEST(Ornaments, OnlyFontSevenHasThem) {
     s.writeFont("6", kOrnamentedFont);
     s.moveBy(100, 50).startLettering("6", '1').type("B");
     s.run();
-    EXPECT_EQ(s.litDrawing(), (Pixels{{100, 50}, {100, 49}}));
+    EXPECT_EQ(s.litDrawing(), (PixelSet{{100, 50}, {100, 49}}));
 }
 
 TEST(LetterColour, AskedAgainUntilZeroOrOne) {
@@ -61,7 +61,7 @@ TEST(LetterColour, AskedAgainUntilZeroOrOne) {
         SCOPED_TRACE(c.answers);
         LetteringSession s;
         s.writeFont("5", {});
-        s.press(key::AltT).type("5").key(key::Enter).type(c.answers);
+        s.press(scan::AltT).type("5").key(key::Enter).type(c.answers);
         s.run();
         EXPECT_EQ(s.lettering().letterColour, c.colour);
         EXPECT_EQ(s.lettering().letteringActive, 1);
@@ -73,10 +73,10 @@ TEST(LetterColour, AskedAgainUntilZeroOrOne) {
 TEST(LetterColour, AltLChangesItInTheMode) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
-    s.press(key::CtrlF10).moveBy(100, 50).startLettering("5", '1');
-    s.press(key::AltL).key('7').key('0').type("A");
+    s.press(scan::CtrlF10).moveBy(100, 50).startLettering("5", '1');
+    s.press(scan::AltL).key('7').key('0').type("A");
     s.run();
-    EXPECT_TRUE(s.host.sawRowStarting(statusLegendText()));  // shown with the question
+    EXPECT_TRUE(s.host.showed(statusLegendText()));  // shown with the question
     EXPECT_EQ(s.darkDrawing(), run(100, 50, 3));
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [0]");
 }
@@ -99,8 +99,8 @@ TEST(LetteringKeys, CursorKeysAndStepSizeWorkAndComeBack) {
 TEST(LetteringKeys, AltHShowsPageNineAndComesBack) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
-    s.drive.write("DSM-9.HLP", readFile(std::string(DOTSMITH_DATA_DIR) + "/DSM-9.HLP"));
-    s.moveBy(100, 50).startLettering("5", '1').press(key::AltH).key(key::Esc).type("A");
+    s.drive.copyDataFile("DSM-9.HLP");
+    s.moveBy(100, 50).startLettering("5", '1').press(scan::AltH).key(key::Esc).type("A");
     s.run();
     EXPECT_EQ(s.editor.state.files.helpPage, 9);
     EXPECT_TRUE(s.machine.onGraphics());
@@ -123,10 +123,10 @@ TEST(LetteringKeys, AltFSwitchesFontsAndEscThereEndsTheMode) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
     s.writeFont("2", {{entryOf('A'), {8, "R2"}}});
-    s.moveBy(100, 50).startLettering("5", '1').press(key::AltF).type("2").key(key::Enter).key('1');
-    s.type("AA").press(key::AltF).key(key::Esc).type("A");
+    s.moveBy(100, 50).startLettering("5", '1').press(scan::AltF).type("2").key(key::Enter).key('1');
+    s.type("AA").press(scan::AltF).key(key::Esc).type("A");
     s.run();
-    EXPECT_EQ(s.litDrawing(), run(100, 50, 3) + run(100, 58, 3));
+    EXPECT_EQ(s.litDrawing(), run(100, 50, 3) | run(100, 58, 3));
     EXPECT_EQ(s.lettering().letteringActive, 0);
 }
 
@@ -137,12 +137,12 @@ TEST(BadGlyphs, AreReportedAndTypingGoesOn) {
     s.writeFont("5", {{entryOf('A'), {8, "R2Q"}}, {entryOf('B'), {8, "U1"}}, {entryOf('C'), {8, "X\x03\x01\x02"}}});
     s.moveBy(100, 50).startLettering("5", '1').type("ACB");
     s.run();
-    EXPECT_TRUE(s.host.sawRowStarting("NOT ENOUGH ROOM FOR PATTERN TO FIT!!"));
+    EXPECT_TRUE(s.host.showed("NOT ENOUGH ROOM FOR PATTERN TO FIT!!"));
     EXPECT_EQ(s.lettering().letteringActive, 1);
     // A failed after its first move, C (a reference written in the file) at
     // once; neither moved the cursor, so B stands where A began.
-    const Pixels b{{100, 49}};
-    EXPECT_EQ(s.litDrawing(), run(100, 50, 3) + b);
+    const PixelSet b{{100, 49}};
+    EXPECT_EQ(s.litDrawing(), run(100, 50, 3) | b);
     EXPECT_EQ(s.cursor(), (Point{108, 50}));
 }
 

@@ -92,12 +92,17 @@ std::string trace(const LayoutCase& c) {
            "," + std::to_string(c.start.y);
 }
 
+// The page lit for colour 0, the cursor at the case's start and the
+// lettering mode entered with its font and colour.
+std::string toLetteringMode(const LayoutCase& c) {
+    return ground(c.colour) + moveTo(c.start.x, c.start.y) + startLettering(c.key, c.colour);
+}
+
 TEST(LetteringScript, EachFontKeyLaysOutItsGlyphs) {
     FontDrive drive({"1", "2", "3", "4", "5", "7"});
     for (const auto& c : layoutCases()) {
         SCOPED_TRACE(trace(c));
-        const std::string toMode = ground(c.colour) + moveTo(c.start.x, c.start.y) +
-                                   startLettering(c.key, c.colour);
+        const std::string toMode = toLetteringMode(c);
         ScriptRun one(afterStartup(toMode + "\"A\""), drive.dir());
         one.run();
         expectPage(one, c.colour == '0', c.afterA);
@@ -118,8 +123,7 @@ TEST(LetteringScript, BackspaceRetracesTheLastGlyph) {
     FontDrive drive({"1", "2", "3", "4", "5", "7"});
     for (const auto& c : layoutCases()) {
         SCOPED_TRACE(trace(c));
-        const std::string toMode = ground(c.colour) + moveTo(c.start.x, c.start.y) +
-                                   startLettering(c.key, c.colour);
+        const std::string toMode = toLetteringMode(c);
         const char groundColour = c.colour == '1' ? '0' : '1';
         ScriptRun run(afterStartup(toMode + "\"AB\" Backspace \"" + groundColour + "\""),
                       drive.dir());
@@ -266,8 +270,7 @@ TEST(LetteringScript, BadFontFilesAreReportedAndTheOldTableServes) {
 
 TEST(LetteringScript, HelpAndCodesWithoutAnEntryLeaveTheModeAsItWas) {
     FontDrive drive({"5"});
-    std::filesystem::copy_file(std::filesystem::path(DOTSMITH_DATA_DIR) / "DSM-9.HLP",
-                               drive.path("DSM-9.HLP"));
+    drive.copyDataFile("DSM-9.HLP");
     const std::string typed = moveTo(100, 50) + startLettering("5", '1') + "\"A\" ";
     ScriptRun before(afterStartup(typed), drive.dir());
     before.run();

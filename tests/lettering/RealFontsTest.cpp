@@ -12,10 +12,7 @@ const std::string kText = "Hello, Qwerty!";
 class FontDrive : public HelpDrive {
 public:
     FontDrive() {
-        for (int key = 1; key <= 8; ++key) {
-            const std::string name = "DSMF-" + std::to_string(key) + ".FNT";
-            std::filesystem::copy_file(std::filesystem::path(DOTSMITH_DATA_DIR) / name, path(name));
-        }
+        for (int key = 1; key <= 8; ++key) copyDataFile("DSMF-" + std::to_string(key) + ".FNT");
     }
 };
 

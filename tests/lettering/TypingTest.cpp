@@ -8,7 +8,7 @@ namespace {
 constexpr Point kOrigin{100, 50};
 
 // "U1" from (x, y) lights (x, y) and (x, y - 1).
-Pixels stroke(Point p) { return {{p.x, p.y}, {p.x, p.y - 1}}; }
+PixelSet stroke(Point p) { return {{p.x, p.y}, {p.x, p.y - 1}}; }
 
 struct LayoutCase {
     const char* fontKey;
@@ -32,20 +32,20 @@ const LayoutCase kLayouts[] = {
     {"3", '0', {{100, 50}}, {{100, 42}}, {100, 34}},
 };
 
-Pixels at(const std::vector<Point>& points) {
-    Pixels all;
-    for (Point p : points) all = all + stroke(p);
+PixelSet at(const std::vector<Point>& points) {
+    PixelSet all;
+    for (Point p : points) all = all | stroke(p);
     return all;
 }
 
 // Colour 1 draws on the black page; colour 0 on a page lit first.
-Pixels drawn(LetteringSession& s, char colour) {
+PixelSet drawn(LetteringSession& s, char colour) {
     return colour == '1' ? s.litDrawing() : s.darkDrawing();
 }
 
 void typeAt(LetteringSession& s, const LayoutCase& c, const std::string& text) {
     s.writeFont(c.fontKey, {{entryOf('A'), {8, "U1"}}});
-    if (c.colour == '0') s.press(key::CtrlF10);
+    if (c.colour == '0') s.press(scan::CtrlF10);
     s.moveBy(kOrigin.x, kOrigin.y).startLettering(c.fontKey, c.colour).type(text);
 }
 
@@ -55,11 +55,9 @@ TEST(Typing, EachFontKeyLaysOutGlyphsByItsRules) {
         LetteringSession s;
         typeAt(s, c, "AA");
         s.run();
-        EXPECT_EQ(drawn(s, c.colour), at(c.firstGlyph) + at(c.secondGlyph));
+        EXPECT_EQ(drawn(s, c.colour), at(c.firstGlyph) | at(c.secondGlyph));
         EXPECT_EQ(s.cursor(), c.cursorAfter);
-        EXPECT_EQ(s.statusRow().substr(65, 13),
-                  "X" + formatField("###", c.cursorAfter.x) + " Y" +
-                      formatField("###", c.cursorAfter.y) + " | 1");
+        EXPECT_EQ(s.statusRow().substr(65, 13), coordinatesText(c.cursorAfter));
     }
 }
 
@@ -107,13 +105,13 @@ TEST(Typing, BackspaceThatWouldLeaveThePageBeepsAndDrawsNothing) {
         SCOPED_TRACE(c.fontKey);
         LetteringSession s;
         s.writeFont(c.fontKey, {{entryOf('A'), {8, "U1"}}});
-        s.press(key::CtrlF10).moveBy(c.typedAt.x, c.typedAt.y).startLettering(c.fontKey, '0');
+        s.press(scan::CtrlF10).moveBy(c.typedAt.x, c.typedAt.y).startLettering(c.fontKey, '0');
         s.type("A").moveBy(c.movedBy.x, c.movedBy.y);
         s.run();
-        const Pixels before = s.darkDrawing();
+        const PixelSet before = s.darkDrawing();
         LetteringSession t;
         t.writeFont(c.fontKey, {{entryOf('A'), {8, "U1"}}});
-        t.press(key::CtrlF10).moveBy(c.typedAt.x, c.typedAt.y).startLettering(c.fontKey, '0');
+        t.press(scan::CtrlF10).moveBy(c.typedAt.x, c.typedAt.y).startLettering(c.fontKey, '0');
         t.type("A").moveBy(c.movedBy.x, c.movedBy.y).key(key::Backspace).key('1');
         t.run();
         EXPECT_EQ(t.darkDrawing(), before);
@@ -162,11 +160,11 @@ TEST(Typing, BackspaceAfterANegativeAdvanceStaysOnThePage) {
 TEST(Typing, BoldGlyphAtTheRightEdge) {
     LetteringSession s;
     s.writeFont("1", {{entryOf('A'), {8, "U1"}}});
-    s.press(key::CtrlF10).moveBy(639, 50).startLettering("1", '0').type("A");
+    s.press(scan::CtrlF10).moveBy(639, 50).startLettering("1", '0').type("A");
     s.run();
     EXPECT_EQ(s.darkDrawing(), stroke({639, 50}));
     EXPECT_EQ(s.cursor(), (Point{0, 50}));
-    EXPECT_FALSE(s.host.sawRowStarting("NOT ENOUGH ROOM"));
+    EXPECT_FALSE(s.host.showed("NOT ENOUGH ROOM"));
 }
 
 TEST(Typing, KeysWithoutAGlyphOnlyBeep) {
@@ -195,7 +193,7 @@ TEST(Typing, CodesAbove126ReachTheLastEntries) {
     s.writeFont("5", {{95, {8, "U1"}}, {100, {8, "R2"}}});
     s.moveBy(100, 50).startLettering("5", '1').key('\x7f').key('\x84');
     s.run();
-    EXPECT_EQ(s.litDrawing(), stroke({100, 50}) + run(108, 50, 3));
+    EXPECT_EQ(s.litDrawing(), stroke({100, 50}) | run(108, 50, 3));
     EXPECT_EQ(s.cursor(), (Point{116, 50}));
 }
 
@@ -203,10 +201,10 @@ TEST(Typing, CodesAbove126ReachTheLastEntries) {
 TEST(Typing, BackspaceAfterAnotherLetterColourErasesBothPasses) {
     LetteringSession s;
     s.writeFont("4", {{entryOf('A'), {8, "U1"}}});
-    s.press(key::CtrlF10).moveBy(100, 50).startLettering("4", '0').type("A");
-    s.press(key::AltL).key('1').key(key::Backspace).key('1');
+    s.press(scan::CtrlF10).moveBy(100, 50).startLettering("4", '0').type("A");
+    s.press(scan::AltL).key('1').key(key::Backspace).key('1');
     s.run();
-    EXPECT_EQ(s.darkDrawing(), Pixels{});
+    EXPECT_EQ(s.darkDrawing(), PixelSet{});
     EXPECT_EQ(s.cursor(), (Point{100, 50}));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/BasicError.h"
+#include "support/ErrorOf.h"
 #include "support/FakeHost.h"
 
 namespace ds {
@@ -145,12 +146,7 @@ TEST_F(ScreenModes, IllegalCallsRaiseErrorFiveAndChangeNothing) {
         else enterTextScreen(mc);
         mc.positionCursor(3, 4, 0);
         DisplayState before = mc.display;
-        try {
-            c.call(mc);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const BasicError& e) {
-            EXPECT_EQ(e.number, kIllegalFunctionCall) << c.what;
-        }
+        EXPECT_EQ(testing::errorOf([&] { c.call(mc); }), kIllegalFunctionCall) << c.what;
         EXPECT_EQ(mc.display.mode, before.mode) << c.what;
         EXPECT_EQ(mc.display.printRow, 3) << c.what;
         EXPECT_EQ(mc.display.printCol, 4) << c.what;

@@ -28,10 +28,10 @@ struct Capture {
         paintTexture(s.canvas(), 0, 0, 639, 191);
         picture = s.canvas();
         s.pattern() = leftovers();
-        s.goTo(anchor).press(key::AltS).goTo(second);
+        s.goTo(anchor).press(scan::AltS).goTo(second);
         s.run();
         const long before = s.beeps();
-        s.press(key::AltF);
+        s.press(scan::AltF);
         s.run();
         beepsOfAltF = s.beeps() - before;
     }
@@ -112,7 +112,7 @@ TEST(PatternCapture, NeverHoldsTheCursorDot) {
         paintTexture(s.canvas(), 0, 0, 60, 40);
         s.canvas().setPixel(c.second.x, c.second.y, c.lit);
         const Canvas picture = s.canvas();
-        s.goTo(c.anchor).press(key::AltS).goTo(c.second).press(key::AltF);
+        s.goTo(c.anchor).press(scan::AltS).goTo(c.second).press(scan::AltF);
         s.run();
         const auto rect = arrayOf(picture, std::min(c.anchor.x, c.second.x), std::min(c.anchor.y, c.second.y),
                                   std::max(c.anchor.x, c.second.x), std::max(c.anchor.y, c.second.y));

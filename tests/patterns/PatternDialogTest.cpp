@@ -11,7 +11,7 @@ const std::string kLegend = statusLegendText();
 
 // A 16 x 16 capture of an irregular picture at (anchor) .. (anchor + 15).
 void capture16(PatternSession& s, Point anchor) {
-    s.goTo(anchor).press(key::AltS).goTo({anchor.x + 15, anchor.y + 15}).press(key::AltF);
+    s.goTo(anchor).press(scan::AltS).goTo({anchor.x + 15, anchor.y + 15}).press(scan::AltF);
 }
 
 int promptsShown(const PatternSession& s, const std::string& prompt) {
@@ -33,7 +33,7 @@ TEST(PatternDialogs, SaveCaptureAnotherLoadGivesTheSameImageBack) {
     PatternSession s;
     paintTexture(s.canvas(), 0, 0, 100, 60);
     capture16(s, {5, 3});
-    s.press(key::CtrlF4).type("X/");
+    s.press(scan::CtrlF4).type("X/");
     s.run();
     const PatternImage saved = s.pattern();
     ASSERT_EQ(saved[0], 16);
@@ -43,10 +43,10 @@ TEST(PatternDialogs, SaveCaptureAnotherLoadGivesTheSameImageBack) {
               (std::vector<std::uint8_t>{0x10, 0x00, 0x10, 0x00}));
     expectBackInTheLoop(s);
 
-    s.goTo({40, 20}).press(key::AltS).goTo({60, 22}).press(key::AltF);  // 21 x 3
+    s.goTo({40, 20}).press(scan::AltS).goTo({60, 22}).press(scan::AltF);  // 21 x 3
     s.run();
     ASSERT_NE(s.pattern(), saved);
-    s.press(key::CtrlF3).type("X/");
+    s.press(scan::CtrlF3).type("X/");
     s.run();
     EXPECT_EQ(s.pattern(), saved);
     expectBackInTheLoop(s);
@@ -56,7 +56,7 @@ TEST(PatternDialogs, SaveCaptureAnotherLoadGivesTheSameImageBack) {
 }
 
 TEST(PatternDialogs, EscapeReadsAndWritesNothing) {
-    for (std::uint8_t dialog : {key::CtrlF3, key::CtrlF4}) {
+    for (std::uint8_t dialog : {scan::CtrlF3, scan::CtrlF4}) {
         PatternSession s;
         s.pattern()[0] = 3;
         s.press(dialog).type("AB\x1b");
@@ -72,7 +72,7 @@ TEST(PatternDialogs, AMissingPatternIsNotFoundAndLeavesNoFile) {
         PatternSession s;
         s.pattern()[5] = 0x4321;
         const PatternImage before = s.pattern();
-        s.press(key::CtrlF3).type(typed);
+        s.press(scan::CtrlF3).type(typed);
         EXPECT_FALSE(s.run());
         EXPECT_TRUE(s.host.showed("PATTERN NOT FOUND!")) << typed;
         EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir())) << typed;
@@ -82,16 +82,16 @@ TEST(PatternDialogs, AMissingPatternIsNotFoundAndLeavesNoFile) {
 }
 
 TEST(PatternDialogs, ATooLongNameAsksAgain) {
-    for (std::uint8_t dialog : {key::CtrlF3, key::CtrlF4}) {
-        const std::string prompt = dialog == key::CtrlF3 ? "LOAD PATTERN " : "SAVE PATTERN ";
+    for (std::uint8_t dialog : {scan::CtrlF3, scan::CtrlF4}) {
+        const std::string prompt = dialog == scan::CtrlF3 ? "LOAD PATTERN " : "SAVE PATTERN ";
         PatternSession s;
         s.drive.write("OK.PTN", std::vector<std::uint8_t>(8000, 0));
         s.pattern()[0] = 9;
         s.press(dialog).type("ABCDEFGHIJK").type("OK/");
         s.run();
         EXPECT_EQ(promptsShown(s, prompt), 2);
-        EXPECT_EQ(s.pattern()[0], dialog == key::CtrlF3 ? 0 : 9);
-        EXPECT_EQ(s.drive.read("OK.PTN")[0], dialog == key::CtrlF3 ? 0 : 9);
+        EXPECT_EQ(s.pattern()[0], dialog == scan::CtrlF3 ? 0 : 9);
+        EXPECT_EQ(s.drive.read("OK.PTN")[0], dialog == scan::CtrlF3 ? 0 : 9);
         expectBackInTheLoop(s);
     }
 }
@@ -100,7 +100,7 @@ TEST(PatternDialogs, ATooLongNameAsksAgain) {
 TEST(PatternDialogs, ASaveUnderANameNoFileCanHaveAsksAgain) {
     for (const char* typed : {"/", "ABCDEFGHI/", "A\tB/"}) {
         PatternSession s;
-        s.press(key::CtrlF4).type(typed).type("\x1b");
+        s.press(scan::CtrlF4).type(typed).type("\x1b");
         EXPECT_FALSE(s.run()) << typed;
         EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 2) << typed;
         EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir())) << typed;
@@ -112,7 +112,7 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
     {   // The save's open: the message, then the name again.
         PatternSession s;
         s.machine.fileSystem.faults().failAt(HostOperation::Create, 1, EROFS);
-        s.press(key::CtrlF4).type("P/").type("P/");
+        s.press(scan::CtrlF4).type("P/").type("P/");
         s.run();
         EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
         EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 2);
@@ -123,7 +123,7 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
         PatternSession s;
         s.drive.write("P.PTN", std::vector<std::uint8_t>(8000, 1));
         s.machine.fileSystem.faults().failAt(HostOperation::Open, 1, ENOMEDIUM);
-        s.press(key::CtrlF3).type("P/").type("P/");
+        s.press(scan::CtrlF3).type("P/").type("P/");
         s.run();
         EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
         EXPECT_EQ(promptsShown(s, "LOAD PATTERN "), 2);
@@ -134,7 +134,7 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
         PatternSession s;
         s.drive.write("P.PTN", std::vector<std::uint8_t>(8000, 1));
         s.machine.fileSystem.faults().failAt(HostOperation::Create, 1, ENOMEDIUM);
-        s.press(key::CtrlF3).type("P/");
+        s.press(scan::CtrlF3).type("P/");
         EXPECT_FALSE(s.run());
         EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
         EXPECT_EQ(promptsShown(s, "LOAD PATTERN "), 1);
@@ -149,7 +149,7 @@ TEST(PatternDialogs, AFailedRecordReadGoesOnWithTheNextRecord) {
     for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i / 2 + 1);
     s.drive.write("R.PTN", file);
     s.machine.fileSystem.faults().failAt(HostOperation::Read, 3000, ENOMEDIUM);
-    s.press(key::CtrlF3).type("R/");
+    s.press(scan::CtrlF3).type("R/");
     s.run();
     EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
     for (int i = 0; i < kPatternWords; ++i) {

@@ -5,7 +5,7 @@
 #include "patterns/PatternFile.h"
 #include "program/ErrorTrap.h"
 #include "support/PatternSession.h"
-#include "support/ReadOnlyFile.h"
+#include "support/WriteProtection.h"
 
 namespace ds::testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/BasicError.h"
 #include "patterns/PatternStamp.h"
+#include "support/ErrorOf.h"
 #include "support/PatternSession.h"
 
 namespace ds::testing {
@@ -40,7 +41,7 @@ Canvas stamped(Canvas c, const PatternImage& p, Point at, std::uint8_t keyCode) 
         for (int i = 0; i < p[0]; ++i) {
             const bool s = c.pixel(at.x + i, at.y + j), b = patternBit(p, i, j);
             c.setPixel(at.x + i, at.y + j,
-                       keyCode == key::AltP ? s != b : keyCode == key::AltI ? s && b : s || b);
+                       keyCode == scan::AltP ? s != b : keyCode == scan::AltI ? s && b : s || b);
         }
     return c;
 }
@@ -63,7 +64,7 @@ struct Stamp {
     }
 };
 
-constexpr std::uint8_t kStampKeys[] = {key::AltP, key::AltI, key::AltO};
+constexpr std::uint8_t kStampKeys[] = {scan::AltP, scan::AltI, scan::AltO};
 
 TEST(PatternStamp, FitsUpToTheLastColumnAndTheLastPageRow) {
     struct Case {
@@ -111,7 +112,7 @@ TEST(PatternStamp, ExclusiveOrTwiceRestoresThePage) {
     s.run();
     s.pattern() = patternOf(20, 10, true);
     const Canvas shown = s.canvas();
-    s.press(key::AltP).press(key::AltP);
+    s.press(scan::AltP).press(scan::AltP);
     s.run();
     EXPECT_EQ(rowsOf(s.canvas()), rowsOf(shown));
 }
@@ -120,13 +121,13 @@ TEST(PatternStamp, OverBlackOrCopiesTheLitPixelsAndAndChangesNothing) {
     for (bool topLeftLit : {false, true}) {
         const PatternImage p = patternOf(20, 10, topLeftLit);
         const Point at{100, 60};
-        Stamp orStamp(p, at, key::AltO, false);
+        Stamp orStamp(p, at, scan::AltO, false);
         Canvas expected;
         for (int j = 0; j < 10; ++j)
             for (int i = 0; i < 20; ++i) expected.setPixel(at.x + i, at.y + j, patternBit(p, i, j));
         EXPECT_EQ(rowsOf(orStamp.s.drawing()), rowsOf(expected)) << topLeftLit;
 
-        Stamp andStamp(p, at, key::AltI, false);
+        Stamp andStamp(p, at, scan::AltI, false);
         EXPECT_EQ(rowsOf(andStamp.s.drawing()), rowsOf(Canvas{})) << topLeftLit;
     }
 }
@@ -174,12 +175,8 @@ TEST(PatternStamp, RefusesHeadersNoStampCanDraw) {
             stampPattern(d, c.at, p, StampAction::Or);
             EXPECT_NE(d.canvas.bytes, blank.bytes);
         } else {
-            try {
-                stampPattern(d, c.at, p, StampAction::Or);
-                ADD_FAILURE() << "stamped " << c.width << "x" << c.height;
-            } catch (const BasicError& e) {
-                EXPECT_EQ(e.number, kIllegalFunctionCall);
-            }
+            EXPECT_EQ(errorOf([&] { stampPattern(d, c.at, p, StampAction::Or); }), kIllegalFunctionCall)
+                << "stamped " << c.width << "x" << c.height;
             EXPECT_EQ(d.canvas.bytes, blank.bytes);
         }
         EXPECT_EQ(d.lastPoint, c.at);

@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include "disk/PictureImage.h"
-#include "support/ReadOnlyFile.h"
+#include "support/PictureFileImage.h"
 #include "support/RunScript.h"
+#include "support/WriteProtection.h"
 
 namespace ds::testing {
 namespace {
@@ -106,9 +107,7 @@ TEST(SaveAndLoad, RestoreTheGraphicsMemoryByteForByte) {
     ASSERT_EQ(saved.size(), kPictureFileBytes);
     // The loaded page is the file's image, plus the dot, the legend and the
     // coordinates of (0, 0) written on it afterwards.
-    Canvas expected;
-    std::copy(saved.begin() + kImageHeaderBytes, saved.begin() + kImageHeaderBytes + kCanvasBytes,
-              expected.bytes.begin());
+    const Canvas expected = imageInFile(saved);
     ASSERT_TRUE(expected.pixel(10, 5)) << "the file holds the line";
     const Canvas now = r.drawing();
     for (int y = 0; y < 192; ++y)
@@ -230,21 +229,16 @@ TEST(SavePicture, AReadOnlyDirectoryOfTheMachineGivesWriteProtected) {
     HelpDrive drive;
     std::vector<PauseShot> pauses;
     {
-        ReadOnlyFile lock(drive.dir());
-        // Without the attribute the mode alone protects it; keep it searchable
-        // so that the help pages can still be read.
-        if (::geteuid() != 0) ::chmod(drive.dir().c_str(), 0555);
-        if (canCreateIn(drive.dir())) {
-            ::chmod(drive.dir().c_str(), 0755);
-            GTEST_SKIP() << "this process may still create files in a directory of mode 0444 "
-                            "with the immutable attribute, so the machine cannot refuse the save";
-        }
+        // Still searchable, so that the help pages can be read.
+        WriteProtectedDirectory lock(drive.dir());
+        if (canCreateIn(drive.dir()))
+            GTEST_SKIP() << "this process may still create files in a directory of mode 0555 "
+                            "or with the immutable attribute, so the machine cannot refuse the save";
         ScriptRun r(afterStartup(std::string(kDrawLine) + "F2 \"N\""), drive.dir());
         EXPECT_FALSE(r.run());
         pauses = r.pauses();
         expectEditing(r);
     }
-    ::chmod(drive.dir().c_str(), 0755);
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].row(kStatusRow), "DISK WRITE PROTECTED!!");
     EXPECT_FALSE(drive.exists("DEFAULT.PIC"));

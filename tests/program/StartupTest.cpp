@@ -60,13 +60,13 @@ TEST(AdapterCheck, AMonochromeDisplayIsRefusedAfterTheTitle) {
 }
 
 TEST(AdapterCheck, TheReplaysMonochromeOptionReachesTheCheck) {
-    testing_replay::ReplayDir dir;
+    ReplayDir dir;
     dir.write("keys.txt", "Space\n");
     std::string err;
     ASSERT_EQ(dir.run("--keys keys.txt --monochrome --text t.txt", &err), 0) << err;
-    EXPECT_NE(dir.read("t.txt").find("This Program Requires the COLOR GRAPHICS CARD!"), std::string::npos);
+    EXPECT_NE(dir.text("t.txt").find("This Program Requires the COLOR GRAPHICS CARD!"), std::string::npos);
     ASSERT_EQ(dir.run("--keys keys.txt --text t.txt", &err), 0) << err;
-    EXPECT_NE(dir.read("t.txt").find("FILE NAME TO LOAD/SAVE DRAWING."), std::string::npos);
+    EXPECT_NE(dir.text("t.txt").find("FILE NAME TO LOAD/SAVE DRAWING."), std::string::npos);
 }
 
 // Runs the dialog with the given answers and stops at the next wait.

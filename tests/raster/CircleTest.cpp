@@ -1,13 +1,17 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 
 #include "raster/Raster.h"
+#include "support/ErrorOf.h"
 #include "support/RasterTestSupport.h"
 
 namespace ds {
 namespace {
 
 using testing::errorOf;
+using testing::circlePixels;
 using testing::graphicsPage;
 using testing::litPixels;
 using testing::PixelSet;
@@ -17,12 +21,6 @@ PixelSet around(int cx, int cy, const PixelSet& offsets) {
     PixelSet s;
     for (auto [dx, dy] : offsets) s.insert({cx + dx, cy + dy});
     return s;
-}
-
-PixelSet circle(int cx, int cy, int r, Angle start = {}, Angle stop = {}, Angle aspect = {}) {
-    auto d = graphicsPage();
-    drawCircle(d, cx, cy, r, 1, start, stop, aspect);
-    return litPixels(d.canvas);
 }
 
 PixelSet where(const PixelSet& s, auto keep) {
@@ -66,7 +64,7 @@ TEST(Circle, SmallFiguresFollowTheDoubledGridSteps) {
                                 {-1, -3}, {-3, -1}, {-2, -2}}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(circle(10, 10, c.r, c.start, c.stop, c.aspect), around(10, 10, c.offsets))
+        EXPECT_EQ(circlePixels(10, 10, c.r, c.start, c.stop, c.aspect), around(10, 10, c.offsets))
             << "r " << c.r << " start " << c.start.value_or(99) << " stop " << c.stop.value_or(99)
             << " aspect " << c.aspect.value_or(99);
     }
@@ -100,35 +98,35 @@ TEST(Circle, RadiusOneHundredAtEachAspect) {
 }
 
 TEST(Circle, HalvesInBothOrdersSplitTheFullCircleAtTheCentreColumn) {
-    const auto full = circle(320, 100, 100, {}, {}, 1.0);
+    const auto full = circlePixels(320, 100, 100, {}, {}, 1.0);
     const auto north = PixelSet{{320, 0}};
     auto left = where(full, [](int x, int) { return x < 320; });
     left.merge(PixelSet(north));
     auto right = where(full, [](int x, int) { return x > 320; });
     right.merge(PixelSet(north));
-    EXPECT_EQ(circle(320, 100, 100, 1.57, 4.71, 1.0), left);
-    EXPECT_EQ(circle(320, 100, 100, 4.71, 1.57, 1.0), right);
+    EXPECT_EQ(circlePixels(320, 100, 100, 1.57, 4.71, 1.0), left);
+    EXPECT_EQ(circlePixels(320, 100, 100, 4.71, 1.57, 1.0), right);
 }
 
 TEST(Circle, ARadiusLineGoesToEachMarkedEndThatIsOnThePage) {
-    auto withEast = circle(320, 100, 100, {}, {}, 1.0);
+    auto withEast = circlePixels(320, 100, 100, {}, {}, 1.0);
     for (int x = 320; x <= 420; ++x) withEast.insert({x, 100});
-    EXPECT_EQ(circle(320, 100, 100, -0.0001, 6.28, 1.0), withEast);
+    EXPECT_EQ(circlePixels(320, 100, 100, -0.0001, 6.28, 1.0), withEast);
 
     // The west end is off the page: no line is drawn to the clamped point,
     // and the arc from west through south to east is clipped pixel by pixel.
-    EXPECT_EQ(circle(1, 10, 3, -3.14, {}, 1.0),
+    EXPECT_EQ(circlePixels(1, 10, 3, -3.14, {}, 1.0),
               (PixelSet{{1, 13}, {4, 10}, {2, 13}, {0, 13}, {4, 11}, {3, 12}}));
 }
 
 TEST(Circle, AspectsThatScaleNothingOrFlattenEverything) {
-    const auto round = circle(100, 100, 30, {}, {}, 1.0);
+    const auto round = circlePixels(100, 100, 30, {}, {}, 1.0);
     for (double a : {-0.5, -2.0, 0.999, 1.0})
-        EXPECT_EQ(circle(100, 100, 30, {}, {}, a), round) << a;
+        EXPECT_EQ(circlePixels(100, 100, 30, {}, {}, a), round) << a;
     PixelSet diameter;
     for (int x = 70; x <= 130; ++x) diameter.insert({x, 100});
     for (double a : {0.001, -0.001})
-        EXPECT_EQ(circle(100, 100, 30, {}, {}, a), diameter) << a;
+        EXPECT_EQ(circlePixels(100, 100, 30, {}, {}, a), diameter) << a;
 }
 
 TEST(Circle, AnglesBeyondAFullTurnAreRefused) {

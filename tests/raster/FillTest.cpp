@@ -1,6 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "raster/Raster.h"
+#include "support/ErrorOf.h"
 #include "support/RasterTestSupport.h"
 
 namespace ds {

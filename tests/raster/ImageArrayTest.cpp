@@ -1,9 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "raster/ImageArray.h"
 #include "raster/Raster.h"
+#include "support/ErrorOf.h"
 #include "support/RasterTestSupport.h"
 
 namespace ds {

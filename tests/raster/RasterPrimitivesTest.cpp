@@ -1,8 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "raster/Raster.h"
+#include "support/ErrorOf.h"
 #include "support/RasterTestSupport.h"
 
 namespace ds {

@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -25,19 +23,16 @@
 #include "soak/KeyScriptText.h"
 #include "soak/SoakHost.h"
 #include "soak/SoakKeys.h"
+#include "support/FileBytes.h"
 
 namespace ds::soak {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readFile;
 
 // Stops the run from inside the program: the host has no keys left.
 struct StopRun {};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool inStatusRow(std::size_t offset) {
     const std::size_t inBank = offset % kBankSize;

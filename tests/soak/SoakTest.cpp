@@ -37,7 +37,8 @@ TEST_P(Soak, EveryKeyKeepsTheProgramSoundAndEverySaveLoadsBack) {
 }
 
 // Eight seeds of 25,000 keys: 200,000 keys in the test suite.
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1, 1 + static_cast<int>(envNumber("DOTSMITH_SOAK_SEEDS", 8))));
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1, 1 + static_cast<int>(envNumber("DOTSMITH_SOAK_SEEDS", 8))),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace ds::soak

@@ -19,11 +19,6 @@ inline std::filesystem::path convertFixture(const std::string& name) {
     return std::filesystem::path(DOTSMITH_FIXTURES_DIR) / "convert" / name;
 }
 
-inline Bytes readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct ConvertRun {
     int status = -1;
     std::string out, err;

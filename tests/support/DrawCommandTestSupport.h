@@ -6,8 +6,9 @@
 
 #include "raster/DisplayState.h"
 #include "raster/Raster.h"
+#include "support/RasterTestSupport.h"
 
-namespace ds::test {
+namespace ds::testing {
 
 // A line as the interpreter should have drawn it, in DrawLine's own stepping.
 struct Segment {
@@ -15,17 +16,9 @@ struct Segment {
     int colour = 1;
 };
 
-inline DisplayState graphicsPageWithPen(Point pen) {
-    DisplayState d;
-    d.mode = ScreenMode::Graphics;
-    d.lastPoint = pen;
-    return d;
-}
-
 // The page that drawing exactly these segments, in order, onto `base` gives.
 inline Canvas expectedCanvas(const std::vector<Segment>& segments, const Canvas& base = {}) {
-    DisplayState d;
-    d.mode = ScreenMode::Graphics;
+    DisplayState d = graphicsPage();
     d.canvas = base;
     for (const Segment& s : segments) drawLine(d, s.x1, s.y1, s.x2, s.y2, s.colour);
     return d.canvas;
@@ -43,4 +36,4 @@ inline std::string canvasDifference(const Canvas& actual, const Canvas& expected
     return out.empty() ? "same" : out;
 }
 
-}  // namespace ds::test
+}  // namespace ds::testing

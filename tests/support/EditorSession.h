@@ -1,9 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "editor/Editor.h"
 #include "editor/StatusRow.h"
@@ -12,10 +10,10 @@
 #include "support/FakeHost.h"
 #include "support/FileTestDrive.h"
 #include "support/GraphicsRows.h"
+#include "support/KeyChars.h"
+#include "support/PixelSet.h"
 
 namespace ds::testing {
-
-using Pixels = std::set<std::pair<int, int>>;
 
 // A temporary drive, as a base listed before the session so that it is made
 // first and removed last.
@@ -88,15 +86,15 @@ struct EditorSession {
         return c;
     }
     // Lit pixels of the drawing in rows 0-191.
-    Pixels litDrawing() const { return drawingPixels(true); }
+    PixelSet litDrawing() const { return drawingPixels(true); }
     // Dark pixels of the drawing in rows 0-191, for a page lit first.
-    Pixels darkDrawing() const { return drawingPixels(false); }
+    PixelSet darkDrawing() const { return drawingPixels(false); }
 
 private:
     Session& self() { return static_cast<Session&>(*this); }
-    Pixels drawingPixels(bool lit) const {
+    PixelSet drawingPixels(bool lit) const {
         const Canvas c = drawing();
-        Pixels found;
+        PixelSet found;
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < kPageWidth; ++x)
                 if (c.pixel(x, y) == lit) found.insert({x, y});

@@ -7,15 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "support/FileBytes.h"
+
 
 namespace ds::testing {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // A fresh temporary directory to serve as the drive, removed afterwards.
 class TempDrive {
@@ -42,9 +41,11 @@ public:
     void write(const std::string& name, const Bytes& bytes) const {
         write(name, std::string(bytes.begin(), bytes.end()));
     }
-    Bytes read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Bytes read(const std::string& name) const { return readBytes(path(name)); }
+    std::string text(const std::string& name) const { return readFile(path(name)); }
+    // Puts a copy of a shipped data file (a help page, a font) on the drive.
+    void copyDataFile(const std::string& name) const {
+        std::filesystem::copy_file(std::filesystem::path(DOTSMITH_DATA_DIR) / name, path(name));
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
     // Every entry of the drive directory, sorted.
@@ -65,17 +66,6 @@ inline int openDescriptorCount() {
     int n = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
     return n;
-}
-
-// The error number a call raises, or 0 when it raises none.
-template <typename F>
-int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.number;
-    }
-    return 0;
 }
 
 }  // namespace ds::testing

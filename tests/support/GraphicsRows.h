@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "editor/StatusRow.h"
@@ -19,5 +20,13 @@ inline std::string graphicsRowOf(const DisplayState& d, int row) {
 }
 
 inline std::string statusRowOf(const DisplayState& d) { return graphicsRowOf(d, kStatusRow); }
+
+// What ShowCoordinates prints at the right of the StatusRow.
+inline std::string coordinatesText(int x, int y, int step = 1) {
+    char text[16];
+    std::snprintf(text, sizeof text, "X%3d Y%3d |%2d", x, y, step);
+    return text;
+}
+inline std::string coordinatesText(Point at, int step = 1) { return coordinatesText(at.x, at.y, step); }
 
 }  // namespace ds::testing

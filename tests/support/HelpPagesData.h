@@ -1,18 +1,18 @@
 #pragma once
 
-// The bytes of a shipped data file, for the help-page and font tests.
-
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
-namespace ds::test {
+#include "support/FileBytes.h"
 
+namespace ds::testing {
+
+// The bytes of a shipped data file, for the help-page and font tests; a
+// missing one is a fault of the setup, not an empty file.
 inline std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("cannot open " + path);
+    return readFile(path);
 }
 
-}  // namespace ds::test
+}  // namespace ds::testing

@@ -2,56 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "support/EditorSession.h"
+#include "support/RowRecordingHost.h"
 
 namespace ds {
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 }  // namespace ds
 
 namespace ds::testing {
-
-namespace key {
-inline constexpr std::uint8_t AltT = 0x14, AltF = 0x21, AltL = 0x26, AltH = 0x23, CtrlF10 = 0x67;
-inline constexpr char Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
-}  // namespace key
-
-// A host that also keeps every StatusRow text it was showing whenever the
-// program waited (for a key, a tone or a pause), so messages that are gone
-// by the end of a run can still be checked.
-class WatchingHost : public FakeHost {
-public:
-    const DisplayState* display = nullptr;
-    std::vector<std::string> rowsSeen;
-
-    KeyEvent waitKey() override {
-        look();
-        return FakeHost::waitKey();
-    }
-    void sleepUntilMs(double t) override {
-        look();
-        FakeHost::sleepUntilMs(t);
-    }
-    std::string statusRow() const { return statusRowOf(*display); }
-    bool sawRowStarting(const std::string& text) const {
-        return std::any_of(rowsSeen.begin(), rowsSeen.end(),
-                           [&](const std::string& r) { return r.rfind(text, 0) == 0; });
-    }
-
-private:
-    void look() {
-        if (display && (rowsSeen.empty() || rowsSeen.back() != statusRow()))
-            rowsSeen.push_back(statusRow());
-    }
-};
 
 // One font entry of a fixture: advance and drawing commands.
 struct Glyph {
@@ -74,23 +35,18 @@ inline std::string fontFileText(const std::map<int, Glyph>& glyphs, int items = 
     return text;
 }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 inline int entryOf(char c) { return static_cast<unsigned char>(c) - 32; }
 
-// The editor on a watching host with a temporary drive.
-struct LetteringSession : WithDrive, EditorSession<LetteringSession, WatchingHost> {
-    LetteringSession() : EditorSession(&drive.dir()) { host.display = &machine.display; }
+// The editor on a row-recording host with a temporary drive.
+struct LetteringSession : WithDrive, EditorSession<LetteringSession, RowRecordingHost> {
+    LetteringSession() : EditorSession(&drive.dir()) {}
 
     void writeFont(const std::string& key, const std::map<int, Glyph>& glyphs, int items = 202) {
         drive.write("DSMF-" + key + ".FNT", fontFileText(glyphs, items));
     }
     // Alt-T, the font key, Enter and the letter colour.
     LetteringSession& startLettering(const std::string& fontKey, char colour) {
-        press(key::AltT).type(fontKey).key(key::Enter).key(colour);
+        press(scan::AltT).type(fontKey).key(key::Enter).key(colour);
         return *this;
     }
 
@@ -98,15 +54,6 @@ struct LetteringSession : WithDrive, EditorSession<LetteringSession, WatchingHos
 };
 
 // A horizontal run of pixels from (x, y), `length` long.
-inline Pixels run(int x, int y, int length) {
-    Pixels p;
-    for (int i = 0; i < length; ++i) p.insert({x + i, y});
-    return p;
-}
-
-inline Pixels operator+(Pixels a, const Pixels& b) {
-    a.insert(b.begin(), b.end());
-    return a;
-}
+inline PixelSet run(int x, int y, int length) { return rectangle(x, y, x + length - 1, y); }
 
 }  // namespace ds::testing

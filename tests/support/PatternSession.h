@@ -7,43 +7,13 @@
 #include <vector>
 
 #include "support/EditorSession.h"
+#include "support/RowRecordingHost.h"
 
 namespace ds::testing {
 
-namespace key {
-inline constexpr std::uint8_t AltS = 0x1F, AltF = 0x21, AltP = 0x19, AltI = 0x17, AltO = 0x18;
-inline constexpr std::uint8_t CtrlF3 = 0x60, CtrlF4 = 0x61;
-}  // namespace key
-
-// The coordinates display for a cursor at `at` and step size 1.
-inline std::string coordinatesText(Point at) {
-    auto field = [](int v) {
-        const std::string digits = std::to_string(v);
-        return std::string(3 - digits.size(), ' ') + digits;
-    };
-    return "X" + field(at.x) + " Y" + field(at.y) + " | 1";
-}
-
-// A fake host that keeps the StatusRow of every frame presented, so that a
-// message shown during a pause can be seen after the tool has cleared it.
-class RecordingHost : public FakeHost {
-public:
-    std::vector<std::string> rows;
-    void present(const DisplayState& d) override {
-        FakeHost::present(d);
-        rows.push_back(statusRowOf(d));
-    }
-    // True when some frame showed `text` from column 1.
-    bool showed(const std::string& text) const {
-        for (const auto& r : rows)
-            if (r.compare(0, text.size(), text) == 0) return true;
-        return false;
-    }
-};
-
 // The editor on a recording host with a temporary drive. Moves queued by
 // goTo() are counted from where the queued keys leave the cursor.
-struct PatternSession : WithDrive, EditorSession<PatternSession, RecordingHost> {
+struct PatternSession : WithDrive, EditorSession<PatternSession, RowRecordingHost> {
     PatternSession() : EditorSession(&drive.dir()) {}
 
     // Queues one-pixel moves from where the queued keys leave the cursor to

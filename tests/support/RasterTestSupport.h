@@ -1,19 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <functional>
-#include <set>
-#include <utility>
-#include <vector>
+#include <optional>
 
-#include "base/BasicError.h"
 #include "raster/DisplayState.h"
+#include "raster/Raster.h"
+#include "support/PixelSet.h"
 
 namespace ds::testing {
-
-using PixelSet = std::set<std::pair<int, int>>;
 
 inline DisplayState graphicsPage() {
     DisplayState d;
@@ -21,12 +15,19 @@ inline DisplayState graphicsPage() {
     return d;
 }
 
-inline PixelSet litPixels(const Canvas& c) {
-    PixelSet s;
-    for (int y = 0; y < kPageHeight; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            if (c.pixel(x, y)) s.insert({x, y});
-    return s;
+// A blank graphics page with the pen (the last point) at `pen`.
+inline DisplayState graphicsPage(Point pen) {
+    DisplayState d = graphicsPage();
+    d.lastPoint = pen;
+    return d;
+}
+
+// What the circle primitive lights on a blank page with these arguments.
+inline PixelSet circlePixels(int cx, int cy, int r, std::optional<double> start = {},
+                             std::optional<double> stop = {}, std::optional<double> aspect = {}) {
+    DisplayState d = graphicsPage();
+    drawCircle(d, cx, cy, r, 1, start, stop, aspect);
+    return litPixels(d.canvas);
 }
 
 // A deterministic scramble of every byte, hidden ones included.
@@ -35,15 +36,6 @@ inline void scramble(Canvas& c, std::uint32_t seed = 12345) {
         seed = seed * 1103515245u + 12345u;
         b = static_cast<std::uint8_t>(seed >> 16);
     }
-}
-
-inline int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.number;
-    }
-    return 0;
 }
 
 }  // namespace ds::testing

@@ -24,10 +24,7 @@ namespace ds::testing {
 class HelpDrive : public TempDrive {
 public:
     HelpDrive() {
-        for (int page = 1; page <= 10; ++page) {
-            const std::string name = "DSM-" + std::to_string(page) + ".HLP";
-            std::filesystem::copy_file(std::filesystem::path(DOTSMITH_DATA_DIR) / name, path(name));
-        }
+        for (int page = 1; page <= 10; ++page) copyDataFile("DSM-" + std::to_string(page) + ".HLP");
     }
 };
 

@@ -5,19 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 
 #include "host/Cp437.h"
 #include "host/headless/TextDump.h"
+#include "support/GraphicsRows.h"
+#include "support/PixelSet.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {
-
-using PixelSet = std::set<std::pair<int, int>>;
 
 // The StatusLegend; its bar is the character with code 22.
 inline const std::string kLegendText = "0  =  BLACK    1  =  \x16";
@@ -46,36 +43,10 @@ inline std::string dumpRow(const std::string& left, const std::string& right = "
     return utf8;
 }
 
-// What ShowCoordinates prints.
-inline std::string coordinatesText(int x, int y, int step = 1) {
-    char text[16];
-    std::snprintf(text, sizeof text, "X%3d Y%3d |%2d", x, y, step);
-    return text;
-}
-
 // The legend on the left and the coordinates on the right: the main loop's
 // row after most tools.
 inline std::string legendRow(int x, int y, int step = 1) {
     return dumpRow(kLegendText, coordinatesText(x, y, step));
-}
-
-inline PixelSet rectangle(int x0, int y0, int x1, int y1) {
-    PixelSet p;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) p.insert({x, y});
-    return p;
-}
-
-inline PixelSet outlineOf(int x0, int y0, int x1, int y1) {
-    PixelSet p;
-    for (int x = x0; x <= x1; ++x) p.insert({x, y0}), p.insert({x, y1});
-    for (int y = y0; y <= y1; ++y) p.insert({x0, y}), p.insert({x1, y});
-    return p;
-}
-
-inline PixelSet operator|(PixelSet a, const PixelSet& b) {
-    a.insert(b.begin(), b.end());
-    return a;
 }
 
 // Rows 0-191 of the Canvas: the ground (blank, or lit throughout), every

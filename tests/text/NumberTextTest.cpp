@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/BasicError.h"
+#include "support/ErrorOf.h"
 #include "text/NumberText.h"
 
 namespace ds {
@@ -39,12 +40,7 @@ TEST(NumberText, TextToNumberOverflowIsErrorSix) {
     for (const char* text : {"1E39", "1.8E38", "-1E39", "1E99999", "1D40",
                              "1000000000000000000000000000000000000000000000",
                              "&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}) {
-        try {
-            textToNumber(text);
-            ADD_FAILURE() << text << ": no error";
-        } catch (const BasicError& e) {
-            EXPECT_EQ(e.number, kOverflow) << text;
-        }
+        EXPECT_EQ(testing::errorOf([&] { textToNumber(text); }), kOverflow) << text;
     }
     EXPECT_DOUBLE_EQ(textToNumber("1.7E38"), 1.7e38);
 }
@@ -56,12 +52,7 @@ TEST(NumberText, NearestIntegerRoundsHalvesAwayFromZero) {
         EXPECT_EQ(nearestInteger(c.value), c.result) << c.value;
     }
     for (double bad : {32767.5, -32768.5, 1e10, -1e10, std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            nearestInteger(bad);
-            ADD_FAILURE() << bad << ": no error";
-        } catch (const BasicError& e) {
-            EXPECT_EQ(e.number, kOverflow) << bad;
-        }
+        EXPECT_EQ(testing::errorOf([&] { nearestInteger(bad); }), kOverflow) << bad;
     }
 }
 
