@@ -99,16 +99,22 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
 
     const long kills = envNumber("DOTSMITH_DRILL_KILLS", 200);
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<long> delay(0, whole);
     long killedRunning = 0, oldFound = 0, newFound = 0, torn = 0, leftovers = 0;
-    for (long k = 0; k < kills; ++k) {
+    // A busy machine starts the program late and runs it fast between
+    // delays: a kill that finds it ended narrows the window, and the drill
+    // goes on (up to four times as long) until enough kills landed mid-run.
+    long window = whole, tries = 0;
+    for (long k = 0; k < kills || (killedRunning <= kills / 4 && k < 4 * kills); ++k) {
+        ++tries;
         drive.write("KILL.PIC", oldFile);
         const pid_t pid = startReplay(drive, scripts.path("kill.keys").string());
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         if (WIFSIGNALED(status)) ++killedRunning;
+        else window = std::max(window * 3 / 4, 1000L);
 
         const std::string now = asText(drive.read("KILL.PIC"));
         if (!allowed.count(now)) {
@@ -125,7 +131,7 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
     }
     std::printf("kill drill: %ld kills (%ld while the program ran; a whole run takes %ld us), picture "
                 "afterwards: %ld old, %ld new complete, %ld torn; %ld scratch files of killed saves left\n",
-                kills, killedRunning, whole, oldFound, newFound, torn, leftovers);
+                tries, killedRunning, whole, oldFound, newFound, torn, leftovers);
     EXPECT_EQ(torn, 0);
     // Most kills land while the program runs; how many depends on the load.
     EXPECT_GT(killedRunning, kills / 4);
