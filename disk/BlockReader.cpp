@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/BasicError.h"
+
 namespace ds {
 
 bool BlockReader::fill() {
     if (position_ < window_.size()) return true;
     if (exhausted_) return false;
+    if (overLimit_) throw BasicError(kInputPastEnd);
     std::uint8_t block[kBlockSize];
     // A failed read changes nothing, so it can be asked again.
     std::size_t got = source_.read(block, kBlockSize);
@@ -15,6 +18,11 @@ bool BlockReader::fill() {
         exhausted_ = true;
         return false;
     }
+    if (got > limit_ - taken_) {
+        overLimit_ = true;
+        throw BasicError(kInputPastEnd);
+    }
+    taken_ += got;
     if (!keeping_) {
         window_.clear();
         position_ = 0;

@@ -17,12 +17,16 @@ public:
 // Reads a source in 128-byte blocks, as the disk delivers them, and hands
 // the bytes out one at a time. From a mark on it keeps what it handed out,
 // so that a reader whose source failed half way can start again there.
+// A source longer than `limit` bytes is refused, with error 62, when the
+// reader needs the byte past it, so what is kept never grows beyond it.
 class BlockReader {
 public:
     static constexpr std::size_t kBlockSize = 128;
     static constexpr int kEnd = -1;
+    static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
 
-    explicit BlockReader(ByteSource& source) : source_(source) {}
+    explicit BlockReader(ByteSource& source, std::size_t limit = kNoLimit)
+        : source_(source), limit_(limit) {}
 
     // The next byte, or kEnd when none is left.
     int peek();
@@ -39,6 +43,9 @@ private:
     bool fill();
 
     ByteSource& source_;
+    std::size_t limit_;
+    std::size_t taken_ = 0;  // bytes the source has delivered
+    bool overLimit_ = false;
     // The bytes from the mark (or the current block) on; position_ is the
     // next one to hand out.
     std::vector<std::uint8_t> window_;

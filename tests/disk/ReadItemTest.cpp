@@ -102,6 +102,35 @@ TEST(ReadItem, NumberAndStringItemsInTurn) {
     }
 }
 
+// A file that needs more than the bound to give its items is damaged: error
+// 62 for the item that reaches past it, and for every read after.
+TEST(ReadItem, AFileNeedingMoreThanTheBoundIsError62) {
+    const std::string nuls(kMaxTextFileBytes - 4, '\0');
+    struct Case {
+        std::string name, text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"ends at the bound", "AB\r\n" + nuls, true},
+        {"one byte past it", "AB\r\n" + nuls + "C", false},
+        {"an item that reaches past it", "AB\r\n" + nuls + "CDEF", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemorySource source(c.text.data(), c.text.size());
+        ItemReader reader(source);
+        EXPECT_EQ(reader.readString(), "AB");
+        if (c.fits) {
+            EXPECT_EQ(reader.readString(), "");
+            EXPECT_TRUE(reader.atEnd());
+            continue;
+        }
+        EXPECT_EQ(errorOf([&] { reader.readString(); }), kInputPastEnd);
+        EXPECT_EQ(errorOf([&] { reader.atEnd(); }), kInputPastEnd);
+        EXPECT_EQ(errorOf([&] { reader.readInteger(); }), kInputPastEnd);
+    }
+}
+
 TEST(ReadItem, NumberItemsOutOfRangeAreError6) {
     for (std::string text : {"32768,", "-32769,", "1E9 "}) {
         MemorySource source(text.data(), text.size());

@@ -3,10 +3,13 @@
 // text dump after each script.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "disk/ItemReader.h"
 #include "support/LetteringSession.h"
 #include "support/ScriptCheck.h"
 
@@ -265,6 +268,38 @@ TEST(LetteringScript, BadFontFilesAreReportedAndTheOldTableServes) {
         EXPECT_EQ(run.state().cursor, c.cursor);
         // The status shows the key that was tried.
         EXPECT_EQ(statusLine(run), letteringRow("8", '1', c.cursor));
+    }
+}
+
+// A font file far longer than any font is damaged: "ERROR IN FONT FILE !"
+// once the reading passes the bound, whatever lies beyond it (even a whole
+// font), and not one block past the bound is read.
+TEST(LetteringScript, AFontLongerThanAnyFontIsDamagedAndNotReadWhole) {
+    constexpr long kBoundBlocks = static_cast<long>(kMaxTextFileBytes / 128);
+    struct Case {
+        const char* name;
+        std::uintmax_t nulBytes;  // before a whole fixture font
+    } cases[] = {
+        {"a font behind 2 MB of NUL bytes", 2u << 20},
+        {"1 GB of NUL bytes, then a font", 1u << 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDrive drive;  // no help pages: start-up reads no block
+        {
+            std::ofstream out(drive.path("DSMF-8.FNT"), std::ios::binary);
+            out.seekp(static_cast<std::streamoff>(c.nulBytes));  // a hole reads as NUL bytes
+            out << fontFileText(kStrokes);
+        }
+        ScriptRun run(afterStartup(moveTo(100, 50) + "Alt-T \"8\" Enter Enter \"A\""), drive.dir());
+        run.files().faults().failAt(HostOperation::Read, kBoundBlocks + 2, ENOMEDIUM);
+        EXPECT_FALSE(run.run());
+        EXPECT_EQ(pauseMessages(run), std::vector<std::string>{"ERROR IN FONT FILE !"});
+        EXPECT_EQ(run.files().faults().failuresGiven(), 0) << "a block past the bound was read";
+        EXPECT_FALSE(run.files().isOpen(1));
+        // Enter with nothing typed goes on with the table as it was: empty.
+        EXPECT_EQ(run.state().lettering.letteringActive, 1);
+        expectPage(run, false, {});
     }
 }
 
