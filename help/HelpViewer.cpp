@@ -1,7 +1,5 @@
 #include "help/HelpViewer.h"
 
-#include <algorithm>
-
 #include "editor/StatusRow.h"
 #include "editor/StepRunner.h"
 #include "help/ScreenStash.h"
@@ -18,19 +16,6 @@ constexpr int kFooterRow = 25;
 constexpr int kRetryPromptRow = 18;
 
 std::string helpFileNameFor(int page) { return "DSM-" + std::to_string(page) + ".HLP"; }
-
-// Prints help text as glyphs, at most `limit` characters: a help file's
-// control characters never act on the screen, and no item reaches the last
-// cell of row 24 or 25, where printing would scroll the page.
-void printHelpText(Machine& m, const std::string& text, std::size_t limit) {
-    const std::size_t n = std::min(text.size(), limit);
-    for (std::size_t i = 0; i < n; ++i) m.printGlyph(static_cast<std::uint8_t>(text[i]));
-}
-
-// Characters an item may have when it starts at column 1 of `row`.
-std::size_t roomFrom(int row, int lastRow) {
-    return static_cast<std::size_t>((lastRow - row) * kTextColumns + kTextColumns - 1);
-}
 
 // Reads one item of the open page; false when a device error stopped it.
 bool readLine(Editor& e) {
@@ -51,11 +36,11 @@ bool showOpenPage(Editor& e) {
     auto& m = e.machine;
     auto& line = e.state.files.helpLine;
     if (!readLine(e)) return false;
-    printHelpText(m, line, roomFrom(1, 2));
+    m.printText(line);
     m.writeChar('\r');
     m.positionCursor(3, 1);
     if (!readLine(e)) return false;
-    printHelpText(m, line, roomFrom(3, 4));
+    m.printText(line);
     m.writeChar('\r');
     int row = kFirstBodyRow;
     for (;;) {
@@ -66,12 +51,12 @@ bool showOpenPage(Editor& e) {
         // Items beyond the 20 body rows are read but not shown.
         if (row > kLastBodyRow) continue;
         m.positionCursor(row, 1);
-        printHelpText(m, line, roomFrom(row, kLastBodyRow));
+        m.printText(line);
         row = m.cursorRow() + 1;
     }
     m.fileSystem.closeAllFiles();
     m.positionCursor(kFooterRow, 1);
-    printHelpText(m, line, roomFrom(kFooterRow, kFooterRow));
+    m.printText(line);
     return true;
 }
 

@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <string>
 
-#include "disk/PictureImage.h"
+#include "disk/ItemReader.h"
 #include "help/HelpViewer.h"
-#include "support/PictureFileImage.h"
 #include "support/RunScript.h"
 #include "support/ToolSession.h"
 
@@ -67,20 +66,52 @@ TEST(HelpViewer, AFileOfThreeItemsHasNoBody) {
     EXPECT_EQ(v.row(25), "F");
 }
 
-// A damaged page can neither scroll the screen nor clear it: a body past
-// row 24, a full-width footer, control characters inside quotes.
-TEST(HelpViewer, AnOverfullOrOddPageStaysInItsRows) {
-    Viewer v;
-    std::string page = "TITLE\r\n\"SECOND\x0c\r\nSTILL SECOND\"\r\n";
-    for (int i = 5; i <= 30; ++i) page += "BODY " + std::to_string(i) + "\r\n";
-    page += std::string(85, 'F');
-    v.drive.write(pageName(2), page);
-    v.show(2, "");
-    EXPECT_EQ(v.row(1), "TITLE");
-    EXPECT_EQ(v.row(3).substr(0, 6), "SECOND");
-    EXPECT_EQ(v.row(5), "BODY 5");
-    EXPECT_EQ(v.row(24), "BODY 24");
-    EXPECT_EQ(v.row(25), std::string(79, 'F'));
+// Items are printed text: control characters inside quotes act as they do
+// in any print, and printing the last column of row 24 or 25 scrolls rows
+// 1-24 up. Items after the body's last row are read but not shown.
+TEST(HelpViewer, ItemsArePrintedTextAndActAsSuch) {
+    struct Case {
+        std::string name, page;
+        std::vector<std::pair<int, std::string>> rows;
+        long beeps;
+    };
+    const std::string body20 = [] {
+        std::string b;
+        for (int i = 5; i <= 30; ++i) b += "BODY " + std::to_string(i) + "\r\n";
+        return b;
+    }();
+    const Case cases[] = {
+        {"a tab goes to the next tab stop",
+         "T\r\nS\r\n\"A\tB\"\r\n\"\tC\"\r\nF", {{5, "A       B"}, {6, "        C"}}, 0},
+        {"a carriage return or a line feed starts a new line",
+         "T\r\nS\r\n\"ONE\rTWO\nTHREE\"\r\nNEXT\r\nF",
+         {{5, "ONE"}, {6, "TWO"}, {7, "THREE"}, {8, "NEXT"}}, 0},
+        {"Ctrl-G beeps", "T\r\nS\r\n\"BELL\x07\"\r\nF", {{5, "BELL"}}, 1},
+        {"Ctrl-L clears the screen", "TITLE\r\n\"SECOND\x0c" "AFTER\"\r\nBODY\r\nF",
+         {{1, "AFTER"}, {3, ""}, {5, "BODY"}, {25, "F"}}, 0},
+        {"a footer of 80 characters scrolls rows 1-24 up",
+         "TITLE\r\nSECOND\r\nBODY\r\n" + std::string(80, 'F'),
+         {{1, ""}, {2, "SECOND"}, {4, "BODY"}, {25, std::string(80, 'F')}}, 0},
+        {"a title of 80 characters goes on to row 2",
+         std::string(80, 'T') + "X\r\nSECOND\r\nF", {{1, std::string(80, 'T')}, {2, "X"}, {3, "SECOND"}}, 0},
+        {"a body past row 24 is read but not shown", "TITLE\r\nSECOND\r\n" + body20 + "F",
+         {{1, "TITLE"}, {5, "BODY 5"}, {24, "BODY 24"}, {25, "F"}}, 0},
+        {"a body item filling row 24 scrolls, and no item follows it",
+         "TITLE\r\nSECOND\r\n" + body20.substr(0, body20.find("BODY 24")) + std::string(80, 'W') +
+             "\r\nBODY 25\r\nF",
+         {{1, ""}, {2, "SECOND"}, {22, "BODY 23"}, {23, std::string(80, 'W')}, {24, ""}, {25, "F"}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Viewer v;
+        v.drive.write(pageName(2), c.page);
+        const long before = v.s.machine.speaker.beepCount;
+        EXPECT_FALSE(v.show(2, ""));
+        EXPECT_FALSE(v.s.machine.onGraphics());
+        for (const auto& [r, text] : c.rows) EXPECT_EQ(v.row(r), text) << "row " << r;
+        EXPECT_EQ(v.s.machine.speaker.beepCount - before, c.beeps);
+        EXPECT_FALSE(v.s.machine.fileSystem.isOpen(1));
+    }
 }
 
 TEST(HelpViewer, MinusAndPlusPageRoundTheTen) {
@@ -199,30 +230,54 @@ TEST(HelpViewer, AReadErrorHalfWayIsRetriedLikeAnOpenError) {
     EXPECT_FALSE(v.s.machine.fileSystem.isOpen(1));
 }
 
-// A page of fewer than three items ends the program: the final screen, and
-// the drawing, kept in the stash meanwhile, written to a rescue picture.
-TEST(HelpViewer, APageTooShortEndsTheProgramButTheDrawingIsRescued) {
-    HelpDrive drive;
-    drive.write(pageName(7), "ONLY\r\nTWO");
-    drive.write("RESCUE01.PIC", "someone else's");
-    // Page 7 is the dot-by-dot mode's.
-    ScriptRun r(afterStartup("Right*20 Down*10 F10 \"1\" Alt-G Alt-H"), drive.dir());
-    EXPECT_FALSE(r.run());
-    EXPECT_FALSE(r.onGraphics());
-    EXPECT_EQ(r.textRow(12), "ERROR 62  IN LINE 310");
-    EXPECT_EQ(r.textRow(13), "YOUR DRAWING IS SAVED AS RESCUE02.PIC");
-    EXPECT_EQ(r.textRow(15), std::string(23, ' ') + "PRESS ANY KEY TO RETURN TO SYSTEM");
-    EXPECT_EQ(r.display().text.border, 0);
-    EXPECT_EQ(drive.read("RESCUE01.PIC"), Bytes({'s', 'o', 'm', 'e', 'o', 'n', 'e', ' ', 'e', 'l', 's', 'e',
-                                               '\'', 's'}));
-    const Bytes rescued = drive.read("RESCUE02.PIC");
-    ASSERT_EQ(rescued.size(), kPictureFileBytes);
-    EXPECT_TRUE(imageInFile(rescued).pixel(10, 5)) << "the line drawn before the help visit";
-    EXPECT_FALSE(r.files().isOpen(1));
+// A page that cannot be read as one is reported like a missing page, and
+// the program goes on where it was: here in the dot-by-dot mode, whose help
+// is page 7, with the drawing kept.
+TEST(HelpViewer, ADamagedPageIsReportedAsMissingAndTheProgramGoesOn) {
+    struct Case {
+        std::string name, page;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"one item", "ONLY ONE"},
+        {"two items", "ONLY\r\nTWO\r\n\x1a"},
+        {"longer than any page", "TITLE\r\nSECOND\r\n" + std::string(kMaxTextFileBytes, '\0') + "F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelpDrive drive;
+        drive.write(pageName(7), c.page);
+        const std::string toHelp = "Right*20 Down*10 F10 \"1\" Alt-G Alt-H";
+        ScriptRun shown(afterStartup(toHelp), drive.dir());
+        EXPECT_FALSE(shown.run());
+        ASSERT_FALSE(shown.onGraphics());
+        EXPECT_EQ(shown.textRow(1), "");
+        EXPECT_EQ(shown.textRow(12), "HELP FILE NOT FOUND!");
+        EXPECT_EQ(shown.textRow(14), "HELP FILES MUST BE ON DEFAULT DRIVE!!");
+        EXPECT_EQ(shown.textRow(18), "PRESS ANY KEY TO RESUME");
+        EXPECT_FALSE(shown.files().isOpen(1));
 
-    ScriptRun ended(afterStartup("Alt-G Alt-H Space"), drive.dir());
-    EXPECT_TRUE(ended.run());
-    EXPECT_EQ(ended.textRow(12), "");
+        ScriptRun goesOn(afterStartup(toHelp + " Space Right*2"), drive.dir());
+        EXPECT_FALSE(goesOn.run());
+        ASSERT_TRUE(goesOn.onGraphics());
+        EXPECT_EQ(goesOn.state().cursor, (Point{22, 10}));
+        EXPECT_TRUE(goesOn.drawing().pixel(10, 5)) << "the line drawn before the help visit";
+        EXPECT_FALSE(goesOn.drawing().pixel(20, 10)) << "the mode's trail, in colour 0, took its end";
+        EXPECT_EQ(goesOn.statusRow().substr(0, 18), "DOT x DOT GRAPHICS");
+        EXPECT_EQ(drive.entries().size(), 10u) << "no rescue picture, nothing written";
+    }
+}
+
+// The help page shown at start-up: a damaged one must not end every start.
+TEST(HelpViewer, ADamagedFirstPageStillLetsTheProgramStart) {
+    HelpDrive drive;
+    drive.write(pageName(1), "");
+    ScriptRun r(afterStartup("Right"), drive.dir());
+    EXPECT_FALSE(r.run());
+    ASSERT_TRUE(r.onGraphics());
+    EXPECT_EQ(r.state().cursor, (Point{1, 0}));
+    EXPECT_EQ(r.statusRow().substr(0, 22), statusLegendText());
+    EXPECT_EQ(drive.entries().size(), 10u);
 }
 
 }  // namespace
