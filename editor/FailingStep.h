@@ -18,6 +18,8 @@ enum class FailingStep : int {
     PatternLoad = 420,
     PatternOpenRecords = 430,
     HelpRead = 310,
+    // An allocation that failed outside every step.
+    Unnumbered = 0,
     // Errors that escape a tool of the main loop: 1000 + the key's ScanCode.
     ToolBase = 1000,
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "base/BasicError.h"
 #include "editor/Editor.h"
 #include "editor/FailingStep.h"
@@ -30,13 +32,17 @@ inline void trapError(Editor& e, int number, FailingStep step) {
     e.errorTrap(e, number, step);
 }
 
-// Runs one step under the error trap.
+// Runs one step under the error trap. An allocation that fails is error 7:
+// once the step is unwound its memory is free again for the trap.
 template <class F>
 void runStep(Editor& e, FailingStep step, F&& f) {
     try {
         f();
     } catch (const BasicError& err) {
         trapError(e, err.number, step);
+    } catch (const std::bad_alloc&) {
+        if (!e.errorTrap) throw;
+        e.errorTrap(e, kOutOfMemory, step);
     }
 }
 

@@ -22,6 +22,7 @@ void quietly(F&& f) {
     try {
         f();
     } catch (const BasicError&) {
+    } catch (const std::bad_alloc&) {
     }
 }
 
@@ -71,6 +72,16 @@ void deviceErrorReport(Editor& e, const char* message) {
     e.state.files.ioFailed = true;
 }
 
+[[noreturn]] void helpFileNotFound(Editor& e) {
+    quietly([&] {
+        lineWithBeep(e, 12, "HELP FILE NOT FOUND!", true);
+        lineWithBeep(e, 14, "HELP FILES MUST BE ON DEFAULT DRIVE!!", true);
+        lineWithBeep(e, 18, "PRESS ANY KEY TO RESUME", false);
+    });
+    waitForKey(e);
+    throw TrapJump{TrapTarget::LeaveHelp};
+}
+
 bool fileExists(FileSystem& fs, const std::string& name) {
     try {
         fs.openFile(1, name, FileMode::Input);
@@ -98,6 +109,7 @@ std::optional<std::string> saveRecoveryPicture(Editor& e) {
             return name;
         }
     } catch (const BasicError&) {
+    } catch (const std::bad_alloc&) {
     }
     return std::nullopt;
 }
@@ -123,6 +135,8 @@ std::optional<std::string> saveRecoveryPicture(Editor& e) {
 }
 
 }  // namespace
+
+void endOutOfMemory(Editor& e) { finalCase(e, kOutOfMemory, FailingStep::Unnumbered); }
 
 void returnToSystem(Editor& e) {
     auto& m = e.machine;
@@ -177,14 +191,14 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         deviceErrorReport(e, saveFailureMessage(number));
         return;
     }
-    if (notFound && step == FailingStep::HelpOpen) {
-        quietly([&] {
-            lineWithBeep(e, 12, "HELP FILE NOT FOUND!", true);
-            lineWithBeep(e, 14, "HELP FILES MUST BE ON DEFAULT DRIVE!!", true);
-            lineWithBeep(e, 18, "PRESS ANY KEY TO RESUME", false);
-        });
-        waitForKey(e);
-        throw TrapJump{TrapTarget::LeaveHelp};
+    if (notFound && step == FailingStep::HelpOpen) helpFileNotFound(e);
+    // Help is an aid, not the drawing: a page that cannot be read as one
+    // (too few items, too long to be a page) is reported as a missing one,
+    // and the program goes on where it was.
+    if (step == FailingStep::HelpRead) {
+        closeAllFiles(e);
+        quietly([&] { m.clearScreen(); });
+        helpFileNotFound(e);
     }
     if (notFound && step == FailingStep::PatternCheck) {
         quietly([&] {

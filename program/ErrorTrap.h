@@ -9,6 +9,10 @@ namespace ds {
 // otherwise throws TrapJump, or ProgramEnded after the final screen.
 void errorTrap(Editor& e, int number, FailingStep step);
 
+// The final screen for an allocation that failed outside every step, with
+// the drawing saved first.
+[[noreturn]] void endOutOfMemory(Editor& e);
+
 // "PRESS ANY KEY TO RETURN TO SYSTEM", a key, then the end of the program.
 [[noreturn]] void returnToSystem(Editor& e);
 

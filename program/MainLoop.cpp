@@ -65,6 +65,9 @@ void runMainLoop(Editor& e, Resume at) {
             } catch (const BasicError& err) {
                 errorTrap(e, err.number, toolStep(e.state.scanCode));
                 at = Resume::ShowCoordinates;
+            } catch (const std::bad_alloc&) {
+                errorTrap(e, kOutOfMemory, toolStep(e.state.scanCode));
+                at = Resume::ShowCoordinates;
             }
         } catch (const TrapJump& jump) {
             at = afterJump(e, jump.target);

@@ -1,5 +1,7 @@
 #include "program/Program.h"
 
+#include <new>
+
 #include "machine/Host.h"
 #include "program/ErrorTrap.h"
 #include "program/Startup.h"
@@ -9,7 +11,11 @@ namespace ds {
 RunResult runProgram(Editor& e, const ProgramOptions& options) {
     installErrorTrap(e);
     try {
-        startProgram(e, options);
+        try {
+            startProgram(e, options);
+        } catch (const std::bad_alloc&) {
+            endOutOfMemory(e);
+        }
     } catch (const ProgramEnded&) {
         return RunResult{true};
     } catch (const NoMoreKeys&) {

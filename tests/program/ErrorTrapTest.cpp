@@ -79,14 +79,19 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         {53, FailingStep::FontOpen, TrapTarget::SelectFont, "FONT FILE NOT FOUND!"},
         {62, FailingStep::FontAdvanceRead, TrapTarget::SelectFont, "ERROR IN FONT FILE !"},
         {62, FailingStep::FontCommandsRead, TrapTarget::SelectFont, "ERROR IN FONT FILE !"},
-        {62, FailingStep::HelpRead, Ended{}, ""},
+        {62, FailingStep::HelpRead, TrapTarget::LeaveHelp, ""},
+        {72, FailingStep::HelpRead, TrapTarget::LeaveHelp, ""},
         {53, FailingStep::PatternLoad, Ended{}, ""},
         {13, toolStep(0x3D), Ended{}, ""},
+        {7, toolStep(0x14), Ended{}, ""},
+        {7, FailingStep::Unnumbered, Ended{}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.number) + " at step " + std::to_string(static_cast<int>(c.step)));
         TrapBench b;
         b.machine.fileSystem.openFile(1, "OPEN.TXT", FileMode::Output);
+        // The help screen's cases wait for a key before they leave.
+        if (c.step == FailingStep::HelpRead) b.host.inner.setKeys({KeyEvent{' ', 0}});
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
         EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));
@@ -96,7 +101,7 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
             ASSERT_EQ(b.host.shots.size(), 1u);
             EXPECT_EQ(b.host.shots[0].row(kStatusRow), c.message);
         }
-        if (std::holds_alternative<Ended>(got)) {
+        if (std::holds_alternative<Ended>(got) || c.step == FailingStep::HelpRead) {
             EXPECT_FALSE(b.machine.fileSystem.isOpen(1));
         }
     }
@@ -132,7 +137,7 @@ TEST(ErrorTrap, TheFinalScreenNamesNumberAndStepAndTheRescuedDrawing) {
 TEST(ErrorTrap, WhenNoRescuePictureCanBeWrittenTheScreenSaysSo) {
     TrapBench b;
     b.machine.fileSystem.faults().failAt(HostOperation::Create, 1, ENOSPC, 1000);
-    trap(b, 62, FailingStep::HelpRead);
+    trap(b, 13, toolStep(0x3D));
     EXPECT_EQ(trimmed(textRowOf(b.machine.display, 13)), "YOUR DRAWING COULD NOT BE SAVED");
 }
 
