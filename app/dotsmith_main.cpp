@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "host/DataPlaces.h"
-#include "host/FileOutput.h"
 #include "host/KeyRecorder.h"
 #include "host/KeyScript.h"
+#include "host/KeyScriptFile.h"
 #include "host/sdl/DisplayCheck.h"
 #include "host/sdl/SdlHost.h"
 #include "program/Program.h"
@@ -66,13 +66,11 @@ bool parseArguments(int argc, char** argv, Arguments& a) {
 // The keys of the script to play; false (said on standard error) when it
 // cannot be read.
 bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
-    std::string script;
-    if (!ds::readWholeFile(path, script)) {
-        std::fprintf(stderr, "dotsmith: cannot read key script '%s'\n", path.c_str());
-        return false;
-    }
     try {
-        keys = ds::parseKeyScript(script);
+        keys = ds::readKeyScript(path);
+    } catch (const ds::KeyScriptUnreadable& e) {
+        std::fprintf(stderr, "dotsmith: cannot read key script '%s': %s\n", path.c_str(), e.what());
+        return false;
     } catch (const ds::KeyScriptError& e) {
         std::fprintf(stderr, "dotsmith: %s: %s\n", path.c_str(), e.what());
         return false;

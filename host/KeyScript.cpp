@@ -2,13 +2,24 @@
 
 #include "host/Cp437.h"
 #include "host/KeyNames.h"
+#include "host/PrintableText.h"
 
 namespace ds {
 
+namespace {
+
+constexpr std::size_t kShownTokenBytes = 60;
+
+std::string errorMessage(int line, const std::string& token, const std::string& reason) {
+    std::string message = "line " + std::to_string(line) + ": " + reason;
+    if (!token.empty()) message += " '" + printableText(token, kShownTokenBytes) + "'";
+    return message;
+}
+
+}  // namespace
+
 KeyScriptError::KeyScriptError(int l, std::string t, const std::string& reason)
-    : std::runtime_error("line " + std::to_string(l) + ": " + reason + " '" + t + "'"),
-      line(l),
-      token(std::move(t)) {}
+    : std::runtime_error(errorMessage(l, t, reason)), line(l), token(std::move(t)) {}
 
 namespace {
 
@@ -112,21 +123,48 @@ private:
     std::vector<KeyEvent>& out_;
 };
 
+[[noreturn]] void refuseLongLine(int line) {
+    throw KeyScriptError(line, "", "line longer than " + std::to_string(kMaxScriptLineBytes) + " bytes");
+}
+
 }  // namespace
 
-std::vector<KeyEvent> parseKeyScript(std::string_view script) {
-    std::vector<KeyEvent> keys;
-    int number = 1;
-    while (!script.empty()) {
-        const std::size_t end = script.find('\n');
-        std::string_view line = script.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        LineParser(line, number, keys).parse();
-        if (end == std::string_view::npos) break;
-        script.remove_prefix(end + 1);
-        ++number;
+void KeyScriptReader::keep(std::string_view part) {
+    if (part.size() > kMaxScriptLineBytes - pending_.size()) refuseLongLine(line_);
+    pending_.append(part);
+}
+
+void KeyScriptReader::parseLine(std::string_view line) {
+    if (line.size() > kMaxScriptLineBytes) refuseLongLine(line_);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    LineParser(line, line_, keys_).parse();
+}
+
+void KeyScriptReader::feed(std::string_view bytes) {
+    for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;) {
+        if (pending_.empty()) {
+            parseLine(bytes.substr(0, end));
+        } else {
+            keep(bytes.substr(0, end));
+            parseLine(pending_);
+            pending_.clear();
+        }
+        bytes.remove_prefix(end + 1);
+        ++line_;
     }
-    return keys;
+    keep(bytes);
+}
+
+std::vector<KeyEvent> KeyScriptReader::finish() {
+    if (!pending_.empty()) parseLine(pending_);
+    pending_.clear();
+    return std::move(keys_);
+}
+
+std::vector<KeyEvent> parseKeyScript(std::string_view script) {
+    KeyScriptReader reader;
+    reader.feed(script);
+    return reader.finish();
 }
 
 }  // namespace ds

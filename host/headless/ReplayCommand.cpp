@@ -8,6 +8,7 @@
 #include "host/FileOutput.h"
 #include "host/PngWriter.h"
 #include "host/KeyScript.h"
+#include "host/KeyScriptFile.h"
 #include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
@@ -93,14 +94,12 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& err,
         err << "dotsmith-replay: drive directory '" << a.replay.drive << "' not found\n";
         return kReplayBadInput;
     }
-    std::string script;
-    if (!readWholeFile(a.keys, script)) {
-        err << "dotsmith-replay: cannot read key script '" << a.keys << "'\n";
-        return kReplayBadInput;
-    }
     std::vector<KeyEvent> keys;
     try {
-        keys = parseKeyScript(script);
+        keys = readKeyScript(a.keys);
+    } catch (const KeyScriptUnreadable& e) {
+        err << "dotsmith-replay: cannot read key script '" << a.keys << "': " << e.what() << "\n";
+        return kReplayBadInput;
     } catch (const KeyScriptError& e) {
         err << "dotsmith-replay: " << a.keys << ": " << e.what() << "\n";
         return kReplayBadInput;

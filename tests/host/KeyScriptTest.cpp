@@ -1,4 +1,5 @@
 #include "host/KeyScript.h"
+#include "host/PrintableText.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_P(KeyScriptRefuses, NamesLineAndToken) {
         EXPECT_EQ(e.token, c.token) << c.script;
         const std::string what = e.what();
         EXPECT_NE(what.find("line " + std::to_string(c.line)), std::string::npos) << what;
-        EXPECT_NE(what.find(c.token), std::string::npos) << what;
+        EXPECT_NE(what.find(printableText(c.token, 60)), std::string::npos) << what;
     }
 }
 
@@ -112,6 +113,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TypoOnLine3AfterCrLf", "Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
         BadCase{"UnclosedQuoteEndsAtItsLine", "Up\r\n\"open\r\nDown", 2, "\"open"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// However the script is cut into pieces, the keys and the line of an error
+// are those of the whole script.
+TEST(KeyScript, FedInPiecesGivesWhatTheWholeGives) {
+    const std::string script = "F6;comment\r\n  \"y z\"\t; more\n\n;only a comment\nRight*3 Esc\n\"ab\"";
+    const std::vector<KeyEvent> whole = parseKeyScript(script);
+    for (std::size_t piece : {1u, 2u, 7u, 64u}) {
+        SCOPED_TRACE(piece);
+        KeyScriptReader reader;
+        for (std::size_t at = 0; at < script.size(); at += piece)
+            reader.feed(std::string_view(script).substr(at, piece));
+        EXPECT_EQ(reader.finish(), whole);
+
+        KeyScriptReader bad;
+        const std::string text = script + "\nUp Rihgt\n";
+        try {
+            for (std::size_t at = 0; at < text.size(); at += piece)
+                bad.feed(std::string_view(text).substr(at, piece));
+            bad.finish();
+            FAIL() << "accepted";
+        } catch (const KeyScriptError& e) {
+            EXPECT_EQ(e.line, 7);
+            EXPECT_EQ(e.token, "Rihgt");
+        }
+    }
+}
+
+TEST(KeyScript, ALineLongerThanTheLimitIsRefusedAsALine) {
+    const std::string fits(kMaxScriptLineBytes - 3, ' ');
+    EXPECT_EQ(parseKeyScript("Up\n" + fits + "Up\r\n").size(), 2u);
+    for (std::size_t piece : {std::size_t{1000}, kMaxScriptLineBytes * 2}) {
+        KeyScriptReader reader;
+        const std::string text = "Up\n" + fits + "Up Down\n";
+        try {
+            for (std::size_t at = 0; at < text.size(); at += piece)
+                reader.feed(std::string_view(text).substr(at, piece));
+            reader.finish();
+            FAIL() << "accepted";
+        } catch (const KeyScriptError& e) {
+            EXPECT_EQ(e.line, 2);
+            EXPECT_EQ(e.token, "");
+        }
+    }
+}
 
 TEST(KeyScript, RepeatsUpToTheLimit) {
     const auto keys = parseKeyScript("Up*" + std::to_string(kMaxKeyRepeat));
