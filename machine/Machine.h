@@ -62,8 +62,8 @@ public:
     void printNumber(double value);
     void printFormatted(const std::string& field, int value);  // "###" or "##"
     void writeChar(std::uint8_t code);
-    // The code's glyph at the print position, control codes included: echoes
-    // of typed keys and outside text that must never act on the screen.
+    // The code's glyph at the print position, control codes included: for
+    // echoes of typed keys that must never act on the drawing.
     void printGlyph(std::uint8_t code);
 
     // --- speaker and clock (Speaker.cpp) ---

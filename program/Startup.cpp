@@ -80,11 +80,6 @@ void prepare(Editor& e) {
     e.state.lettering.letterColour = 0;
 }
 
-// Shows the key answered after a question.
-void echoAnswer(Machine& m, const KeyString& k) {
-    for (char c : k) m.printGlyph(static_cast<std::uint8_t>(c));
-}
-
 // Steps 10-21; false after Esc on the last line (everything is asked again).
 bool askFileNames(Editor& e) {
     auto& m = e.machine;
@@ -106,7 +101,7 @@ bool askFileNames(Editor& e) {
     m.printText("DO YOU WANT TO LOAD A DRAWING NOW? <Y/N> [ENTER = Y] ");
     files.loadAnswer = m.waitForKey();
     if (isEnter(files.loadAnswer)) files.loadAnswer = "Y";
-    echoAnswer(m, files.loadAnswer);
+    m.printText(files.loadAnswer);
 
     m.beep();
     m.positionCursor(12, 1);
@@ -114,7 +109,7 @@ bool askFileNames(Editor& e) {
     m.printText("            FOR SAVING THE DRAWING <Y/N>: [ENTER = N] ");
     KeyString answer = waitForKey(e);
     if (isEnter(answer)) answer = e.state.keyString = "N";
-    echoAnswer(m, answer);
+    m.printText(answer);
     if (isLetter(answer, 'N')) {
         files.pictureName = files.startupName;
     } else {

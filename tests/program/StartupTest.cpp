@@ -121,6 +121,36 @@ TEST(StartupDialog, TheLoadAnswerIsShownAndOnlyYLoads) {
     }
 }
 
+// The answer is echoed as printed text: a control key acts as it does in
+// any print, at either question. Tab moves on over blank cells, Ctrl-G
+// beeps, Ctrl-L clears the screen; none of them draws its glyph.
+TEST(StartupDialog, AControlKeyAnsweredActsAsPrintedText) {
+    struct Case {
+        std::string name, keys;
+        int questionRow;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"Tab at the load question", "Enter Tab", 8, false},
+        {"Tab at the save question", "Enter \"N\" Tab", 13, false},
+        {"Ctrl-G at the load question", "Enter Ctrl-G", 8, false},
+        {"Ctrl-G at the save question", "Enter \"N\" Ctrl-G", 13, false},
+        {"Ctrl-L at the load question", "Enter Ctrl-L", 8, true},
+        {"Ctrl-L at the save question", "Enter \"N\" Ctrl-L", 13, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog d(c.keys);
+        const std::string question = trimmed(c.questionRow == 8 ? kLoadQuestion : kSaveQuestion);
+        EXPECT_EQ(d.r->textRow(c.questionRow), c.cleared ? "" : question);
+        EXPECT_EQ(d.r->textRow(5).empty(), c.cleared);
+        // The dialog goes on: the next question, or the prompt for a second name.
+        EXPECT_FALSE(d.r->textRow(c.questionRow == 8 ? 13 : 14).empty());
+    }
+    Dialog bell("Enter Ctrl-G"), letter("Enter \"Q\"");
+    EXPECT_EQ(bell.r->beeps() - letter.r->beeps(), 1) << "one beep more than a letter";
+}
+
 TEST(StartupDialog, TheSaveNameIsTheLoadNameUnlessAnotherIsTyped) {
     struct Case {
         const char* keys;
