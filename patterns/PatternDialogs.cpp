@@ -32,12 +32,12 @@ Resume endDialog(Editor& e) {
 
 Resume savePatternTool(Editor& e) {
     while (const auto name = askPatternFileName(e, "SAVE PATTERN ")) {
-        // Opening a name no disk file can have would end the program, with
-        // the drawing; it is answered like a name that is too long.
-        if (!isDiskFileName(*name)) {
-            e.machine.beep();
+        // Opening a name no file can have would end the program, with the
+        // drawing; it is refused first, saying why. A device name goes on to
+        // the open, which reports the device as not available.
+        if (isBadFileName(*name)) {
+            statusPrompt(e, "BAD FILE NAME!!");
             messagePause(e);
-            e.machine.beep();
             continue;
         }
         if (writePatternFile(e, *name) == PatternFileEnd::Done) break;

@@ -7,11 +7,12 @@ namespace ds {
 
 std::string patternFileName(const std::string& enteredName) { return enteredName + ".PTN"; }
 
-bool isDiskFileName(const std::string& name) {
+bool isBadFileName(const std::string& name) {
     try {
-        return !parseDosName(name).isDevice();
-    } catch (const BasicError&) {
+        (void)parseDosName(name);
         return false;
+    } catch (const BasicError&) {
+        return true;
     }
 }
 

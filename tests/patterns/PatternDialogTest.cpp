@@ -103,6 +103,7 @@ TEST(PatternDialogs, ASaveUnderANameNoFileCanHaveAsksAgain) {
         s.press(scan::CtrlF4).type(typed).type("\x1b");
         EXPECT_FALSE(s.run()) << typed;
         EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 2) << typed;
+        EXPECT_TRUE(s.host.showed("BAD FILE NAME!!")) << typed;
         EXPECT_TRUE(std::filesystem::is_empty(s.drive.dir())) << typed;
         expectBackInTheLoop(s);
     }

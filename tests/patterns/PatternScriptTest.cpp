@@ -35,6 +35,37 @@ TEST(PatternScript, SavedPatternComesBackAndStamps) {
         }
 }
 
+// A name Ctrl-F4 cannot save under is reported, and the name asked again:
+// a device as not available, as Ctrl-F3 does; a name no file can have as a
+// bad name before anything is opened. The second name saves.
+TEST(PatternScript, ASaveUnderADeviceOrABadNameSaysWhyAndAsksAgain) {
+    struct Case {
+        const char* keys;  // typed at the first SAVE PATTERN
+        const char* message;
+    } cases[] = {
+        {"\"LPT1:/\"", "DEVICE NOT AVAILABLE!!"},
+        {"\"COM1:/\"", "DEVICE NOT AVAILABLE!!"},
+        {"\"/\"", "BAD FILE NAME!!"},
+        {"\"ABCDEFGHI/\"", "BAD FILE NAME!!"},
+        {"\"A\" Tab \"B/\"", "BAD FILE NAME!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TempDrive drive;
+        ScriptRun run(afterStartup(std::string("Ctrl-F4 ") + c.keys + " \"P/\""), drive.dir());
+        EXPECT_FALSE(run.run());
+        EXPECT_EQ(pauseMessages(run), std::vector<std::string>{c.message});
+        EXPECT_EQ(drive.entries(), std::vector<std::string>{"P.PTN"});
+        EXPECT_EQ(run.statusRow().substr(0, 22), statusLegendText());
+    }
+    TempDrive drive;
+    drive.write("P.PTN", Bytes(8000, 1));
+    ScriptRun load(afterStartup("Ctrl-F3 \"LPT1:/\" \"P/\""), drive.dir());
+    EXPECT_FALSE(load.run());
+    EXPECT_EQ(pauseMessages(load), std::vector<std::string>{"DEVICE NOT AVAILABLE!!"});
+    EXPECT_EQ(load.state().patterns.patternImage[0], 0x0101);
+}
+
 const std::string kSet = "PATTERN HAS BEEN SET !   ";
 const std::string kTooLarge = "PATTERN TOO LARGE !      ";
 const std::string kNoRoom = "NOT ENOUGH ROOM FOR PATTERN TO FIT!!";
