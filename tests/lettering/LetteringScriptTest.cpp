@@ -303,6 +303,52 @@ TEST(LetteringScript, AFontLongerThanAnyFontIsDamagedAndNotReadWhole) {
     }
 }
 
+// Two deliberate departures from the plain sequence of steps when a glyph's
+// commands fail, both kept because the user would otherwise be left with a
+// wrong screen or a wrong colour.
+const std::map<int, Glyph> kFailing = {
+    {entryOf('A'), {8, "R2Q"}},   // draws two pixels, then a command that does not exist
+    {entryOf('C'), {8, "BR5Q"}},  // moves without drawing, then fails
+    {entryOf('B'), {6, "R2"}},
+};
+
+// The dot is shown again before the error is reported: the plain sequence
+// would leave it hidden, and the next glyph's toggle would then leave a
+// stray dot on the page.
+TEST(LetteringScript, DeliberatelyTheDotIsShownAgainBeforeAGlyphErrorIsReported) {
+    FontDrive drive({"5"}, kFailing);
+    ScriptRun run(afterStartup(moveTo(100, 50) + startLettering("5", '1') + "\"C\""), drive.dir());
+    EXPECT_FALSE(run.run());
+    EXPECT_EQ(pauseMessages(run), std::vector<std::string>{"NOT ENOUGH ROOM FOR PATTERN TO FIT!!"});
+    EXPECT_EQ(run.state().cursor, kOrigin);
+    EXPECT_TRUE(run.canvas().pixel(100, 50)) << "the dot stands at the cursor";
+    expectPage(run, false, {});
+
+    ScriptRun next(afterStartup(moveTo(100, 50) + startLettering("5", '1') + "\"C\" \"B\""), drive.dir());
+    next.run();
+    expectPage(next, false, glyphB(kOrigin));
+}
+
+// The letter colour comes back after an eraser stroke fails, as it does
+// after one that succeeds: the plain sequence would keep the eraser colour
+// and the next letters would be drawn in it.
+TEST(LetteringScript, DeliberatelyTheLetterColourComesBackAfterAnEraserError) {
+    FontDrive drive({"5"}, kFailing);
+    const std::string keys = moveTo(100, 50) + startLettering("5", '1') + "\"A\" Backspace \"0\"";
+    ScriptRun run(afterStartup(keys), drive.dir());
+    EXPECT_FALSE(run.run());
+    EXPECT_EQ(pauseMessages(run), (std::vector<std::string>{"NOT ENOUGH ROOM FOR PATTERN TO FIT!!",
+                                                            "NOT ENOUGH ROOM FOR PATTERN TO FIT!!"}));
+    EXPECT_EQ(run.state().lettering.letterColour, 1);
+    EXPECT_EQ(run.state().lettering.letteringActive, 1);
+
+    // A failed where it began, after two pixels; the eraser moved back by its
+    // advance. B, typed further on, is drawn in the letter colour.
+    ScriptRun next(afterStartup(keys + " Right*20 \"B\""), drive.dir());
+    next.run();
+    expectPage(next, false, rectangle(100, 50, 102, 50) | glyphB({112, 50}));
+}
+
 TEST(LetteringScript, HelpAndCodesWithoutAnEntryLeaveTheModeAsItWas) {
     FontDrive drive({"5"});
     drive.copyDataFile("DSM-9.HLP");
