@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "disk/HostErrors.h"
 
@@ -38,15 +39,15 @@ void HostIo::check(HostOperation op) {
 std::vector<std::string> HostIo::listDirectory(const std::filesystem::path& dir,
                                                HostOperation purpose) {
     if (int err = seam.check(HostOperation::List)) raiseHostError(purpose, err);
-    DIR* d = ::opendir(dir.c_str());
+    // Closed however the listing ends: a name that cannot be stored throws.
+    const std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
     if (!d) {
         // A missing directory is a missing path, whatever we wanted in it.
         int err = errno;
         raiseHostError(err == ENOENT ? HostOperation::List : purpose, err);
     }
     std::vector<std::string> names;
-    while (dirent* e = ::readdir(d)) names.emplace_back(e->d_name);
-    ::closedir(d);
+    while (dirent* e = ::readdir(d.get())) names.emplace_back(e->d_name);
     return names;
 }
 
