@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "allocation/FailingAllocator.h"
-#include "display/PictureImage.h"
-#include "editor/Program.h"
+#include "disk/PictureImage.h"
+#include "program/Program.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/KeyScript.h"
 #include "support/RunScript.h"

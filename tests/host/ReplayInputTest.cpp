@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/Cp437.h"
-#include "tests/host/ReplayRun.h"
+#include "support/ReplayRun.h"
 
 namespace ds {
 namespace {
