@@ -14,7 +14,7 @@
 #include "disk/PictureImage.h"
 #include "program/Program.h"
 #include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyScript.h"
+#include "host/KeyScript.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {

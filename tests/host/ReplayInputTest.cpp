@@ -10,7 +10,7 @@
 namespace ds {
 namespace {
 
-using testing_replay::ReplayDir;
+using testing::ReplayDir;
 
 // True when the text is UTF-8 with no control character but the line end.
 bool printable(const std::string& text) {
@@ -65,7 +65,7 @@ TEST(ReplayInput, GarbageIsReportedInPrintableText) {
         dir.write("k.keys", c.script);
         std::string err;
         EXPECT_EQ(dir.run("--keys k.keys --state s.json", &err), 2);
-        EXPECT_TRUE(printable(err)) << testing::PrintToString(err);
+        EXPECT_TRUE(printable(err)) << ::testing::PrintToString(err);
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_LT(err.size(), 300u) << "the token is shown cut short";
         EXPECT_FALSE(dir.exists("s.json"));
@@ -86,7 +86,7 @@ TEST(ReplayInput, AScriptFarLargerThanItsMemoryIsReadWhole) {
                          "--keys - --state s.json", &err, 100000),
               0)
         << err;
-    EXPECT_NE(dir.read("s.json").find("\"cursor\": [5, 0]"), std::string::npos) << dir.read("s.json");
+    EXPECT_NE(dir.text("s.json").find("\"cursor\": [5, 0]"), std::string::npos) << dir.text("s.json");
 #endif
 }
 
