@@ -46,7 +46,7 @@ void BM_LargePngToPicture(benchmark::State& state) {
     ds::OneBitImage big(2560, 1920);
     std::mt19937 rng(5);
     for (auto& v : big.lit) v = rng() & 1;
-    const auto png = ds::encodeOneBitPng(big, ds::Rgb{255, 255, 255}, ds::PixelShape{});
+    const auto png = ds::encodeOneBitPng(big, ds::Rgb{255, 255, 255}, ds::PixelAspect{});
     ds::PageFromPngOptions options;
     options.oneBit.method = ds::OneBitMethod::Dither;
     for (auto _ : state) {

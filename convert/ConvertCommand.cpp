@@ -32,7 +32,7 @@ std::vector<std::uint8_t> readInput(const std::string& path) {
 }
 
 std::vector<std::uint8_t> pngOf(const OneBitImage& image, const ConvertRequest& r) {
-    if (r.aspect) return encodeOneBitPng(aspectUpscale(image), r.colour, PixelShape{});
+    if (r.aspect) return encodeOneBitPng(aspectUpscale(image), r.colour, PixelAspect{});
     return encodeOneBitPng(image, r.colour, kPagePixelShape);
 }
 

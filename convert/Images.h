@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "raster/Canvas.h"
+
 namespace ds {
 
 // Pixels that are lit or not, row by row.
@@ -31,12 +33,10 @@ struct GreyImage {
     float& at(int x, int y) { return value[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The shape of one pixel: how wide it is against how high.
+// The shape of one pixel of a PNG read: how wide it is against how high.
+// The page's own pixels are kPagePixelShape.
 struct PixelShape {
     double width = 1, height = 1;
 };
-
-// The page's pixels: 5 wide to 12 high on the old 4:3 monitor.
-inline constexpr PixelShape kPagePixelShape{5, 12};
 
 }  // namespace ds

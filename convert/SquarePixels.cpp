@@ -3,8 +3,8 @@
 namespace ds {
 
 OneBitImage aspectUpscale(const OneBitImage& image) {
-    const int across = static_cast<int>(kPagePixelShape.width);
-    const int down = static_cast<int>(kPagePixelShape.height);
+    const int across = kPagePixelShape.width;
+    const int down = kPagePixelShape.height;
     OneBitImage out(image.width * across, image.height * down);
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) out.set(x, y, image.at(x / across, y / down));

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "raster/Canvas.h"
+
 namespace ds {
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 200;
 // The part of each side kept for the border when the screen is fitted freely.
 constexpr double kBorderShare = 0.04;
 
@@ -30,9 +31,10 @@ ScreenRect fitted(int outW, int outH) {
 ScreenRect layoutScreen(int outW, int outH, bool integerScaling) {
     if (outW <= 0 || outH <= 0) return {};
     if (integerScaling) {
-        for (int sx = outW / kWidth; sx >= 1; --sx) {
-            const int sy = static_cast<int>(std::lround(sx * 12.0 / 5.0));
-            if (kHeight * sy <= outH) return centred(outW, outH, kWidth * sx, kHeight * sy);
+        for (int sx = outW / kPageWidth; sx >= 1; --sx) {
+            const int sy = static_cast<int>(
+                std::lround(sx * double(kPagePixelShape.height) / kPagePixelShape.width));
+            if (kPageHeight * sy <= outH) return centred(outW, outH, kPageWidth * sx, kPageHeight * sy);
         }
     }
     return fitted(outW, outH);

@@ -14,6 +14,15 @@ inline constexpr int kBytesPerRow = 80;
 inline constexpr int kBankSize = 8192;
 inline constexpr int kDisplayedBankBytes = 8000;
 
+// How wide a pixel is to how high.
+struct PixelAspect {
+    int width = 1, height = 1;
+};
+// A page pixel on the old monitor: 5 wide to 12 high, so that the page
+// (640 x 5 to 200 x 12) fills its 4:3 screen. As whole numbers they are also
+// the smallest blocks of square pixels that show the page at that shape.
+inline constexpr PixelAspect kPagePixelShape{5, 12};
+
 // The graphics page: 640 x 200 pixels, one bit each, interleaved in two banks.
 struct Canvas {
     std::array<std::uint8_t, kCanvasBytes> bytes{};

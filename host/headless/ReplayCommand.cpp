@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "host/FileOutput.h"
-#include "host/PngWriter.h"
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
+#include "host/ScreenPng.h"
 #include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
@@ -74,7 +74,7 @@ bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& r
                                                          bytes.size())),
                a.canvas);
     }
-    if (!a.screen.empty()) report(writeScreenPng(a.screen, display), a.screen);
+    if (!a.screen.empty()) report(writeScreenPng(a.screen, display, ScreenShape::Stored), a.screen);
     if (!a.text.empty()) report(writeWholeFile(a.text, textDump(display)), a.text);
     if (!a.state.empty())
         report(writeWholeFile(a.state, stateJson(session.editor, result)), a.state);

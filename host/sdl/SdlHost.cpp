@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <limits>
 
 #include "host/Cp437.h"
-#include "host/PngWriter.h"
+#include "host/ScreenDump.h"
 #include "host/sdl/SdlKeys.h"
 
 namespace ds {
@@ -284,16 +283,9 @@ void SdlHost::saveScreenshot() {
     char stamp[32];
     const std::time_t t = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
-    std::filesystem::path path;
-    for (int n = 1;; ++n) {
-        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
-        path = std::filesystem::path(options_.drive) / ("dotsmith-" + std::string(stamp) + suffix + ".png");
-        if (!std::filesystem::exists(path)) break;
-    }
-    if (writeScreenPng(path.string(), *display_))
-        std::cerr << "dotsmith: screen saved as " << path.string() << "\n";
-    else
-        std::cerr << "dotsmith: cannot write " << path.string() << "\n";
+    const ScreenDumpResult saved = saveScreenDump(options_.drive, stamp, *display_, options_.dumpOriginal);
+    for (const auto& path : saved.written) std::cerr << "dotsmith: screen saved as " << path.string() << "\n";
+    if (!saved.failed.empty()) std::cerr << "dotsmith: cannot write " << saved.failed.string() << "\n";
 }
 
 }  // namespace ds

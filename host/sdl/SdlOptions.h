@@ -14,6 +14,7 @@ struct SdlOptions {
     int windowWidth = 0;  // 0: chosen from the desktop's size
     int windowHeight = 0;
     BellMode bell = BellMode::Auto;
+    bool dumpOriginal = false;  // Print Screen keeps the 640 x 200 original too
 };
 
 // The desktop cannot show the window at all.
