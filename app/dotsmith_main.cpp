@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ProgramVersion.h"
 #include "host/DataPlaces.h"
 #include "host/KeyRecorder.h"
 #include "host/KeyScript.h"
@@ -18,7 +19,40 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n"
-    "                [--bell auto|both|none] [--record FILE] [--play FILE [--speed N]]\n";
+    "                [--bell auto|both|none] [--record FILE] [--play FILE [--speed N]]\n"
+    "                [--dump-original]\n"
+    "       dotsmith --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "A keyboard-driven drawing program for one 640 x 200 page of one-bit pixels,\n"
+    "in a window at the 4:3 shape of an old colour monitor. Alt-H in the program\n"
+    "shows its help pages.\n"
+    "\n"
+    "  --drive DIR           the drive directory (default: ~/DOTSMITH, made the\n"
+    "                        first time)\n"
+    "  --integer-scale       scale by whole numbers only: every pixel the same size\n"
+    "  --fullscreen          start in full screen\n"
+    "  --window WIDTHxHEIGHT the window's size at the start\n"
+    "  --bell auto|both|none when the border flashes for a beep: when it is not\n"
+    "                        heard (auto, the default), always, or never (and the\n"
+    "                        sound starts off)\n"
+    "  --record FILE         write every key the program receives into FILE, as a\n"
+    "                        key script of dotsmith-replay\n"
+    "  --play FILE           give the program the keys of the key script FILE\n"
+    "                        first, then hand the keyboard to you\n"
+    "  --speed N             play N keys a second (default 10, at most 1000)\n"
+    "  --dump-original       Print Screen also keeps the 640 x 200 original beside\n"
+    "                        the 4:3 picture it saves\n"
+    "  --help                this text\n"
+    "  --version             the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the program ended normally\n"
+    "  1  no display, or the window, the drive directory (HOME not set or not\n"
+    "     writable) or the recording could not be made\n"
+    "  2  a wrong command line, a --drive directory that does not exist, or a key\n"
+    "     script to play that cannot be read\n";
 
 constexpr double kDefaultSpeed = 10;   // keys a second, about as fast as a person types
 constexpr double kHighestSpeed = 1000;
@@ -35,12 +69,20 @@ bool parseSpeed(const char* text, double& speed) {
     return end != text && *end == '\0' && speed > 0 && speed <= kHighestSpeed;
 }
 
-bool parseArguments(int argc, char** argv, Arguments& a) {
+enum class Request { Run, Help, Version, Wrong };
+
+Request parseArguments(int argc, char** argv, Arguments& a) {
     ds::SdlOptions& o = a.window;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--integer-scale") {
+        if (arg == "--help") {
+            return Request::Help;
+        } else if (arg == "--version") {
+            return Request::Version;
+        } else if (arg == "--dump-original") {
+            o.dumpOriginal = true;
+        } else if (arg == "--integer-scale") {
             o.integerScaling = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
@@ -51,16 +93,16 @@ bool parseArguments(int argc, char** argv, Arguments& a) {
                    o.windowWidth > 0 && o.windowHeight > 0) {
         } else if (arg == "--bell" && hasValue) {
             const auto mode = ds::bellModeNamed(argv[++i]);
-            if (!mode) return false;
+            if (!mode) return Request::Wrong;
             o.bell = *mode;
         } else if ((arg == "--record" || arg == "--play") && hasValue && *argv[i + 1]) {
             (arg == "--record" ? a.record : a.play) = argv[++i];
         } else if (arg == "--speed" && hasValue && parseSpeed(argv[++i], a.speed)) {
         } else {
-            return false;
+            return Request::Wrong;
         }
     }
-    return a.speed == 0 || !a.play.empty();
+    return a.speed == 0 || !a.play.empty() ? Request::Run : Request::Wrong;
 }
 
 // The keys of the script to play; false (said on standard error) when it
@@ -131,9 +173,11 @@ int run(const Arguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
 int main(int argc, char** argv) {
     Arguments a;
     a.window.drive.clear();
-    if (!parseArguments(argc, argv, a)) {
-        std::fputs(kUsage, stderr);
-        return 2;
+    switch (parseArguments(argc, argv, a)) {
+        case Request::Run: break;
+        case Request::Help: std::printf("%s%s", kUsage, kHelp); return 0;
+        case Request::Version: std::printf("dotsmith %s\n", ds::programVersion()); return 0;
+        case Request::Wrong: std::fputs(kUsage, stderr); return 2;
     }
     std::vector<ds::KeyEvent> played;
     if (!a.play.empty() && !readPlayedKeys(a.play, played)) return 2;
@@ -147,7 +191,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<ds::KeyRecorder> recorder;
     if (!a.record.empty()) {
         std::string problem;
-        recorder = ds::KeyRecorder::start(a.record, DOTSMITH_VERSION, std::time(nullptr), problem);
+        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem);
         if (!recorder) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;

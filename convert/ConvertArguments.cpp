@@ -8,8 +8,11 @@
 
 namespace ds {
 
-const char* const kConvertHelp =
+const char* const kConvertUsage =
     "usage: dotsmith-convert [OPTIONS] INPUT OUTPUT\n"
+    "       dotsmith-convert --help | --version\n";
+
+const char* const kConvertHelp =
     "\n"
     "Converts DOTSMITH files to and from PNG; the extensions say which way:\n"
     "  NAME.PIC -> NAME.png   a picture as a 1-bit PNG of the 640 x 200 page\n"
@@ -39,9 +42,13 @@ const char* const kConvertHelp =
     "Always:\n"
     "  --force             replace OUTPUT if it exists (never the INPUT)\n"
     "  --help              this text\n"
+    "  --version           the version\n"
     "\n"
-    "Exit status: 0 done, 1 a file that cannot be read, used or written,\n"
-    "2 wrong usage.\n";
+    "Exit status:\n"
+    "  0  the output was written\n"
+    "  1  the input cannot be read or used, or the output cannot be written\n"
+    "     (or exists, without --force)\n"
+    "  2  a wrong command line\n";
 
 namespace {
 
@@ -129,6 +136,9 @@ std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::strin
             optionsEnded = true;
         } else if (a == "--help" || a == "-h") {
             r.help = true;
+            return r;
+        } else if (a == "--version") {
+            r.version = true;
             return r;
         } else if (a == "--force" || a == "-f") {
             r.force = true;

@@ -16,7 +16,7 @@ FileKind fileKindOf(const std::string& path);
 
 struct ConvertRequest {
     std::string input, output;
-    bool help = false;
+    bool help = false, version = false;
     bool force = false;
     // PNG written
     Rgb colour{0xFF, 0xFF, 0xFF};
@@ -32,6 +32,8 @@ struct ConvertRequest {
 std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args,
                                                     std::string& problem);
 
+// The synopsis, and what --help adds to it.
+extern const char* const kConvertUsage;
 extern const char* const kConvertHelp;
 
 }  // namespace ds

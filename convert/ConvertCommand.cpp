@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "base/ProgramVersion.h"
 #include "convert/ConvertArguments.h"
 #include "convert/ConvertError.h"
 #include "convert/ConvertFiles.h"
@@ -73,12 +74,16 @@ int convertCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::string problem;
     const auto request = parseConvertArguments(args, problem);
     if (!request) {
-        err << kName << ": " << problem << " (see --help)\n";
+        err << kName << ": " << problem << "\n" << kConvertUsage;
         return kConvertBadUsage;
     }
     const ConvertRequest& r = *request;
     if (r.help) {
-        out << kConvertHelp;
+        out << kConvertUsage << kConvertHelp;
+        return kConvertOk;
+    }
+    if (r.version) {
+        out << kName << " " << programVersion() << "\n";
         return kConvertOk;
     }
     try {

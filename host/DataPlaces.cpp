@@ -1,5 +1,7 @@
 #include "host/DataPlaces.h"
 
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #ifndef DOTSMITH_DATA_FROM_BIN
@@ -8,12 +10,29 @@
 
 namespace ds {
 
-std::filesystem::path installedDataBeside(const std::filesystem::path& program) {
+namespace {
+
+std::filesystem::path existingDirectory(const std::filesystem::path& path) {
     std::error_code ec;
-    const std::filesystem::path dir =
-        std::filesystem::weakly_canonical(program.parent_path() / DOTSMITH_DATA_FROM_BIN, ec);
+    const std::filesystem::path dir = std::filesystem::weakly_canonical(path, ec);
     if (ec || !std::filesystem::is_directory(dir, ec)) return {};
     return dir;
+}
+
+// The directory named on the first line of a build tree's note.
+std::filesystem::path notedDirectory(const std::filesystem::path& note) {
+    std::ifstream in(note);
+    std::string line;
+    if (!in || !std::getline(in, line) || line.empty()) return {};
+    return existingDirectory(line);
+}
+
+}  // namespace
+
+std::filesystem::path installedDataBeside(const std::filesystem::path& program) {
+    const std::filesystem::path installed = existingDirectory(program.parent_path() / DOTSMITH_DATA_FROM_BIN);
+    if (!installed.empty()) return installed;
+    return notedDirectory(program.parent_path() / kSourceDataNote);
 }
 
 std::filesystem::path runningProgram() {

@@ -6,9 +6,14 @@
 
 namespace ds {
 
-// Where an installed program keeps its help pages and fonts: the data
-// directory of the same installation (PREFIX/share/dotsmith beside
-// PREFIX/bin), or empty when there is none, as in a build directory.
+// The note a build tree keeps beside its programs: one line, the source
+// tree's data directory. It is never installed.
+inline constexpr const char* kSourceDataNote = "dotsmith-source-data";
+
+// Where a program finds the help pages and fonts that come with it: the data
+// directory of its installation (PREFIX/share/dotsmith beside PREFIX/bin);
+// run from a build tree, the source tree's data directory that the build's
+// note names; empty when there is neither.
 std::filesystem::path installedDataBeside(const std::filesystem::path& program);
 
 // The running program's own file.

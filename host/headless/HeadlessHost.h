@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "base/Key.h"
@@ -37,6 +38,9 @@ public:
         if (t > nowMs_) nowMs_ = t;
     }
 
+    // Called each time, before a key is handed to the program.
+    void watchKeys(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
     std::size_t keysTaken() const { return next_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
     const std::vector<ToneRecord>& tones() const { return tones_; }
@@ -46,6 +50,7 @@ private:
     // The script's end is the end of the run: the program would wait forever.
     KeyEvent nextKey() {
         if (next_ >= keys_.size()) throw NoMoreKeys{};
+        if (watcher_) watcher_();
         return keys_[next_++];
     }
 
@@ -54,6 +59,7 @@ private:
     double nowMs_ = 0;
     std::vector<ToneRecord> tones_;
     long presents_ = 0;
+    std::function<void()> watcher_;
 };
 
 }  // namespace ds

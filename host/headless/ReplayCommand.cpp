@@ -5,11 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "base/ProgramVersion.h"
 #include "host/FileOutput.h"
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
 #include "host/ScreenPng.h"
 #include "host/headless/ReplaySession.h"
+#include "host/headless/ScreenMovie.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
 
@@ -19,11 +21,40 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: dotsmith-replay --keys FILE [--drive DIR] [--canvas OUT.bin] [--screen OUT.png]\n"
-    "                       [--text OUT.txt] [--state OUT.json] [--monochrome]\n";
+    "                       [--screen-4x3 OUT.png] [--movie OUT.gif] [--text OUT.txt]\n"
+    "                       [--state OUT.json] [--monochrome]\n"
+    "       dotsmith-replay --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "\n"
+    "Runs DOTSMITH without a window from its title screen, taking its keys from\n"
+    "the key script FILE (- for standard input) on a clock that never sleeps;\n"
+    "when the keys run out or the program ends, writes the outputs asked for.\n"
+    "\n"
+    "  --keys FILE           the key script (the key names: man dotsmith-replay)\n"
+    "  --drive DIR           the default drive (default: the current directory)\n"
+    "  --canvas OUT.bin      the 16384 bytes of the graphics page\n"
+    "  --screen OUT.png      the screen, 640 x 200 (its pHYs chunk records the\n"
+    "                        pixels' 5:12 shape)\n"
+    "  --screen-4x3 OUT.png  the screen at its 4:3 shape, 3200 x 2400, each pixel\n"
+    "                        a 5 x 12 block: what Print Screen saves in dotsmith\n"
+    "  --movie OUT.gif       an animated GIF of the screen after each key, at 4:3\n"
+    "  --text OUT.txt        the 25 lines of 80 text cells, in UTF-8\n"
+    "  --state OUT.json      the program's state as a JSON object\n"
+    "  --monochrome          the program sees a monochrome display\n"
+    "  --help                this text\n"
+    "  --version             the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the run ended and every output was written\n"
+    "  1  an output could not be written\n"
+    "  2  a wrong command line, no such drive directory, or a key script that\n"
+    "     cannot be read\n";
 
 struct Arguments {
-    std::string keys, canvas, screen, text, state;
+    std::string keys, canvas, screen, screen4x3, movie, text, state;
     ReplayOptions replay;
+    bool help = false, version = false;
 };
 
 std::optional<Arguments> parseArguments(const std::vector<std::string>& args, std::ostream& err) {
@@ -31,14 +62,16 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
     bool haveKeys = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opt = args[i];
-        if (opt == "--monochrome") {
-            a.replay.monochrome = true;
+        if (opt == "--monochrome" || opt == "--help" || opt == "--version") {
+            (opt == "--monochrome" ? a.replay.monochrome : opt == "--help" ? a.help : a.version) = true;
             continue;
         }
         std::string* target = opt == "--keys"     ? &a.keys
                               : opt == "--drive"  ? &a.replay.drive
                               : opt == "--canvas" ? &a.canvas
                               : opt == "--screen" ? &a.screen
+                              : opt == "--screen-4x3" ? &a.screen4x3
+                              : opt == "--movie"  ? &a.movie
                               : opt == "--text"   ? &a.text
                               : opt == "--state"  ? &a.state
                                                   : nullptr;
@@ -53,7 +86,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
         *target = args[++i];
         haveKeys = haveKeys || target == &a.keys;
     }
-    if (!haveKeys) {
+    if (!haveKeys && !a.help && !a.version) {
         err << "dotsmith-replay: --keys FILE is required\n" << kUsage;
         return std::nullopt;
     }
@@ -61,7 +94,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
 }
 
 bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& result,
-                  std::ostream& err) {
+                  std::optional<ScreenMovie>& movie, std::ostream& err) {
     const DisplayState& display = session.machine.display;
     bool ok = true;
     auto report = [&](bool written, const std::string& path) {
@@ -75,6 +108,12 @@ bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& r
                a.canvas);
     }
     if (!a.screen.empty()) report(writeScreenPng(a.screen, display, ScreenShape::Stored), a.screen);
+    if (!a.screen4x3.empty()) report(writeScreenPng(a.screen4x3, display, ScreenShape::Shown), a.screen4x3);
+    if (movie) {
+        const auto gif = movie->finish(display, session.host.nowMs());
+        report(gif && writeWholeFile(a.movie, std::string_view(reinterpret_cast<const char*>(gif->data()), gif->size())),
+               a.movie);
+    }
     if (!a.text.empty()) report(writeWholeFile(a.text, textDump(display)), a.text);
     if (!a.state.empty())
         report(writeWholeFile(a.state, stateJson(session.editor, result)), a.state);
@@ -83,12 +122,17 @@ bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& r
 
 }  // namespace
 
-int replayCommand(const std::vector<std::string>& args, std::ostream& err,
+int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   const std::filesystem::path& installedData) {
     auto parsed = parseArguments(args, err);
     if (!parsed) return kReplayBadInput;
     parsed->replay.installedData = installedData;
     const Arguments& a = *parsed;
+    if (a.help || a.version) {
+        if (a.help) out << kUsage << kHelp;
+        else out << "dotsmith-replay " << programVersion() << "\n";
+        return kReplayOk;
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(a.replay.drive, ec)) {
         err << "dotsmith-replay: drive directory '" << a.replay.drive << "' not found\n";
@@ -106,8 +150,13 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& err,
     }
     // The session holds the whole machine; keep it off the stack.
     auto session = std::make_unique<ReplaySession>(std::move(keys));
+    std::optional<ScreenMovie> movie;
+    if (!a.movie.empty()) {
+        movie.emplace();
+        session->host.watchKeys([&] { movie->look(session->machine.display, session->host.nowMs()); });
+    }
     const RunResult result = session->run(a.replay);
-    return writeOutputs(a, *session, result, err) ? kReplayOk : kReplayOutputFailed;
+    return writeOutputs(a, *session, result, movie, err) ? kReplayOk : kReplayOutputFailed;
 }
 
 }  // namespace ds

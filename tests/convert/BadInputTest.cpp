@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "convert/ConvertArguments.h"
 #include "support/ConvertTestSupport.h"
 
 namespace ds::testing {
@@ -131,7 +132,7 @@ TEST(ConvertUsage, WrongCommandLinesExitTwoWithoutTouchingFiles) {
     for (const auto& [args, message] : cases) {
         const ConvertRun r = runConvert(args);
         EXPECT_EQ(r.status, 2) << message;
-        EXPECT_EQ(r.err, "dotsmith-convert: " + message + " (see --help)\n");
+        EXPECT_EQ(r.err, "dotsmith-convert: " + message + "\n" + kConvertUsage);
     }
     const ConvertRun help = runConvert({"--help"});
     EXPECT_EQ(help.status, 0);

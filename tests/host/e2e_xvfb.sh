@@ -50,7 +50,7 @@ Alt-C              ; the next colour, by the key's place
 KEYS
 
 mkdir "$WORK/drive"
-SDL_AUDIODRIVER=dummy "$DOTSMITH" --integer-scale --window 640x400 --drive "$WORK/drive" \
+SDL_AUDIODRIVER=dummy "$DOTSMITH" --integer-scale --window 640x400 --drive "$WORK/drive" --dump-original \
     >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 
@@ -90,22 +90,28 @@ same_as_replay() {  # $1: key script, $2: what is being compared
 }
 same_as_replay "$WORK/keys.txt" "moves"
 
-# Print Screen saves the screen into the drive, the same picture as the replay's.
+# Print Screen saves the screen into the drive at its 4:3 shape, and as asked
+# the 640 x 200 original beside it: the same pictures as the replay's.
+"$REPLAY" --keys "$WORK/keys.txt" --screen-4x3 "$WORK/replay-4x3.png" || fail "replay failed"
 xdotool key Print
-# A busy machine may take a while to write it: look again for a few seconds.
+# A busy machine may take a while to write them: look again for a few seconds.
 DUMP= DIFF=
 i=0
 while [ $i -lt 50 ]; do
     i=$((i + 1))
     sleep 0.1
-    DUMP=$(ls "$WORK"/drive/dotsmith-*.png 2>/dev/null | head -n 1)
+    DUMP=$(ls "$WORK"/drive/dotsmith-*-640x200.png 2>/dev/null | head -n 1)
     [ -n "$DUMP" ] || continue
     DIFF=$(compare -metric AE "$DUMP" "$WORK/replay.png" null: 2>&1) || true
     [ "$DIFF" = "0" ] && break
 done
 [ -n "$DUMP" ] || fail "Print Screen wrote no picture: $(cat "$WORK/app.log")"
-[ "$DIFF" = "0" ] || fail "Print Screen: $DIFF pixels differ from the replay"
-echo "Print Screen: the saved picture is the replay's"
+[ "$DIFF" = "0" ] || fail "Print Screen: $DIFF pixels of the 640 x 200 original differ from the replay"
+SHOWN=${DUMP%-640x200.png}.png
+[ "$(identify -format '%wx%h' "$SHOWN")" = "3200x2400" ] || fail "Print Screen: $SHOWN is not 3200 x 2400"
+DIFF=$(compare -metric AE "$SHOWN" "$WORK/replay-4x3.png" null: 2>&1) || true
+[ "$DIFF" = "0" ] || fail "Print Screen: $DIFF pixels of the 4:3 picture differ from the replay"
+echo "Print Screen: the saved pictures are the replay's, at 4:3 and 640 x 200"
 
 # The close box asks the exit question, as F6 does; "y" then ends the program.
 if command -v python3 >/dev/null 2>&1; then
