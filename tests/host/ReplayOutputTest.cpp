@@ -1,51 +1,16 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <optional>
 #include <vector>
 
 #include "host/Cp437.h"
+#include "support/PngFile.h"
 #include "support/ReplayRun.h"
 
 namespace ds {
 namespace {
 
 using testing::ReplayDir;
-
-struct PngInfo {
-    bool ok = false;
-    png_uint_32 width = 0, height = 0, physX = 0, physY = 0;
-    int colourType = -1, physUnit = -1;
-    std::string border;
-};
-
-PngInfo readPng(const std::string& path) {
-    PngInfo info;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return info;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop pi = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &pi, nullptr);
-        std::fclose(f);
-        return info;
-    }
-    png_init_io(png, f);
-    png_read_png(png, pi, PNG_TRANSFORM_IDENTITY, nullptr);
-    info.width = png_get_image_width(png, pi);
-    info.height = png_get_image_height(png, pi);
-    info.colourType = png_get_color_type(png, pi);
-    png_get_pHYs(png, pi, &info.physX, &info.physY, &info.physUnit);
-    png_textp text = nullptr;
-    int n = 0;
-    png_get_text(png, pi, &text, &n);
-    for (int i = 0; i < n; ++i)
-        if (std::string(text[i].key) == "Border") info.border = text[i].text;
-    info.ok = true;
-    png_destroy_read_struct(&png, &pi, nullptr);
-    std::fclose(f);
-    return info;
-}
 
 std::vector<std::size_t> lineLengths(const std::string& utf8) {
     std::vector<std::size_t> lengths{0};
@@ -104,7 +69,9 @@ TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
     ReplayDir dir;
     dir.write("keys.txt", "; nothing to press\n");
     std::string err;
-    ASSERT_EQ(dir.run("--keys keys.txt --canvas c.bin --screen s.png --text t.txt --state j.json", &err),
+    ASSERT_EQ(dir.run("--keys keys.txt --canvas c.bin --screen s.png --text t.txt --state j.json "
+                      "--screen-4x3 s43.png --movie m.gif",
+                      &err),
               0)
         << err;
 
@@ -115,7 +82,7 @@ TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
     for (int i = 0; i < 25; ++i) EXPECT_EQ(lengths[i], 80u) << "line " << i + 1;
     EXPECT_EQ(lengths[25], 0u);
 
-    const PngInfo png = readPng(dir.path("s.png"));
+    const testing::PngFile png = testing::readPngFile(dir.path("s.png"));
     ASSERT_TRUE(png.ok);
     EXPECT_EQ(png.width, 640u);
     EXPECT_EQ(png.height, 200u);
@@ -123,7 +90,12 @@ TEST(ReplayOutputs, WritesEveryOutputAskedFor) {
     // Pixels 5 wide to 12 high: 12 per unit across, 5 down.
     EXPECT_EQ(png.physX * 5, png.physY * 12);
     EXPECT_EQ(png.physUnit, PNG_RESOLUTION_UNKNOWN);
-    EXPECT_FALSE(png.border.empty());
+    ASSERT_EQ(png.texts.count("Border"), 1u);
+    EXPECT_FALSE(png.texts.at("Border").empty());
+    const testing::PngFile shown = testing::readPngFile(dir.path("s43.png"));
+    EXPECT_EQ(shown.width, 3200u);
+    EXPECT_EQ(shown.height, 2400u);
+    EXPECT_EQ(dir.text("m.gif").substr(0, 6), "GIF89a");
 
     const std::string json = dir.text("j.json");
     const std::pair<const char*, bool (*)(const std::string&)> fields[] = {
@@ -174,8 +146,13 @@ TEST(ReplayOutputs, CommandLineMistakesAreRefused) {
                          "--keys missing.txt", "--keys keys.txt --drive no/such/dir"};
     for (const char* args : bad) EXPECT_EQ(dir.run(args), 2) << args;
     std::string err;
-    EXPECT_EQ(dir.run("--keys keys.txt --canvas no/such/dir/c.bin", &err), 1);
-    EXPECT_NE(err.find("no/such/dir/c.bin"), std::string::npos) << err;
+    for (const std::string output : {"--canvas", "--screen", "--screen-4x3", "--movie", "--text", "--state"}) {
+        const std::string other = output == "--canvas" ? "--text" : "--canvas";
+        std::filesystem::remove(dir.path("good"));
+        EXPECT_EQ(dir.run("--keys keys.txt " + output + " no/such/dir/out " + other + " good", &err), 1) << output;
+        EXPECT_EQ(err, "dotsmith-replay: cannot write 'no/such/dir/out'\n") << output;
+        EXPECT_TRUE(dir.exists("good")) << output << ": the other outputs are still written";
+    }
 }
 
 }  // namespace

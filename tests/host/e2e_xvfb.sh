@@ -90,6 +90,17 @@ same_as_replay() {  # $1: key script, $2: what is being compared
 }
 same_as_replay "$WORK/keys.txt" "moves"
 
+# Run from the build tree, both programs find the help pages of the source
+# tree's data directory, as installed ones find theirs.
+xdotool key alt+h
+echo "Alt-H" >>"$WORK/keys.txt"
+"$REPLAY" --keys "$WORK/keys.txt" --text "$WORK/help.txt" || fail "replay failed"
+grep -q "PAGE 1 OF 10" "$WORK/help.txt" || fail "the replay found no help page: $(head -n 14 "$WORK/help.txt")"
+same_as_replay "$WORK/keys.txt" "help page 1"
+xdotool key Escape
+echo "Esc" >>"$WORK/keys.txt"
+same_as_replay "$WORK/keys.txt" "back from help"
+
 # Print Screen saves the screen into the drive at its 4:3 shape, and as asked
 # the 640 x 200 original beside it: the same pictures as the replay's.
 "$REPLAY" --keys "$WORK/keys.txt" --screen-4x3 "$WORK/replay-4x3.png" || fail "replay failed"

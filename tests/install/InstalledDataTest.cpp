@@ -7,6 +7,8 @@
 #include "disk/InstalledData.h"
 #include "host/DataPlaces.h"
 #include "support/FileTestDrive.h"
+#include "support/ProgramRun.h"
+#include "support/StartupKeys.h"
 
 namespace ds::testing {
 namespace {
@@ -61,6 +63,47 @@ TEST(DataPlaces, DataDirectoryBesideTheProgramsBinDirectory) {
     std::filesystem::create_directories(prefix.path("share/dotsmith"));
     EXPECT_EQ(installedDataBeside(prefix.path("bin/dotsmith")),
               std::filesystem::canonical(prefix.path("share/dotsmith")));
+}
+
+// A build tree has no share/dotsmith; its note names the source tree's data.
+TEST(DataPlaces, BuildTreeNoteNamesTheSourceData) {
+    TempDrive build, source;
+    std::filesystem::create_directories(source.path("data"));
+    EXPECT_EQ(installedDataBeside(build.path("dotsmith-replay")), std::filesystem::path());
+    build.write(kSourceDataNote, source.path("data").string() + "\n");
+    EXPECT_EQ(installedDataBeside(build.path("dotsmith-replay")), std::filesystem::canonical(source.path("data")));
+    // An installation's own data comes first; a note naming nothing is no data.
+    std::filesystem::create_directories(build.path("bin"));
+    std::filesystem::create_directories(build.path("share/dotsmith"));
+    build.write("bin/" + std::string(kSourceDataNote), source.path("data").string());
+    EXPECT_EQ(installedDataBeside(build.path("bin/dotsmith")), std::filesystem::canonical(build.path("share/dotsmith")));
+    for (const std::string& note : std::vector<std::string>{"", "\n", source.path("gone").string()}) {
+        build.write(kSourceDataNote, note);
+        EXPECT_EQ(installedDataBeside(build.path("dotsmith-replay")), std::filesystem::path()) << note;
+    }
+}
+
+// The programs of this build, run from the build tree on an empty drive.
+TEST(DataPlaces, TheBuildTreesReplayFindsTheSourceTreesHelpPagesAndFonts) {
+    TempDrive drive;
+    drive.write("keys", std::string(kStartupKeys) + "Alt-H\n");
+    ASSERT_EQ(runProgram(Program{"dotsmith-replay", DOTSMITH_REPLAY},
+                         "--keys '" + drive.path("keys").string() + "' --drive '" + drive.dir().string() +
+                             "' --text '" + drive.path("help.txt").string() + "'")
+                  .status,
+              0);
+    const Bytes text = drive.read("help.txt");
+    EXPECT_EQ(std::string(text.begin(), text.end()).rfind("DOTSMITH HELP  -  PAGE 1 OF 10", 0), 0u);
+    drive.write("keys", std::string(kStartupKeys) + "Alt-T \"1\" Enter \"1\" \"A\"\n");
+    ASSERT_EQ(runProgram(Program{"dotsmith-replay", DOTSMITH_REPLAY},
+                         "--keys '" + drive.path("keys").string() + "' --drive '" + drive.dir().string() +
+                             "' --state '" + drive.path("state.json").string() + "'")
+                  .status,
+              0);
+    const Bytes state = drive.read("state.json");
+    EXPECT_NE(std::string(state.begin(), state.end()).find("\"lettering\": 1"), std::string::npos)
+        << "font 1 was found";
+    EXPECT_EQ(drive.entries(), (std::vector<std::string>{"help.txt", "keys", "state.json"}));
 }
 
 TEST(DataPlaces, PersonalDriveIsMadeInTheHomeOnce) {
