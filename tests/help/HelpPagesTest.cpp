@@ -100,5 +100,22 @@ TEST(HelpPages, PagesSitWhereTheirCallersLook) {
     }
 }
 
+// What surprised users is said where they look: on page 1, shown at the
+// start, and on the lettering page.
+TEST(HelpPages, SayWhatSurprisedUsers) {
+    struct Case {
+        int page;
+        const char* says;
+    };
+    for (Case c : {Case{1, "Caps Lock is on at the start"}, Case{1, "Shift gives small"},
+                   Case{9, "Enter alone keeps the font and its colour and goes straight to typing"}}) {
+        const Page page = readPage(testing::fileBytes(pagePath(c.page)));
+        std::string body;
+        for (const std::string& line : page.body) body += line + " ";
+        for (std::size_t at; (at = body.find("  ")) != std::string::npos;) body.erase(at, 1);
+        EXPECT_NE(body.find(c.says), std::string::npos) << "page " << c.page << ": " << c.says;
+    }
+}
+
 }  // namespace
 }  // namespace ds

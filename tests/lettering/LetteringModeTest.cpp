@@ -81,6 +81,20 @@ TEST(LetterColour, AltLChangesItInTheMode) {
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [0]");
 }
 
+// As help page 9 says: Enter alone at the font prompt keeps the font and
+// its colour and goes straight to typing, so a "1" meant for the colour
+// question is drawn as a letter.
+TEST(LetterColour, EnterAloneAtTheFontPromptKeepsItAndTypesAtOnce) {
+    LetteringSession s;
+    s.writeFont("5", {{entryOf('1'), {8, "R2"}}});
+    s.moveBy(100, 50).startLettering("5", '1').key(key::Esc);
+    s.press(scan::AltT).key(key::Enter).type("1");
+    s.run();
+    EXPECT_EQ(s.litDrawing(), run(100, 50, 3));
+    EXPECT_EQ(s.lettering().letterColour, 1);
+    EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [1]");
+}
+
 TEST(LetteringKeys, CursorKeysAndStepSizeWorkAndComeBack) {
     LetteringSession s;
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
