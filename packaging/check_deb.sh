@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package of a build directory into a scratch directory,
 # checks its control data and contents, then installs and removes it in a
-# scratch root (never the system's): everything installed must go again.
-# usage: packaging/check_deb.sh BUILD_DIR     (exit 77: no dpkg here)
+# scratch root (never the system's): everything installed must go again;
+# lintian must find no error in it.
+# usage: packaging/check_deb.sh BUILD_DIR     (exit 77: no dpkg or no lintian here)
 set -eu
 BUILD=$(cd "$1" && pwd)
 command -v dpkg-deb >/dev/null && command -v dpkg >/dev/null || exit 77
@@ -15,16 +16,23 @@ DEB=$(ls "$WORK"/out/dotsmith_*.deb)
 
 dpkg-deb --field "$DEB" Depends >"$WORK/depends"
 grep -q 'libpng16-16' "$WORK/depends" || fail "libpng not among the dependencies: $(cat "$WORK/depends")"
+grep -q 'libgif7' "$WORK/depends" || fail "giflib not among the dependencies: $(cat "$WORK/depends")"
 grep -q 'libc6' "$WORK/depends" || fail "libc6 not among the dependencies"
 dpkg-deb --contents "$DEB" | awk '{print $NF}' >"$WORK/contents"
 WANT="./usr/bin/dotsmith-replay ./usr/bin/dotsmith-convert ./usr/share/dotsmith/DSM-1.HLP
-./usr/share/dotsmith/DSM-10.HLP ./usr/share/dotsmith/DSMF-8.FNT ./usr/share/man/man1/dotsmith-convert.1.gz"
+./usr/share/dotsmith/DSM-10.HLP ./usr/share/dotsmith/DSMF-8.FNT ./usr/share/man/man1/dotsmith-convert.1.gz
+./usr/share/doc/dotsmith/copyright ./usr/share/doc/dotsmith/changelog.gz"
 if [ -x "$BUILD/dotsmith" ]; then
     grep -q 'libsdl2' "$WORK/depends" || fail "SDL2 not among the dependencies"
     WANT="$WANT ./usr/bin/dotsmith ./usr/share/applications/dotsmith.desktop
 ./usr/share/icons/hicolor/48x48/apps/dotsmith.png ./usr/share/man/man1/dotsmith.1.gz"
 fi
 for f in $WANT; do grep -qx "$f" "$WORK/contents" || fail "$f missing from the package"; done
+
+# The changelog's latest entry is this version.
+VERSION=$(dpkg-deb --field "$DEB" Version)
+dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/doc/dotsmith/changelog.gz | gzip -dc | head -n 1 >"$WORK/latest"
+grep -q "^dotsmith ($VERSION) " "$WORK/latest" || fail "the changelog's latest entry is not $VERSION: $(cat "$WORK/latest")"
 
 # A scratch root with an empty package database; its libraries are the
 # system's, so dependencies are not checked there.
@@ -38,3 +46,10 @@ $DPKG -r dotsmith >>"$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg 
 LEFT=$(find "$ROOT" -mindepth 1 \( -type f -o -type l \) ! -path "$ROOT/var/*" | head -n 5)
 [ -z "$LEFT" ] || fail "left behind after removal: $LEFT"
 echo "check_deb: $(basename "$DEB") installs and removes cleanly"
+
+# Every tag lintian gives is shown; an error fails the check.
+command -v lintian >/dev/null || { echo "check_deb: lintian is not installed"; exit 77; }
+lintian "$DEB" >"$WORK/lintian.log" 2>&1 || true
+grep -v 'running with root privileges' "$WORK/lintian.log" || true
+! grep -q '^E: ' "$WORK/lintian.log" || fail "lintian reports errors"
+echo "check_deb: lintian reports no error"

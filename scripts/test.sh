@@ -7,6 +7,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+# The package test runs lintian on the .deb.
+./scripts/install-packages.sh lintian
 JOBS=$(nproc 2>/dev/null || echo 4)
 [ "$JOBS" -gt 8 ] && JOBS=8
 (cd build && ctest --output-on-failure -j "$JOBS" </dev/null)
