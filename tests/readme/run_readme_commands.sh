@@ -44,8 +44,8 @@ awk '{ line = line $0; if (line ~ /\\$/) { sub(/\\$/, " ", line); next }
        gsub(/[ \t]+/, " ", line); print line; line = "" }' scripts/test.sh scripts/setup.sh >"$WORK/test-lines"
 
 mkdir -p "$WORK/home/DOTSMITH" "$WORK/drive"
-cp tests/convert/fixtures/blocks-16x5.PIC "$WORK/home/DOTSMITH/LOGO.PIC"
-cp tests/convert/fixtures/photo-160x120.png "$WORK/home/photo.png"
+cp tests/fixtures/convert/blocks-16x5.PIC "$WORK/home/DOTSMITH/LOGO.PIC"
+cp tests/fixtures/convert/photo-160x120.png "$WORK/home/photo.png"
 
 virtual_display() {
     [ -n "$XVFB_PID" ] && return
