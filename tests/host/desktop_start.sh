@@ -44,8 +44,10 @@ expect 1 1 '^dotsmith: no display' DISPLAY=:99999 -- --drive "$WORK/out"
 expect 1 1 '^dotsmith: cannot open the display' SDL_VIDEODRIVER=x11 --
 expect 2 1 "line 2: unknown key 'Entr'" -- --play "$WORK/bad.keys" --record "$WORK/out/s.keys"
 expect 2 1 "cannot read key script" -- --play "$WORK/none.keys"
+# The usage is the head of --help, up to its first blank line.
+USAGE_LINES=$("$DOTSMITH" --help | sed '/^$/q' | grep -c .)
 for args in "--speed 5" "--play $WORK/good.keys --speed 0" "--play $WORK/good.keys --speed x" \
             "--bell loud" "--record" "--play"; do
     # shellcheck disable=SC2086
-    expect 2 2 '^usage: dotsmith' -- $args
+    expect 2 "$USAGE_LINES" '^usage: dotsmith' -- $args
 done
