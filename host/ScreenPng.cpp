@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/FileOutput.h"
 #include "raster/ScreenRender.h"
 
 namespace ds {
@@ -57,7 +58,8 @@ PngPicture screenPicture(const DisplayState& display, ScreenShape shape) {
 }
 
 bool writeScreenPng(const std::string& path, const DisplayState& display, ScreenShape shape) {
-    return writePngFile(path, screenPicture(display, shape));
+    const auto bytes = encodePng(screenPicture(display, shape));
+    return bytes && writeWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace ds

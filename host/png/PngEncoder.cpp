@@ -2,8 +2,6 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <fstream>
 #include <new>
 
 namespace ds {
@@ -128,21 +126,6 @@ std::optional<std::vector<std::uint8_t>> encodePng(const PngPicture& picture) {
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-}
-
-bool writePngFile(const std::string& path, const PngPicture& picture) {
-    const auto bytes = encodePng(picture);
-    if (!bytes) return false;
-    bool written = false;
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-        file.close();
-        written = static_cast<bool>(file);
-    }
-    if (!written) std::remove(path.c_str());
-    return written;
 }
 
 }  // namespace ds

@@ -34,8 +34,4 @@ struct PngPicture {
 // too short, a bad depth or palette) or memory runs out.
 std::optional<std::vector<std::uint8_t>> encodePng(const PngPicture& picture);
 
-// Encodes and writes the picture to `path`, replacing the file; false when
-// that fails, and then no partial file is left behind.
-bool writePngFile(const std::string& path, const PngPicture& picture);
-
 }  // namespace ds

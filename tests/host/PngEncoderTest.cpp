@@ -28,7 +28,9 @@ PngPicture smallPalettePicture() {
 
 TEST(PngEncoder, WritesPixelsPaletteShapeAndTexts) {
     TempDrive dir;
-    ASSERT_TRUE(writePngFile(dir.path("p.png").string(), smallPalettePicture()));
+    const auto bytes = encodePng(smallPalettePicture());
+    ASSERT_TRUE(bytes);
+    dir.write("p.png", *bytes);
     const PngFile png = readPngFile(dir.path("p.png").string());
     ASSERT_TRUE(png.ok);
     EXPECT_EQ(png.width, 3u);
@@ -45,7 +47,7 @@ TEST(PngEncoder, WritesPixelsPaletteShapeAndTexts) {
     EXPECT_EQ(png.texts, (std::map<std::string, std::string>{{"Border", "9"}, {"Comment", "two rows"}}));
 }
 
-TEST(PngEncoder, RefusesMalformedPicturesAndUnwritablePaths) {
+TEST(PngEncoder, RefusesMalformedPictures) {
     struct Case {
         const char* name;
         void (*spoil)(PngPicture&);
@@ -66,12 +68,6 @@ TEST(PngEncoder, RefusesMalformedPicturesAndUnwritablePaths) {
         EXPECT_FALSE(encodePng(p)) << c.name;
     }
     ASSERT_TRUE(encodePng(smallPalettePicture()));
-
-    TempDrive dir;
-    EXPECT_FALSE(writePngFile(dir.path("missing/p.png").string(), smallPalettePicture()));
-    std::filesystem::create_directory(dir.path("a-directory"));
-    EXPECT_FALSE(writePngFile(dir.path("a-directory").string(), smallPalettePicture()));
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"a-directory"});
 }
 
 // A text screen with a few coloured cells and a border, and a graphics page.
@@ -124,6 +120,14 @@ TEST(ScreenPng, ShownShapeIsTheStoredScreenInCrispBlocks) {
     EXPECT_EQ(text.texts.at("Border"), "4");
     // The screen's own colours: the solid block of cell (12, 40) in light red.
     EXPECT_EQ(text.pixel(39 * 8 * 5 + 2, 11 * 8 * 12 + 3), 0xFF5555u);
+}
+
+TEST(ScreenPng, AnUnwritablePathIsRefusedAndNothingIsLost) {
+    TempDrive dir;
+    std::filesystem::create_directory(dir.path("an-empty-directory"));
+    for (const char* path : {"missing/p.png", "an-empty-directory"})
+        EXPECT_FALSE(writeScreenPng(dir.path(path).string(), graphicsPage(), ScreenShape::Shown)) << path;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"an-empty-directory"});
 }
 
 TEST(ScreenDump, NamesNeverReplaceAFileAndTheOriginalOnlyWhenAsked) {
