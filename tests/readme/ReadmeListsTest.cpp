@@ -4,8 +4,8 @@
 // of fuzz targets is the build's.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -33,12 +33,39 @@ std::string part(const std::string& text, const std::string& start, const std::s
     return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-Names matches(const std::string& text, const std::string& pattern) {
+// Every nonempty run of the characters `chars` that follows `prefix` in the
+// text, and is followed by `then` when that is given.
+Names runsAfter(const std::string& text, const std::string& prefix, const std::string& chars,
+                const std::string& then = {}) {
     Names found;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        found.insert((*it)[1]);
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        const std::size_t from = at + prefix.size();
+        const std::size_t to = std::min(text.find_first_not_of(chars, from), text.size());
+        if (to > from && text.compare(to, then.size(), then) == 0) found.insert(text.substr(from, to - from));
+    }
     return found;
+}
+
+const std::string kDigits = "0123456789";
+const std::string kOptionLetters = "abcdefghijklmnopqrstuvwxyz0123456789-";
+
+// Long options ("--name") written right after `prefix`.
+Names optionsAfter(const std::string& text, const std::string& prefix) {
+    Names options;
+    for (const std::string& name : runsAfter(text, prefix + "--", kOptionLetters))
+        if (std::islower(static_cast<unsigned char>(name[0]))) options.insert("--" + name);
+    return options;
+}
+
+// The options of a manual page's OPTIONS section (.B, .BI and .BR lines).
+Names manPageOptions(const std::string& page) {
+    const std::string section = part(page, ".SH OPTIONS", ".SH ");
+    Names options;
+    for (const char* macro : {"\n.B ", "\n.BI ", "\n.BR "}) {
+        const Names found = optionsAfter(section, macro);
+        options.insert(found.begin(), found.end());
+    }
+    return options;
 }
 
 // A manual page's text with its escaped hyphens as plain ones.
@@ -61,45 +88,54 @@ const Documented kPrograms[] = {
 TEST(ReadmeAndManualPages, OptionsAndExitStatusesAreThoseOfTheHelp) {
     const std::string readme = sourceFile("README.md");
     ASSERT_FALSE(readme.empty());
+    // Every program's options, the desktop one's from its manual page when
+    // it is not built (that page is held to its --help where it is).
     Names everyOption;
+    for (const Documented& d : kPrograms) {
+        const Names options = manPageOptions(manPage(d.program));
+        everyOption.insert(options.begin(), options.end());
+    }
     std::vector<std::pair<Documented, std::string>> helps;
     for (const Program& program : allPrograms())
         for (const Documented& d : kPrograms)
             if (d.program == program.name) {
                 helps.emplace_back(d, runProgram(program, "--help").out);
-                const Names options = matches(helps.back().second, "\n  (--[a-z0-9-]+)");
+                const Names options = optionsAfter(helps.back().second, "\n  ");
                 everyOption.insert(options.begin(), options.end());
             }
     ASSERT_GE(helps.size(), 2u);
     for (const auto& [d, help] : helps) {
         SCOPED_TRACE(d.program);
-        const Names options = matches(help, "\n  (--[a-z0-9-]+)");
-        const Names statuses = matches(part(help, "Exit status:", "\n"), "\n  ([0-9]+)  ");
+        const Names options = optionsAfter(help, "\n  ");
+        const Names statuses = runsAfter(part(help, "Exit status:", "\n"), "\n  ", kDigits, "  ");
         EXPECT_GE(options.size(), 3u) << help;
         EXPECT_EQ(statuses, (Names{"0", "1", "2"})) << help;
 
         const std::string section = part(readme, d.readmeHeading, "## ");
         ASSERT_FALSE(section.empty()) << d.readmeHeading;
-        const Names inReadme = matches(section, "(--[a-z][a-z0-9-]*)");
+        const Names inReadme = optionsAfter(section, "");
         for (const std::string& option : options) EXPECT_TRUE(inReadme.count(option)) << option << " not in the README";
         for (const std::string& option : inReadme)
             EXPECT_TRUE(everyOption.count(option)) << "the README names " << option << ", which no program has";
-        EXPECT_EQ(matches(part(section, "| exit status |", "\n"), "\n\\| ([0-9]+) \\|"), statuses)
+        EXPECT_EQ(runsAfter(part(section, "| exit status |", "\n"), "\n| ", kDigits, " |"), statuses)
             << "the README's table of exit statuses";
 
         const std::string page = manPage(d.program);
-        EXPECT_EQ(matches(part(page, ".SH OPTIONS", ".SH "), "\n\\.B[IR]? (--[a-z0-9-]+)"), options)
+        EXPECT_EQ(manPageOptions(page), options)
             << "the manual page's options";
-        EXPECT_EQ(matches(part(page, ".SH EXIT STATUS", ".SH "), "\n\\.B ([0-9]+)\n"), statuses)
+        EXPECT_EQ(runsAfter(part(page, ".SH EXIT STATUS", ".SH "), "\n.B ", kDigits, "\n"), statuses)
             << "the manual page's exit statuses";
     }
 }
 
 TEST(ReadmeAndManualPages, FuzzTargetsAreTheBuildsOwn) {
-    const Names built = matches(sourceFile("fuzz/CMakeLists.txt"), "\ndotsmith_fuzz_target\\(([A-Za-z]+)");
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const Names built = runsAfter(sourceFile("fuzz/CMakeLists.txt"), "\ndotsmith_fuzz_target(", letters);
     ASSERT_GE(built.size(), 10u);
     const std::string listed = part(sourceFile("README.md"), "The targets (", "\n");
-    Names named = matches(listed, "`([A-Z][A-Za-z]+)`");
+    Names named;
+    for (const std::string& name : runsAfter(listed, "`", letters, "`"))
+        if (std::isupper(static_cast<unsigned char>(name[0]))) named.insert(name);
     EXPECT_EQ(named, built);
     for (const std::string& target : built)
         EXPECT_TRUE(std::filesystem::exists(std::string(DOTSMITH_SOURCE_DIR) + "/fuzz/" + target + "Fuzz.cpp")) << target;
