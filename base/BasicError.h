@@ -27,6 +27,9 @@ enum ErrorNumber : int {
     kDiskWriteProtected = 70,  // also a file or folder that may not be written
     kDiskNotReady = 71,
     kDiskMediaError = 72,
+    // The name is taken by something that is not a file: a directory, a
+    // pipe, a device, or a link to one of those or to nothing.
+    kNotAFile = 75,
     kPathNotFound = 76,
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "disk/DosName.h"
+#include "disk/DrivePlace.h"
 #include "disk/HostFile.h"
 
 namespace ds {
@@ -30,12 +31,18 @@ public:
     // The host file that the name denotes, if one exists: an exact match
     // first, else one whose name differs only in letter case; for a help
     // page or font missing on the default drive, the installed one
-    // (disk/InstalledData.h).
+    // (disk/InstalledData.h). Only regular files (or links to them) are
+    // files: anything else of the name is as good as absent to a reader.
     std::optional<std::filesystem::path> findFile(const DosName& name, HostIo& io) const;
 
-    // Where a new file of this name goes: the existing file of the name if
-    // there is one, else the name in capitals, as the program's names are.
-    std::filesystem::path placeFor(const DosName& name, HostIo& io) const;
+    // Where a file of this name is written: the existing regular file of the
+    // name (through a link to one), else the name in capitals. A name taken
+    // only by something else (a directory, a pipe, a device, a link to one
+    // of those or to nothing) is refused with error 75.
+    DrivePlace placeFor(const DosName& name, HostIo& io) const;
+
+    // True when anything at all has the name on its drive, file or not.
+    bool nameTaken(const DosName& name, HostIo& io) const;
 
 private:
     std::filesystem::path driveDirectory_;

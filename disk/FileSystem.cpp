@@ -1,6 +1,8 @@
 #include "disk/FileSystem.h"
 
 #include "base/BasicError.h"
+#include "disk/PreviousVersions.h"
+#include "disk/ScratchFiles.h"
 
 namespace ds {
 
@@ -32,15 +34,21 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
         break;
     }
     case FileMode::Output:
-        entry->host = io_.createEmpty(drives_.placeFor(dos, io_));
+        entry->host = io_.createEmpty(drives_.placeFor(dos, io_).file);
         break;
     case FileMode::Random:
         entry->recordLength = recordLength == 0 ? kDefaultRecordLength : recordLength;
         entry->recordBuffer.assign(static_cast<std::size_t>(entry->recordLength), '\0');
-        entry->host = io_.openForRecords(drives_.placeFor(dos, io_), entry->writable);
+        // Nothing is created yet: a file that is only read stays untouched,
+        // and a missing one appears when records written to it are closed.
+        entry->place = drives_.placeFor(dos, io_);
+        if (entry->place.exists) {
+            entry->host = io_.openForReading(entry->place.file);
+            entry->writable = io_.mayReplace(entry->place.file);
+        }
         break;
     case FileMode::Append:
-        entry->host = io_.openForUpdate(drives_.placeFor(dos, io_));
+        entry->host = io_.openForUpdate(drives_.placeFor(dos, io_).file);
         break;
     }
     files_[number] = std::move(entry);
@@ -49,16 +57,42 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
 void FileSystem::closeFile(int number) {
     if (!isOpen(number)) return;
     std::unique_ptr<OpenFile> closing = std::move(files_[number]);
-    if (closing->mode == FileMode::Random) writeHeldBlocks(*closing);
+    if (closing->mode == FileMode::Random) finishRecords(*closing);
+}
+
+void FileSystem::discardFile(int number) noexcept {
+    if (!isOpen(number)) return;
+    std::unique_ptr<OpenFile> closing = std::move(files_[number]);
+    closing->host.reset();
+    if (!closing->scratch.empty()) io_.removeQuietly(closing->scratch);
 }
 
 void FileSystem::closeAllFiles() noexcept {
-    for (int number = 1; number <= kMaxFileNumber; ++number) {
-        try {
-            closeFile(number);
-        } catch (const BasicError&) {
-        }
+    for (int number = 1; number <= kMaxFileNumber; ++number) discardFile(number);
+}
+
+bool FileSystem::nameTaken(const std::string& name) {
+    return drives_.nameTaken(diskFileName(name, kDeviceUnavailable), io_);
+}
+
+int FileSystem::removeLeftovers() noexcept {
+    const std::filesystem::path& drive = drives_.driveDirectory();
+    int removed = 0;
+    auto clean = [&](const std::filesystem::path& dir) {
+        removed += removeLeftoversIn(dir);
+        removed += removeLeftoversIn(dir / kVersionsFolder);
+    };
+    clean(drive);
+    // The drive letters' directories too; a link that leads off the drives
+    // leads to places that are not ours to clear.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(drive, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool letter = name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+        std::error_code kind;
+        if (letter && it->is_directory(kind)) clean(it->path());
     }
+    return removed;
 }
 
 bool FileSystem::isOpen(int number) const {

@@ -36,15 +36,26 @@ public:
 
     // recordLength 0 means 128; only random files use it; a mode that is
     // none of the four raises error 5.
-    // A random file that may be read but not written is opened for reading;
-    // writing a record of it raises error 70.
+    // A random file is only read until a record is written to it (see
+    // writeRecord); nothing is created or written by opening it.
     void openFile(int number, const std::string& name, FileMode mode, int recordLength = 0);
-    // Records still held in memory are written first; a failure there is
-    // raised, with the file closed all the same.
+    // For a random file with records written to it, this is where the save
+    // is finished: the copy they went to takes the file's place (the file
+    // it replaces kept as a previous version). A failure there is raised,
+    // with the file closed all the same and left as it was.
     void closeFile(int number);
-    // Never raises: it is every way out of the program, with no one left to
-    // report a failure to. Whoever writes records closes the file itself.
+    // Closes a file and throws away the records written to it since it was
+    // opened: the file on the disk stays as it was. Never raises.
+    void discardFile(int number) noexcept;
+    // Discards every open file. Never raises: it is every way out of the
+    // program, with no one left to report a failure to, and no save is
+    // finished by it. Whoever writes records closes the file itself.
     void closeAllFiles() noexcept;
+    // True when anything at all, file or not, has this name on its drive.
+    bool nameTaken(const std::string& name);
+    // Removes the scratch files that saves killed half way left on the
+    // drives (their process is gone); tells how many. Never raises.
+    int removeLeftovers() noexcept;
     bool isOpen(int number) const;
 
     bool atEndOfFile(int number);
@@ -55,11 +66,16 @@ public:
     void defineRecordField(int number, int width);
     void setRecordField(int number, const std::string& text);
     std::string recordField(int number) const;
+    // The first record written to a file makes a copy of it, which the
+    // records go to; a file that may not be replaced is refused (70). After
+    // a failure every further record is refused with the same error, and
+    // the close leaves the file as it was.
     void writeRecord(int number, long record);
     void readRecord(int number, long record);
 
     // The whole Canvas as a picture file; the old file of the name is
-    // replaced only once the new one is complete.
+    // replaced only once the new one is complete, and kept as a previous
+    // version.
     void saveImage(const std::string& name, const Canvas& canvas);
     // A picture file into the Canvas at offset 0; never beyond its end.
     void loadImage(const std::string& name, Canvas& canvas);
@@ -70,6 +86,8 @@ private:
     OpenFile& randomEntry(int number);            // error 54 when not open or not random
     void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
     void writeHeldBlocks(OpenFile& f);
+    void startCopy(OpenFile& f);
+    void finishRecords(OpenFile& f);
     ItemReader& itemsOf(int number);
     DosName diskFileName(const std::string& name, int deviceError) const;
 

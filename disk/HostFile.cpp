@@ -5,11 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <vector>
 
+#include "base/BasicError.h"
 #include "disk/HostErrors.h"
+#include "disk/PreviousVersions.h"
+#include "disk/ScratchFiles.h"
 
 namespace ds {
 
@@ -54,68 +60,81 @@ std::vector<std::string> HostIo::listDirectory(const std::filesystem::path& dir,
 namespace {
 
 HostFile openOrRaise(const std::filesystem::path& file, int flags, HostOperation op) {
-    int fd = ::open(file.c_str(), flags | O_CLOEXEC, 0666);
+    int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) raiseHostError(op, errno);
     return HostFile(fd);
+}
+
+bool isRegular(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Opened without waiting: a pipe or a device that took the name of a file
+// is refused here, once we see what we opened.
+HostFile openRegular(const std::filesystem::path& file, int flags, HostOperation op, int refusal) {
+    HostFile f = openOrRaise(file, flags | O_NONBLOCK, op);
+    if (!isRegular(f.fd())) throw BasicError(refusal);
+    ::fcntl(f.fd(), F_SETFL, ::fcntl(f.fd(), F_GETFL) & ~O_NONBLOCK);
+    return f;
 }
 
 }  // namespace
 
 HostFile HostIo::openForReading(const std::filesystem::path& file) {
     check(HostOperation::Open);
-    return openOrRaise(file, O_RDONLY, HostOperation::Open);
+    // A device is never opened at all: opening some does something.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw BasicError(kFileNotFound);
+    return openRegular(file, O_RDONLY, HostOperation::Open, kFileNotFound);
 }
 
 HostFile HostIo::openForUpdate(const std::filesystem::path& file) {
     check(HostOperation::Create);
-    return openOrRaise(file, O_RDWR | O_CREAT, HostOperation::Create);
+    return openRegular(file, O_RDWR | O_CREAT, HostOperation::Create, kNotAFile);
 }
 
-HostFile HostIo::openForRecords(const std::filesystem::path& file, bool& writable) {
+HostFile HostIo::createEmpty(const std::filesystem::path& file) {
     check(HostOperation::Create);
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        writable = true;
-        return HostFile(fd);
-    }
-    int refusal = errno;
-    if (refusal == EACCES || refusal == EPERM || refusal == EROFS) {
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            writable = false;
-            return HostFile(fd);
-        }
-    }
-    // A missing file that cannot be created: the refusal is what counts.
-    raiseHostError(HostOperation::Create, refusal);
+    return openRegular(file, O_WRONLY | O_CREAT | O_TRUNC, HostOperation::Create, kNotAFile);
 }
 
-HostFile HostIo::createBeside(const std::filesystem::path& target, std::filesystem::path& created) {
+bool HostIo::mayReplace(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return true;
+    return (st.st_mode & 0222) != 0 && ::access(file.c_str(), W_OK) == 0;
+}
+
+HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& created) {
     check(HostOperation::Create);
     struct stat old {};
-    bool replacing = ::stat(target.c_str(), &old) == 0;
+    const bool replacing = place.exists && ::stat(place.file.c_str(), &old) == 0;
     // Renaming would get past a read-only file; its owner meant it to stay.
-    if (replacing && ::access(target.c_str(), W_OK) != 0)
-        raiseHostError(HostOperation::Create, errno);
-    // A leading dot: no name the program can type starts with one.
+    if (replacing && (old.st_mode & 0222) == 0) raiseHostError(HostOperation::Create, EACCES);
+    if (replacing && ::access(place.file.c_str(), W_OK) != 0) raiseHostError(HostOperation::Create, errno);
     static unsigned serial = 0;
+    const std::filesystem::path dir = place.file.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path name = target.parent_path() /
-            ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-             std::to_string(++serial) + ".tmp");
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const std::filesystem::path name =
+            dir / scratchNameFor(place.file.filename().string(), ::getpid(), ++serial);
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) raiseHostError(HostOperation::Create, errno);
-        if (replacing) ::fchmod(fd, old.st_mode & 07777);
+        if (replacing) {
+            // The owner's file stays the owner's, where we may say so.
+            [[maybe_unused]] int owned = ::fchown(fd, old.st_uid, old.st_gid);
+            ::fchmod(fd, old.st_mode & 07777);
+        }
         created = name;
         return HostFile(fd);
     }
     raiseHostError(HostOperation::Create, EEXIST);
 }
 
-HostFile HostIo::createEmpty(const std::filesystem::path& file) {
-    check(HostOperation::Create);
-    return openOrRaise(file, O_WRONLY | O_CREAT | O_TRUNC, HostOperation::Create);
+void HostIo::copyContents(const HostFile& from, const HostFile& to) {
+    check(HostOperation::Read);
+    check(HostOperation::Write);
+    if (int err = copyWholeFile(from.fd(), to.fd())) raiseHostError(HostOperation::Write, err);
 }
 
 namespace {
@@ -181,24 +200,107 @@ std::uint64_t HostIo::length(const HostFile& file) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written,
-                             const std::filesystem::path& target) {
+namespace {
+
+// The new directory entry should survive a crash as well; a directory that
+// cannot be flushed is no reason to call the save failed.
+void flushDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place) {
     check(HostOperation::Commit);
     if (::fsync(file.fd()) != 0) raiseHostError(HostOperation::Commit, errno);
     // close() is where some file systems report a write that did not fit.
     if (::close(file.release()) != 0) raiseHostError(HostOperation::Commit, errno);
-    check(HostOperation::Commit);
-    if (::rename(written.c_str(), target.c_str()) != 0) raiseHostError(HostOperation::Commit, errno);
-    // The new directory entry should survive a crash as well; a directory
-    // that cannot be flushed is no reason to call the save failed.
-    int dir = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    std::filesystem::path version;
+    if (place.exists) {
+        check(HostOperation::Commit);
+        version = keepPreviousVersion(place, std::time(nullptr));
+    }
+    try {
+        check(HostOperation::Commit);
+        if (::rename(written.c_str(), place.file.c_str()) != 0) raiseHostError(HostOperation::Commit, errno);
+    } catch (...) {
+        // The old file stays; so no version of it is needed.
+        if (!version.empty()) {
+            ::unlink(version.c_str());
+            ::rmdir(version.parent_path().c_str());  // only if that left it empty
+        }
+        throw;
+    }
+    flushDirectory(place.file.parent_path());
+    if (place.exists) {
+        flushDirectory(version.parent_path());
+        pruneVersions(place);
     }
 }
 
 void HostIo::removeQuietly(const std::filesystem::path& file) noexcept { ::unlink(file.c_str()); }
+
+}  // namespace ds
+
+namespace ds {
+namespace {
+
+// Copies bytes [at, end) by the kernel where it can, else through a buffer.
+int copyRange(int from, int to, off_t at, off_t end) {
+    bool kernel = true;
+    std::vector<char> buffer;
+    while (at < end) {
+        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(end - at, 1 << 20));
+        if (kernel) {
+            off_t in = at, out = at;
+            const ssize_t n = ::copy_file_range(from, &in, to, &out, want, 0);
+            if (n > 0) {
+                at += n;
+                continue;
+            }
+            if (n == 0) return 0;  // the file ended early: it shrank under us
+            if (errno == EINTR) continue;
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
+            kernel = false;
+        }
+        buffer.resize(1 << 16);
+        const ssize_t n = ::pread(from, buffer.data(), std::min(want, buffer.size()), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        for (ssize_t put = 0; put < n;) {
+            const ssize_t w = ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(n - put), at + put);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) return errno;
+            put += w;
+        }
+        at += n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int copyWholeFile(int from, int to) noexcept {
+    struct stat st {};
+    if (::fstat(from, &st) != 0) return errno;
+    const off_t end = st.st_size;
+    off_t at = 0;
+    while (at < end) {
+        off_t data = ::lseek(from, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // only a hole is left
+        if (data < 0) data = at;                // no holes known here: copy it all
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > end) hole = end;
+        if (int err = copyRange(from, to, data, hole)) return err;
+        at = hole;
+    }
+    if (::ftruncate(to, end) != 0) return errno;
+    return 0;
+}
 
 }  // namespace ds

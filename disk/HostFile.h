@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "disk/DrivePlace.h"
 #include "disk/FaultSeam.h"
 
 namespace ds {
@@ -41,17 +42,25 @@ public:
     // one to write), since the same refusal means different things to each.
     std::vector<std::string> listDirectory(const std::filesystem::path& dir,
                                            HostOperation purpose);
+    // Opens an existing regular file to read. Anything else found there (a
+    // pipe, a device, a directory, put in its place since it was looked
+    // up) is refused as missing, without being waited for.
     HostFile openForReading(const std::filesystem::path& file);
+    // Opens a file to write where it is, created if missing (append mode).
     HostFile openForUpdate(const std::filesystem::path& file);
-    // Like openForUpdate, but an existing file the host will not let us
-    // write is opened for reading only, and `writable` says which it was.
-    HostFile openForRecords(const std::filesystem::path& file, bool& writable);
-    // Creates a new file in the directory of `target`, under a name no
-    // program name can take, to be put in its place by commitReplacing. An
-    // existing target that may not be written is refused first (error 70).
-    HostFile createBeside(const std::filesystem::path& target, std::filesystem::path& created);
-    // Creates a file, or empties an existing one.
+    // Creates a file, or empties an existing one (output mode).
     HostFile createEmpty(const std::filesystem::path& file);
+    // Whether a save may replace this file: a file whose own write bits are
+    // all clear may not, even for root, who could otherwise.
+    bool mayReplace(const std::filesystem::path& file);
+    // Creates a new file to read and write in the directory of
+    // `place.file`, under a name no program name can take, to be put in its
+    // place by commitReplacing. A file there that may not be replaced is
+    // refused first (error 70); the new file takes its permissions.
+    HostFile createBeside(const DrivePlace& place, std::filesystem::path& created);
+    // Copies the whole of one file into another, from the start (holes stay
+    // holes, so a sparse file costs no room).
+    void copyContents(const HostFile& from, const HostFile& to);
 
     // Reads up to `size` bytes from the current position; fewer at the end.
     std::size_t readBlock(const HostFile& file, std::uint8_t* data, std::size_t size);
@@ -62,14 +71,19 @@ public:
                       std::size_t size);
     std::uint64_t length(const HostFile& file);
 
-    // Flushes a finished file to the disk and puts it in place of `target`.
-    void commitReplacing(HostFile& file, const std::filesystem::path& written,
-                         const std::filesystem::path& target);
+    // Flushes a finished file to the disk and puts it in place of
+    // `place.file`, keeping the file it replaces as a previous version
+    // (display/PreviousVersions.h).
+    void commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place);
     // Best effort: used to clear away a temporary file after a failure.
     void removeQuietly(const std::filesystem::path& file) noexcept;
 
 private:
     void check(HostOperation operation);
 };
+
+// Copies all of `from` to `to` from offset 0 and gives `to` the same length;
+// 0, or the errno of what failed.
+int copyWholeFile(int from, int to) noexcept;
 
 }  // namespace ds

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "disk/DrivePlace.h"
 #include "disk/HostFile.h"
 #include "disk/ItemReader.h"
 
@@ -53,8 +54,15 @@ struct OpenFile {
     std::string recordBuffer;
     int fieldWidth = 0;
     HeldBlocks held;
-    // False for a file the host lets us read but not write.
+    // False for a file that may be read but not replaced.
     bool writable = true;
+    // Records are never written into the file itself: the first one makes a
+    // complete copy of it under `scratch` (then `host`), which takes the
+    // file's place at the close, so a save that fails half way leaves the
+    // file as it was.
+    DrivePlace place;
+    std::filesystem::path scratch;  // empty until a record is written
+    int failure = 0;                // the error that stopped the writing
 };
 
 }  // namespace ds

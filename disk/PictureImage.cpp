@@ -38,7 +38,10 @@ void readPicture(ByteSource& source, Canvas& canvas) {
     // data always goes to the Canvas.
     std::size_t length = header[5] | (header[6] << 8);
     std::size_t wanted = std::min<std::size_t>(length, kCanvasBytes);
-    if (in.readInto(canvas.bytes.data(), wanted) != wanted) throw BasicError(kInputPastEnd);
+    // All of it first: a file cut short leaves the drawing as it was.
+    std::array<std::uint8_t, kCanvasBytes> image;
+    if (in.readInto(image.data(), wanted) != wanted) throw BasicError(kInputPastEnd);
+    std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(wanted), canvas.bytes.begin());
 }
 
 }  // namespace ds

@@ -22,8 +22,9 @@ PictureFileBytes pictureFileBytes(const Canvas& canvas);
 
 // Reads a picture file into the Canvas at offset 0: error 54 when the file
 // does not start with the image mark, 62 when it ends before the header or
-// before the number of bytes the header gives (what came before stays on the
-// page). A length beyond the Canvas fills the Canvas and ignores the rest.
+// before the number of bytes the header gives. The Canvas is changed only by
+// a file read whole: after any failure it is as it was. A length beyond the
+// Canvas fills the Canvas and ignores the rest.
 void readPicture(ByteSource& source, Canvas& canvas);
 
 }  // namespace ds

@@ -7,25 +7,20 @@
 namespace ds {
 
 // Written beside the old picture and renamed over it once complete, so a
-// save that fails half way leaves the old picture as it was.
+// save that fails half way leaves the old picture as it was. A picture
+// reached through a link is replaced where it really is; the link stays a
+// link.
 void FileSystem::saveImage(const std::string& name, const Canvas& canvas) {
     DosName dos = diskFileName(name, kDiskFileRequired);
-    std::filesystem::path target = drives_.placeFor(dos, io_);
-    // A picture reached through a link is replaced where it really is; the
-    // link stays a link.
-    std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-        auto real = std::filesystem::canonical(target, ec);
-        if (!ec) target = real;
-    }
+    const DrivePlace place = drives_.placeFor(dos, io_);
     const PictureFileBytes bytes = pictureFileBytes(canvas);
 
     std::filesystem::path written;
-    HostFile file = io_.createBeside(target, written);
+    HostFile file = io_.createBeside(place, written);
     try {
         for (std::size_t at = 0; at < bytes.size(); at += BlockReader::kBlockSize)
             io_.writeBlock(file, bytes.data() + at, BlockReader::kBlockSize);
-        io_.commitReplacing(file, written, target);
+        io_.commitReplacing(file, written, place);
     } catch (...) {
         file.reset();
         io_.removeQuietly(written);

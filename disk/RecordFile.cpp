@@ -49,16 +49,59 @@ std::string FileSystem::recordField(int number) const {
 // The blocks that hold the record are read once, changed in memory by every
 // record written into them, and written back whole when a record outside
 // them is written or the file is closed; so a new file ends at a block
-// boundary with zeros after the last record.
+// boundary with zeros after the last record. They go to the copy of the
+// file, never to the file itself.
 void FileSystem::writeRecord(int number, long record) {
     OpenFile& f = randomEntry(number);
     std::uint64_t start = recordOffset(record, f.recordLength);
     std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
     if (!f.writable) throw BasicError(kDiskWriteProtected);
-    if (!f.held.holds(start, end)) holdBlocks(f, start, end);
+    if (f.failure) throw BasicError(f.failure);
+    try {
+        if (f.scratch.empty()) startCopy(f);
+        if (!f.held.holds(start, end)) holdBlocks(f, start, end);
+    } catch (const BasicError& err) {
+        f.failure = err.number;
+        throw;
+    }
     auto into = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
     std::copy(f.recordBuffer.begin(), f.recordBuffer.end(), into);
     f.held.changed = true;
+}
+
+// The copy the records go to: beside the file (the file a link names), with
+// all of the file's bytes, so that a longer old file keeps its tail.
+void FileSystem::startCopy(OpenFile& f) {
+    std::filesystem::path scratch;
+    HostFile copy = io_.createBeside(f.place, scratch);
+    try {
+        if (f.host.isOpen()) io_.copyContents(f.host, copy);
+    } catch (...) {
+        copy.reset();
+        io_.removeQuietly(scratch);
+        throw;
+    }
+    f.host = std::move(copy);
+    f.scratch = std::move(scratch);
+}
+
+// At the close: the last blocks reach the copy, and the copy takes the
+// file's place. After a failure, or on any failure here, the copy goes and
+// the file stays as it was.
+void FileSystem::finishRecords(OpenFile& f) {
+    if (f.scratch.empty()) return;
+    auto discard = [&] {
+        f.host.reset();
+        io_.removeQuietly(f.scratch);
+    };
+    if (f.failure) return discard();
+    try {
+        writeHeldBlocks(f);
+        io_.commitReplacing(f.host, f.scratch, f.place);
+    } catch (...) {
+        discard();
+        throw;
+    }
 }
 
 // A record past the end of the file reads as zeros; a failed read keeps the
@@ -71,7 +114,7 @@ void FileSystem::readRecord(int number, long record) {
     if (f.held.holds(start, end)) {
         auto from = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
         std::copy(from, from + f.recordLength, data.begin());
-    } else {
+    } else if (f.host.isOpen()) {
         // The disk has this record as it was last written: a record is only
         // ever written while all of it is held, and held blocks reach the
         // disk before others are taken.
@@ -93,8 +136,8 @@ void FileSystem::holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end)
     f.held = std::move(next);
 }
 
-// Blocks that could not be written are dropped: the file keeps the blocks
-// written before them, and later records start from what the disk holds.
+// Blocks that could not be written are dropped; the save has failed, and
+// its copy goes at the close.
 void FileSystem::writeHeldBlocks(OpenFile& f) {
     if (!f.held.changed) return;
     f.held.changed = false;

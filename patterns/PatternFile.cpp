@@ -14,16 +14,12 @@ constexpr int kFileNumber = 1;
 constexpr int kRecordLength = 2;
 
 // File 1 is closed however the dialog leaves, so a later open finds it free.
-// A dialog that leaves normally has closed it itself, where a failure to
-// write the last records can be reported.
+// A dialog that leaves normally has closed it itself, where the save is
+// finished and its failure can be reported; one that is left by a jump of
+// the error trap throws its records away, and the file stays as it was.
 struct FileOneClosed {
     FileSystem& files;
-    ~FileOneClosed() {
-        try {
-            files.closeFile(kFileNumber);
-        } catch (const BasicError&) {
-        }
-    }
+    ~FileOneClosed() { files.discardFile(kFileNumber); }
 };
 
 }  // namespace
@@ -45,7 +41,9 @@ PatternFileEnd writePatternFile(Editor& e, const std::string& fileName) {
             files.setRecordField(kFileNumber, encodeInteger(static_cast<std::int16_t>(pattern[i])));
             files.writeRecord(kFileNumber, i + 1);
         });
-    // The last block reaches the disk here; its failure is one of the save.
+    // The save is finished here: the last block, and the copy the records
+    // went to takes the old file's place. After a failure it leaves the old
+    // file as it was.
     runStep(e, FailingStep::PatternSave, [&] { files.closeFile(kFileNumber); });
     return PatternFileEnd::Done;
 }

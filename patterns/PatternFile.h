@@ -12,8 +12,10 @@ namespace ds {
 enum class PatternFileEnd { Done, AskAgain };
 
 // Writes the 4000 words of the PatternImage as 2-byte records 1-4000 of
-// the file, created if missing, written over in place if not. A device
-// error at a record ends the writing; the records before it stay.
+// the file, created if missing; an existing file is replaced by a copy with
+// the records written over it (its bytes past them kept) and kept as a
+// previous version. A device error at a record ends the writing, and the
+// file stays as it was.
 PatternFileEnd writePatternFile(Editor& e, const std::string& fileName);
 
 // Reads records 1-4000 of an existing file into the PatternImage; a record

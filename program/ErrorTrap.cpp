@@ -46,12 +46,15 @@ const char* deviceMessage(int number) {
         case kDiskWriteProtected: return "DISK WRITE PROTECTED!!";
         case kDiskNotReady: return "DISK NOT READY!!";
         case kPathNotFound: return "PATH NOT FOUND!!";
+        // Only a save meets it (a reader finds no file there); it is told
+        // like a device error, so the save gives up or asks for another name.
+        case kNotAFile: return "NAME IS NOT A FILE!!";
         default: return nullptr;
     }
 }
 
-// The save of F2 reports every failure and gives up; a name the disk
-// refuses must not end the program and take the drawing with it.
+// The saves of F2 and Ctrl-F4 report every failure and give up; a name the
+// disk refuses must not end the program and take the drawing with it.
 const char* saveFailureMessage(int number) {
     switch (number) {
         case kBadFileNumber:
@@ -82,19 +85,10 @@ void deviceErrorReport(Editor& e, const char* message) {
     throw TrapJump{TrapTarget::LeaveHelp};
 }
 
-bool fileExists(FileSystem& fs, const std::string& name) {
-    try {
-        fs.openFile(1, name, FileMode::Input);
-    } catch (const BasicError& err) {
-        if (err.number == kFileNotFound) return false;
-        throw;
-    }
-    fs.closeFile(1);
-    return true;
-}
-
-// Writes the drawing to the first free RESCUEnn.PIC of the default drive;
-// gives the name, or nothing when the drawing could not be written.
+// Writes the drawing to the first free RESCUEnn.PIC of the default drive
+// (free: nothing at all has the name, so no file is replaced and no
+// directory is in the way); gives the name, or nothing when the drawing
+// could not be written.
 std::optional<std::string> saveRecoveryPicture(Editor& e) {
     auto& files = e.state.files;
     if (!files.editorStarted) return std::nullopt;
@@ -104,8 +98,14 @@ std::optional<std::string> saveRecoveryPicture(Editor& e) {
         fs.closeAllFiles();
         for (int n = 1; n <= kRecoveryNames; ++n) {
             std::string name = std::string(n < 10 ? "RESCUE0" : "RESCUE") + std::to_string(n) + ".PIC";
-            if (fileExists(fs, name)) continue;
-            fs.saveImage(name, drawing);
+            if (fs.nameTaken(name)) continue;
+            try {
+                fs.saveImage(name, drawing);
+            } catch (const BasicError& err) {
+                // Taken since we looked: the next name will do.
+                if (err.number == kNotAFile) continue;
+                throw;
+            }
             return name;
         }
     } catch (const BasicError&) {
@@ -156,6 +156,10 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     auto& m = e.machine;
     const bool notFound = number == kFileNotFound || number == kBadFileNumber;
 
+    // Error 5 has the one message wherever it comes from, a bad glyph
+    // command in a font included: the trap tells numbers apart, not their
+    // causes, and the font's own messages are kept for a file that is
+    // missing or cut short.
     if (number == kIllegalFunctionCall) {
         quietly([&] {
             statusPrompt(e, "NOT ENOUGH ROOM FOR PATTERN TO FIT!!");
@@ -187,7 +191,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         deviceErrorReport(e, message);
         return;
     }
-    if (step == FailingStep::PictureSave) {
+    if (step == FailingStep::PictureSave || step == FailingStep::PatternSave) {
         deviceErrorReport(e, saveFailureMessage(number));
         return;
     }

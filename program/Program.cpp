@@ -10,6 +10,8 @@ namespace ds {
 
 RunResult runProgram(Editor& e, const ProgramOptions& options) {
     installErrorTrap(e);
+    // What saves killed half way in earlier runs left behind.
+    e.machine.fileSystem.removeLeftovers();
     try {
         try {
             startProgram(e, options);

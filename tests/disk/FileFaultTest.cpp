@@ -49,7 +49,7 @@ struct FileFault : ::testing::Test {
 };
 
 // Whatever step of the save fails, the old picture stays as it was and no
-// temporary file or descriptor is left behind.
+// temporary file, previous version or descriptor is left behind.
 TEST_F(FileFault, AFailedSaveKeepsTheOldPicture) {
     struct Case { const char* what; Op op; int nth; int err; int error; };
     const Case cases[] = {
@@ -60,7 +60,8 @@ TEST_F(FileFault, AFailedSaveKeepsTheOldPicture) {
         {"full half way", Op::Write, 60, ENOSPC, kDiskFull},
         {"device error at the last block", Op::Write, 129, EIO, kDeviceIoError},
         {"full when flushed", Op::Commit, 1, ENOSPC, kDiskFull},
-        {"protected at the rename", Op::Commit, 2, EROFS, kDiskWriteProtected},
+        {"full when the old one is kept", Op::Commit, 2, ENOSPC, kDiskFull},
+        {"protected at the rename", Op::Commit, 3, EROFS, kDiskWriteProtected},
     };
     files.saveImage("OLD.PIC", canvasOf(0x11));
     const Bytes old = drive.read("OLD.PIC");
@@ -98,29 +99,39 @@ TEST_F(FileFault, CountsFromThePlanAndCanFailSeveralTimes) {
     EXPECT_EQ(files.readString(1), "T");
 }
 
-// A failing write leaves the file with the blocks written before it, and
-// the file stays open and usable. Records reach the disk a block at a time:
-// the third block write is made when the first record of the fourth block
-// arrives, and it is the third block that is lost.
-TEST_F(FileFault, ARecordWriteFailureKeepsTheEarlierRecords) {
-    files.openFile(1, "P.PTN", FileMode::Random, 2);
-    files.defineRecordField(1, 2);
-    files.faults().failAt(Op::Write, 3, ENOSPC);
-    int failedAt = 0;
-    for (int r = 1; r <= 4 && !failedAt; ++r) {
-        files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(r)));
-        if (errorOf([&] { files.writeRecord(1, 64 * (r - 1) + 1); }) == kDiskFull) failedAt = r;
+// A failing record write ends the save: the records are written to a copy
+// of the file, which the close throws away, so the file is as it was (or,
+// new, never there). Until the close the records written before the
+// failure read back, and every later write is refused with the same error.
+// Records reach the copy a block at a time: the third block write is made
+// when the first record of the fourth block arrives.
+TEST_F(FileFault, ARecordWriteFailureLeavesTheFileAsItWas) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing file" : "a new file");
+        const Bytes old(300, 0x77);
+        if (existing) drive.write("P.PTN", old);
+        files.openFile(1, "P.PTN", FileMode::Random, 2);
+        files.defineRecordField(1, 2);
+        // The copy of an existing file is one more write.
+        files.faults().failAt(Op::Write, existing ? 4 : 3, ENOSPC);
+        int failedAt = 0;
+        for (int r = 1; r <= 4 && !failedAt; ++r) {
+            files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(r)));
+            if (errorOf([&] { files.writeRecord(1, 64 * (r - 1) + 1); }) == kDiskFull) failedAt = r;
+        }
+        files.faults().clear();
+        EXPECT_EQ(failedAt, 4);
+        EXPECT_EQ(errorOf([&] { files.writeRecord(1, 1); }), kDiskFull);
+        files.readRecord(1, 65);
+        EXPECT_EQ(decodeInteger(files.recordField(1)), 2);
+        files.readRecord(1, 129);
+        EXPECT_EQ(decodeInteger(files.recordField(1)), existing ? 0x7777 : 0);
+        EXPECT_EQ(errorOf([&] { files.closeFile(1); }), 0);
+        EXPECT_EQ(drive.entries(), existing ? std::vector<std::string>{"P.PTN"} : std::vector<std::string>{});
+        if (existing) {
+            EXPECT_EQ(drive.read("P.PTN"), old);
+        }
     }
-    EXPECT_EQ(failedAt, 4);
-    files.readRecord(1, 65);
-    EXPECT_EQ(decodeInteger(files.recordField(1)), 2);
-    files.readRecord(1, 129);
-    EXPECT_EQ(decodeInteger(files.recordField(1)), 0);
-    files.closeFile(1);
-    Bytes f = drive.read("P.PTN");
-    ASSERT_EQ(f.size(), 256u);
-    EXPECT_EQ((Bytes(f.begin(), f.begin() + 4)), (Bytes{1, 0, 0, 0}));
-    EXPECT_EQ((Bytes(f.begin() + 128, f.begin() + 132)), (Bytes{2, 0, 0, 0}));
 }
 
 TEST_F(FileFault, AFailedRecordReadKeepsTheBuffer) {
@@ -158,23 +169,23 @@ TEST_F(FileFault, ReadingGoesOnAfterAFailedBlock) {
     for (int i = 0; i < 40; ++i) EXPECT_EQ(items[i], "LINE " + std::to_string(i));
 }
 
-TEST_F(FileFault, ALoadFailingHalfWayKeepsWhatItCopied) {
+// Four blocks of 128 arrive before the failure, none of them reaches the page.
+TEST_F(FileFault, ALoadFailingHalfWayLeavesThePage) {
     Canvas saved = canvasOf(0x3C);
     files.saveImage("P.PIC", saved);
     files.faults().failAt(Op::Read, 5, EIO);
-    Canvas page;
+    Canvas page = canvasOf(0x81);
     int descriptors = testing::openDescriptorCount();
     EXPECT_EQ(errorOf([&] { files.loadImage("P.PIC", page); }), kDiskMediaError);
     EXPECT_EQ(testing::openDescriptorCount(), descriptors);
-    // Four blocks of 128 arrived: the header and 505 Canvas bytes.
-    for (int i = 0; i < kCanvasBytes; ++i) ASSERT_EQ(page.bytes[i], i < 505 ? 0x3C : 0) << i;
+    for (int i = 0; i < kCanvasBytes; ++i) ASSERT_EQ(page.bytes[i], 0x81) << i;
 }
 
 // The real file system refusing, not the seam: a directory in the place of
 // the picture, and a drive directory that may not be written.
 TEST_F(FileFault, TheHostRefusingASaveIsReported) {
     std::filesystem::create_directory(drive.path("LOGO.PIC"));
-    EXPECT_EQ(errorOf([&] { files.saveImage("LOGO.PIC", Canvas{}); }), kDiskWriteProtected);
+    EXPECT_EQ(errorOf([&] { files.saveImage("LOGO.PIC", Canvas{}); }), kNotAFile);
     EXPECT_EQ(drive.entries(), std::vector<std::string>{"LOGO.PIC"});
     Canvas page;
     EXPECT_EQ(errorOf([&] { files.loadImage("LOGO.PIC", page); }), kFileNotFound);
@@ -188,7 +199,12 @@ TEST_F(FileFault, AWriteProtectedDriveOnTheRealFileSystem) {
         GTEST_SKIP() << "this machine lets the test neither drop write permission nor set the "
                         "immutable attribute on " << drive.dir();
     EXPECT_EQ(errorOf([&] { files.saveImage("OLD.PIC", canvasOf(0x55)); }), kDiskWriteProtected);
-    EXPECT_EQ(errorOf([&] { files.openFile(1, "P.PTN", FileMode::Random, 2); }), kDiskWriteProtected);
+    // Records are refused at the first one written: opening creates nothing.
+    files.openFile(1, "P.PTN", FileMode::Random, 2);
+    files.defineRecordField(1, 2);
+    EXPECT_EQ(errorOf([&] { files.writeRecord(1, 1); }), kDiskWriteProtected);
+    EXPECT_EQ(errorOf([&] { files.closeFile(1); }), 0);
+    EXPECT_FALSE(drive.exists("P.PTN"));
     EXPECT_EQ(drive.read("OLD.PIC"), old);
     Canvas back;
     files.loadImage("OLD.PIC", back);  // reading still works

@@ -106,15 +106,18 @@ TEST_F(PictureImage, AnOversizedLengthNeverWritesPastTheCanvas) {
     }
 }
 
-TEST_F(PictureImage, DamagedFilesRaiseTheirErrorAndCloseTheFile) {
+// A file cut short anywhere leaves the page as it was: nothing of it is
+// copied before all of it has been read.
+TEST_F(PictureImage, DamagedFilesRaiseTheirErrorLeaveThePageAndCloseTheFile) {
     const Canvas source = patternedCanvas();
-    struct Case { const char* what; Bytes file; int error; std::size_t bytesLoaded; };
+    struct Case { const char* what; Bytes file; int error; };
     const Case cases[] = {
-        {"empty", {}, kBadFileMode, 0},
-        {"no image mark", fileOf({0xFE, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40}, source, 16384), kBadFileMode, 0},
-        {"text file", Bytes{'H', 'E', 'L', 'L', 'O'}, kBadFileMode, 0},
-        {"short header", {0xFD, 0x00, 0xB8}, kInputPastEnd, 0},
-        {"short image", fileOf(kHeader, source, 1000), kInputPastEnd, 1000},
+        {"empty", {}, kBadFileMode},
+        {"no image mark", fileOf({0xFE, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40}, source, 16384), kBadFileMode},
+        {"text file", Bytes{'H', 'E', 'L', 'L', 'O'}, kBadFileMode},
+        {"short header", {0xFD, 0x00, 0xB8}, kInputPastEnd},
+        {"short image", fileOf(kHeader, source, 1000), kInputPastEnd},
+        {"one byte short", fileOf(kHeader, source, 16383), kInputPastEnd},
     };
     int descriptors = testing::openDescriptorCount();
     for (const Case& c : cases) {
@@ -122,9 +125,7 @@ TEST_F(PictureImage, DamagedFilesRaiseTheirErrorAndCloseTheFile) {
         Canvas page;
         page.bytes.fill(0x5A);
         EXPECT_EQ(errorOf([&] { files.loadImage("BAD.PIC", page); }), c.error) << c.what;
-        for (int i = 0; i < kCanvasBytes; ++i)
-            ASSERT_EQ(page.bytes[i], i < static_cast<int>(c.bytesLoaded) ? source.bytes[i] : 0x5A)
-                << c.what << " byte " << i;
+        for (int i = 0; i < kCanvasBytes; ++i) ASSERT_EQ(page.bytes[i], 0x5A) << c.what << " byte " << i;
         EXPECT_EQ(testing::openDescriptorCount(), descriptors) << c.what;
     }
 }
@@ -157,7 +158,7 @@ TEST_F(PictureImage, SavingReplacesTheFileInItsOwnSpelling) {
     drive.write("logo.pic", "old");
     ::chmod(drive.path("logo.pic").c_str(), 0640);
     files.saveImage("LOGO.PIC", Canvas{});
-    EXPECT_EQ(drive.entries(), std::vector<std::string>{"logo.pic"});
+    EXPECT_EQ(drive.entries(), (std::vector<std::string>{".versions", "logo.pic"}));
     EXPECT_EQ(drive.read("logo.pic").size(), 16512u);
     struct stat st {};
     ::stat(drive.path("logo.pic").c_str(), &st);
@@ -171,7 +172,8 @@ TEST_F(PictureImage, SavingThroughALinkReplacesTheLinkedFile) {
     files.saveImage("LINK.PIC", patternedCanvas());
     EXPECT_TRUE(std::filesystem::is_symlink(drive.path("LINK.PIC")));
     EXPECT_EQ(drive.read("art/REAL.PIC").size(), 16512u);
-    EXPECT_EQ(drive.entries(), (std::vector<std::string>{"LINK.PIC", "art"}));
+    EXPECT_EQ(drive.entries(), (std::vector<std::string>{".versions", "LINK.PIC", "art"}));
+    EXPECT_EQ(std::filesystem::read_symlink(drive.path("LINK.PIC")), "art/REAL.PIC");
 }
 
 }  // namespace

@@ -218,40 +218,54 @@ TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
 }
 
 // The records of a pattern make 63 block writes: one when the first record
-// of the next block arrives, the last at the close. A failure at one leaves
-// the blocks written before it and is raised where it happens.
-TEST_F(RecordFile, AFailedBlockWriteKeepsTheBlocksBeforeIt) {
+// of the next block arrives, the last at the close. A failure at any of
+// them is raised where it happens and ends the save: the file is what it
+// was before, byte for byte, or absent when it was new.
+TEST_F(RecordFile, AFailedBlockWriteLeavesTheFileAsItWas) {
     struct Case { int nthWrite; int failingRecord; };  // 0: at the close
-    for (const Case& c : {Case{1, 65}, Case{40, 40 * 64 + 1}, Case{63, 0}}) {
-        const std::string name = std::to_string(c.nthWrite) + ".PTN";
-        openPattern(name);
-        files.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
-        int failedAt = 0;
-        for (int i = 0; i < 4000 && !failedAt; ++i) {
-            files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(wordOf(i))));
-            if (errorOf([&] { files.writeRecord(1, i + 1); }) == kDiskFull) failedAt = i + 1;
+    for (const bool existing : {false, true})
+        for (Case c : {Case{1, 65}, Case{40, 40 * 64 + 1}, Case{63, 0}}) {
+            const std::string name = std::to_string(c.nthWrite) + (existing ? "OLD.PTN" : ".PTN");
+            SCOPED_TRACE(name);
+            Bytes old(9000);
+            for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 3);
+            if (existing) drive.write(name, old);
+            openPattern(name);
+            // An existing file's copy is the first write.
+            files.faults().failAt(HostOperation::Write, c.nthWrite + (existing ? 1 : 0), ENOSPC);
+            int failedAt = 0;
+            for (int i = 0; i < 4000 && !failedAt; ++i) {
+                files.setRecordField(1, encodeInteger(static_cast<std::int16_t>(wordOf(i))));
+                if (errorOf([&] { files.writeRecord(1, i + 1); }) == kDiskFull) failedAt = i + 1;
+            }
+            EXPECT_EQ(failedAt, c.failingRecord);
+            EXPECT_EQ(errorOf([&] { files.closeFile(1); }), c.failingRecord ? 0 : kDiskFull);
+            EXPECT_FALSE(files.isOpen(1));
+            files.faults().clear();
+            EXPECT_EQ(drive.exists(name), existing);
+            if (existing) {
+                EXPECT_EQ(drive.read(name), old);
+            }
         }
-        EXPECT_EQ(failedAt, c.failingRecord) << c.nthWrite;
-        EXPECT_EQ(errorOf([&] { files.closeFile(1); }), c.failingRecord ? 0 : kDiskFull) << c.nthWrite;
-        EXPECT_FALSE(files.isOpen(1));
-        files.faults().clear();
-        const Bytes file = drive.read(name);
-        ASSERT_EQ(file.size(), 128u * static_cast<std::size_t>(c.nthWrite - 1)) << c.nthWrite;
-        for (int i = 0; i < static_cast<int>(file.size() / 2); ++i)
-            ASSERT_EQ(file[2 * i] | file[2 * i + 1] << 8, static_cast<std::uint16_t>(wordOf(i)))
-                << c.nthWrite << " word " << i;
-    }
+    EXPECT_EQ(drive.entries().size(), 3u) << "no scratch file, no version of a file not replaced";
 }
 
-// Closing every file on the way out never raises, even when the last block
-// cannot be written; the file keeps the blocks written before it.
-TEST_F(RecordFile, ClosingAllFilesSwallowsAFailedLastBlock) {
+// Closing every file on the way out never raises and finishes no save:
+// records written to a file not closed by itself are thrown away.
+TEST_F(RecordFile, ClosingAllFilesThrowsUnfinishedRecordsAway) {
+    const Bytes old{1, 2, 3, 4};
+    drive.write("ALL.PTN", old);
     openPattern("ALL.PTN");
     writeWords(70, wordOf);
-    files.faults().failAt(HostOperation::Write, 1, ENOSPC);  // the second block, at the close
+    files.openFile(2, "NEW.PTN", kRandom, 2);
+    files.defineRecordField(2, 2);
+    files.writeRecord(2, 1);
+    files.faults().failAt(HostOperation::Write, 1, ENOSPC);
     files.closeAllFiles();
     EXPECT_FALSE(files.isOpen(1));
-    EXPECT_EQ(drive.read("ALL.PTN").size(), 128u);
+    EXPECT_FALSE(files.isOpen(2));
+    EXPECT_EQ(drive.entries(), std::vector<std::string>{"ALL.PTN"});
+    EXPECT_EQ(drive.read("ALL.PTN"), old);
 }
 
 TEST_F(RecordFile, AFileThatMayNotBeWrittenIsOpenedForReading) {

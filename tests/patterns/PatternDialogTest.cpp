@@ -112,10 +112,10 @@ TEST(PatternDialogs, ASaveUnderANameNoFileCanHaveAsksAgain) {
 TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
     {   // The save's open: the message, then the name again.
         PatternSession s;
-        s.machine.fileSystem.faults().failAt(HostOperation::Create, 1, EROFS);
+        s.machine.fileSystem.faults().failAt(HostOperation::List, 1, ENOMEDIUM);
         s.press(scan::CtrlF4).type("P/").type("P/");
         s.run();
-        EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
+        EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
         EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 2);
         EXPECT_EQ(s.drive.read("P.PTN").size(), 8064u);
         expectBackInTheLoop(s);
@@ -134,7 +134,7 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
     {   // The load's open for records: the load is given up, the program goes on.
         PatternSession s;
         s.drive.write("P.PTN", std::vector<std::uint8_t>(8000, 1));
-        s.machine.fileSystem.faults().failAt(HostOperation::Create, 1, ENOMEDIUM);
+        s.machine.fileSystem.faults().failAt(HostOperation::Open, 2, ENOMEDIUM);
         s.press(scan::CtrlF3).type("P/");
         EXPECT_FALSE(s.run());
         EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));

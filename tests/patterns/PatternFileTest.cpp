@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "patterns/PatternFile.h"
+#include "disk/PreviousVersions.h"
 #include "program/ErrorTrap.h"
 #include "support/PatternSession.h"
 #include "support/WriteProtection.h"
@@ -41,7 +42,9 @@ TEST(PatternFile, ANewFileIsTheImageAndAZeroTail) {
               (std::vector<std::uint8_t>{0x10, 0x00, 0x10, 0x00}));
 }
 
-TEST(PatternFile, AnExistingFileIsWrittenOverInPlace) {
+// The records go over a copy of the old file, which keeps its bytes past
+// them; the old file is kept as a previous version.
+TEST(PatternFile, AnExistingFileIsReplacedByItsCopyWithTheRecordsWrittenOver) {
     struct Case {
         std::size_t oldLength, newLength;
     } cases[] = {{9000, 9000}, {8064, 8064}, {8001, 8064}, {100, 8064}};
@@ -54,6 +57,9 @@ TEST(PatternFile, AnExistingFileIsWrittenOverInPlace) {
         std::vector<std::uint8_t> expected = withZeroTail(patternBytes(s.pattern()), c.newLength);
         for (std::size_t i = 8000; i < c.oldLength; ++i) expected[i] = 0xAB;
         EXPECT_EQ(s.drive.read("OLD.PTN"), expected) << c.oldLength;
+        const auto versions = versionsOf(s.drive.path(".versions"), "OLD.PTN");
+        ASSERT_EQ(versions.size(), 1u);
+        EXPECT_EQ(s.drive.read(".versions/" + versions[0]), old);
     }
 }
 
@@ -117,30 +123,36 @@ TEST(PatternFile, AFailedRecordReadKeepsTheBufferAndReadingGoesOn) {
 }
 
 // Records reach the disk a 128-byte block at a time: the second block write
-// is made at record 129, the 63rd and last at the close.
-TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndKeepsTheRecordsBefore) {
+// is made at record 129, the 63rd and last at the close. A failure at any
+// of them ends the writing with its message and leaves the file as it was:
+// absent when it was new, byte for byte when it was there.
+TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndLeavesTheFileAsItWas) {
     struct Case {
         const char* where;
         int nthWrite;
-        std::size_t kept;
-    } cases[] = {{"at a record", 2, 128}, {"at the close", 63, 62 * 128}};
+        bool existing;
+    } cases[] = {{"at a record", 2, false}, {"at the close", 63, false},
+                 {"copying the old file", 1, true}, {"at a record over an old file", 3, true},
+                 {"at the close over an old file", 64, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         PatternSession s;
+        const std::vector<std::uint8_t> old(128, 0x42);
+        if (c.existing) s.drive.write("X.PTN", old);
         s.pattern() = distinctWords();
         s.machine.fileSystem.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
         EXPECT_EQ(writePatternFile(s.editor, "X.PTN"), PatternFileEnd::Done);
         EXPECT_TRUE(s.host.showed("DISK FULL!!"));
-        const auto file = s.drive.read("X.PTN");
-        const auto saved = patternBytes(distinctWords());
-        ASSERT_EQ(file.size(), c.kept);
-        EXPECT_TRUE(std::equal(file.begin(), file.end(), saved.begin()));
+        EXPECT_EQ(s.drive.entries(), c.existing ? std::vector<std::string>{"X.PTN"} : std::vector<std::string>{});
+        if (c.existing) {
+            EXPECT_EQ(s.drive.read("X.PTN"), old);
+        }
         EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
         // One message: the writing stopped at the failure.
         s.host.rows.clear();
         writePatternFile(s.editor, "X.PTN");
         EXPECT_FALSE(s.host.showed("DISK FULL!!"));
-        EXPECT_EQ(s.drive.read("X.PTN"), withZeroTail(saved, 8064));
+        EXPECT_EQ(s.drive.read("X.PTN"), withZeroTail(patternBytes(distinctWords()), 8064));
     }
 }
 
@@ -168,11 +180,15 @@ TEST(PatternFile, DeviceErrorsAtAnOpen) {
     struct Case {
         const char* name;
         bool save;
-        int nthCreate;  // the open for records is a Create on the host
+        HostOperation op;
+        int nth;
         PatternFileEnd end;
     } cases[] = {
-        {"save's open", true, 1, PatternFileEnd::AskAgain},
-        {"load's open for records", false, 1, PatternFileEnd::Done},
+        // Opening an existing file to save over it reads it; nothing is
+        // written before the first record.
+        {"save's open", true, HostOperation::Open, 1, PatternFileEnd::AskAgain},
+        {"save's copy at the first record", true, HostOperation::Create, 1, PatternFileEnd::Done},
+        {"load's open for records", false, HostOperation::Open, 2, PatternFileEnd::Done},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,13 +198,14 @@ TEST(PatternFile, DeviceErrorsAtAnOpen) {
         const auto file = s.drive.read("X.PTN");
         s.pattern().fill(0x1234);
         const PatternImage before = s.pattern();
-        s.machine.fileSystem.faults().failAt(HostOperation::Create, c.nthCreate, EROFS);
+        s.machine.fileSystem.faults().failAt(c.op, c.nth, EROFS);
         const PatternFileEnd end =
             c.save ? writePatternFile(s.editor, "X.PTN") : readPatternFile(s.editor, "X.PTN");
         EXPECT_EQ(end, c.end);
         EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
         EXPECT_EQ(s.pattern(), before);
         EXPECT_EQ(s.drive.read("X.PTN"), file);
+        EXPECT_EQ(s.drive.entries(), std::vector<std::string>{"X.PTN"});
         EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
     }
     // The existence check of a load.
