@@ -16,9 +16,11 @@
 #include "disk/BlockReader.h"
 #include "disk/FileSystem.h"
 #include "disk/PictureImage.h"
+#include "disk/PreviousVersions.h"
 #include "editor/Editor.h"
 #include "machine/Machine.h"
 #include "program/Program.h"
+#include "soak/DriveContents.h"
 #include "soak/DriveWatch.h"
 #include "soak/KeyScriptText.h"
 #include "soak/SoakHost.h"
@@ -61,10 +63,11 @@ class Soak {
 public:
     Soak(std::uint64_t seed, long keys, const fs::path& dataDir)
         : seed_(seed), budget_(keys), keys_(seed), random_(seed ^ 0x5eed), drive_(makeDrive(dataDir)),
-          watch_(drive_) {}
+          outside_(drive_.string() + "-off"), contents_(drive_, outside_, seed ^ 0xd15c), watch_(drive_) {}
     ~Soak() {
         std::error_code ec;
         fs::remove_all(drive_, ec);
+        fs::remove_all(outside_, ec);
     }
 
     SoakOutcome run();
@@ -80,6 +83,7 @@ private:
     void checkFiles(Editor& e);
     void checkPicture(Editor& e, const std::string& name, bool atRestartQuestion);
     void checkPattern(Editor& e, const std::string& name);
+    void checkVersionKept(const DriveWatch::Written& w);
     void maybePlanFault(FileSystem& files);
     [[noreturn]] void fail(const std::string& what);
     std::string reproduction() const;
@@ -89,6 +93,8 @@ private:
     SoakKeys keys_;
     std::mt19937_64 random_;
     fs::path drive_;
+    fs::path outside_;  // where the links on the drive lead
+    DriveContents contents_;
     DriveWatch watch_;
     SoakFigures figures_;
     Session* session_ = nullptr;
@@ -166,7 +172,11 @@ void Soak::checkPicture(Editor& e, const std::string& name, bool atRestartQuesti
 }
 
 void Soak::checkPattern(Editor& e, const std::string& name) {
-    const std::string bytes = readFile(drive_ / name);
+    // Only the records: an old file's tail past them (of any length) stays.
+    std::string bytes(kPatternBytes, '\0');
+    std::ifstream in(drive_ / name, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (bytes.size() < kPatternBytes) fail(name + ": pattern file of only " + std::to_string(bytes.size()) + " bytes");
     const auto& image = e.state.patterns.patternImage;
     for (int w = 0; w < kPatternWords; ++w) {
@@ -177,11 +187,29 @@ void Soak::checkPattern(Editor& e, const std::string& name) {
     ++figures_.patternsChecked;
 }
 
+// A file the user had is replaced only with its previous bytes kept among
+// the versions of its name.
+void Soak::checkVersionKept(const DriveWatch::Written& w) {
+    if (!w.before) return;
+    const fs::path file = drive_ / w.name;
+    const fs::path folder = file.parent_path() / kVersionsFolder;
+    for (const std::string& v : versionsOf(folder, file.filename().string()))
+        if (contentHash(folder / v) == w.before->contents) {
+            ++figures_.versionsChecked;
+            return;
+        }
+    std::string kept;
+    for (const std::string& v : versionsOf(folder, file.filename().string()))
+        kept += " " + v + " (hash " + std::to_string(contentHash(folder / v)) + ")";
+    fail(w.name + " was replaced and its previous bytes (hash " + std::to_string(w.before->contents) +
+         ") are not among its versions:" + kept);
+}
+
 // Tells each file written since the last key by what the program was doing:
 // F2 stands at its restart question after a save that wrote its picture; a
 // pattern save was at its name field; the error trap's way out leaves a
-// rescue picture. A file step that failed leaves every file as it was,
-// except the records a failed pattern save wrote before its failure.
+// rescue picture. A file step that failed leaves every file as it was, and
+// nothing that is not a file changes at all.
 void Soak::checkFiles(Editor& e) {
     const long given = e.machine.fileSystem.faults().failuresGiven();
     const bool faulted = given != givenAtLastKey_;
@@ -195,18 +223,21 @@ void Soak::checkFiles(Editor& e) {
     inSaveDialog_ = row.rfind("RENAME FILE", 0) == 0 || (inSaveDialog_ && row.rfind("FILE NAME", 0) == 0);
     lastRow_ = row;
 
+    if (const std::string odd = contents_.check(); !odd.empty()) fail(odd);
     const DriveWatch::Changes changes = watch_.look();
     for (const std::string& name : changes.removed) fail(name + " vanished from the drive");
     bool pictureWritten = false;
-    for (const std::string& name : changes.written) {
+    for (const DriveWatch::Written& w : changes.written) {
+        const std::string& name = w.name;
         const bool rescue = fs::path(name).filename().string().rfind("RESCUE", 0) == 0;
+        checkVersionKept(w);
         if (atRestart && saveDialog && !faulted) {
             checkPicture(e, name, true);
             pictureWritten = true;
         } else if (rescue) {
             checkPicture(e, name, false);
-        } else if (patternSave) {
-            if (!faulted) checkPattern(e, name);
+        } else if (patternSave && !faulted) {
+            checkPattern(e, name);
         } else if (faulted) {
             fail(name + " changed by a save that failed");
         } else {
@@ -261,6 +292,7 @@ KeyEvent Soak::nextKey() {
 }
 
 SoakOutcome Soak::run() {
+    figures_.oddEntries = contents_.planted();
     while (figures_.keys < budget_ && failure_.empty()) {
         auto session = std::make_unique<Session>([this] { return nextKey(); });
         session_ = session.get();

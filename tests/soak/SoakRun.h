@@ -17,6 +17,8 @@ struct SoakFigures {
     long picturesChecked = 0;   // saved pictures loaded back and compared
     long patternsChecked = 0;   // pattern files compared with the PatternImage
     long unchangedAfterFault = 0;  // key steps with a failed file call, no file harmed
+    long oddEntries = 0;        // what the drive held that was no file, or far too big
+    long versionsChecked = 0;   // replaced files whose previous bytes were found kept
 };
 
 struct SoakOutcome {
