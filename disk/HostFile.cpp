@@ -200,19 +200,13 @@ std::uint64_t HostIo::length(const HostFile& file) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-namespace {
-
-// The new directory entry should survive a crash as well; a directory that
-// cannot be flushed is no reason to call the save failed.
-void flushDirectory(const std::filesystem::path& dir) {
+void flushDirectory(const std::filesystem::path& dir) noexcept {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
-
-}  // namespace
 
 void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place) {
     check(HostOperation::Commit);
@@ -236,10 +230,7 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
         throw;
     }
     flushDirectory(place.file.parent_path());
-    if (place.exists) {
-        flushDirectory(version.parent_path());
-        pruneVersions(place);
-    }
+    if (place.exists) pruneVersions(place);
 }
 
 void HostIo::removeQuietly(const std::filesystem::path& file) noexcept { ::unlink(file.c_str()); }

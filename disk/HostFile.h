@@ -82,6 +82,11 @@ private:
     void check(HostOperation operation);
 };
 
+// Flushes a directory's entries to the disk, so that a new name in it
+// survives a crash; a directory that cannot be flushed is no reason to call
+// a save failed.
+void flushDirectory(const std::filesystem::path& dir) noexcept;
+
 // Copies all of `from` to `to` from offset 0 and gives `to` the same length;
 // 0, or the errno of what failed.
 int copyWholeFile(int from, int to) noexcept;

@@ -146,7 +146,10 @@ std::filesystem::path keepPreviousVersion(const DrivePlace& place, std::time_t n
     const std::filesystem::path folder = folderOf(place);
     if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) raiseHostError(HostOperation::Commit, errno);
     try {
-        return keepIn(folder, place, now);
+        const std::filesystem::path version = keepIn(folder, place, now);
+        // On the disk before the old name goes to the new file.
+        flushDirectory(folder);
+        return version;
     } catch (...) {
         ::rmdir(folder.c_str());  // only if nothing is in it
         throw;

@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -63,11 +64,15 @@ std::string oldPicture() {
     return std::string(b.begin(), b.end());
 }
 
-// Runs the program on the drive: it starts with OLD as its picture, draws a
-// line, saves with F2 and draws on. Gives every text the StatusRow showed.
-std::set<std::string> saveOnDrive(const std::filesystem::path& dir, bool& reachedRestart) {
-    std::vector<KeyEvent> keys = parseKeyScript(
-        "Space \"OLD\" Enter \"N\" Enter Enter Esc  Right*30 F10 \"1\"  F2 \"N\"  Down*9 F10 \"1\"");
+// The program starts with OLD as its picture, draws a line, saves with F2
+// and draws on.
+constexpr const char* kPictureSave =
+    "Space \"OLD\" Enter \"N\" Enter Enter Esc  Right*30 F10 \"1\"  F2 \"N\"  Down*9 F10 \"1\"";
+
+// Runs the program on the drive; gives every text the StatusRow showed.
+std::set<std::string> saveOnDrive(const std::filesystem::path& dir, bool& reachedRestart,
+                                  const char* script = kPictureSave) {
+    std::vector<KeyEvent> keys = parseKeyScript(script);
     std::size_t next = 0;
     std::set<std::string> shown;
     Machine* machine = nullptr;
@@ -105,18 +110,29 @@ std::set<std::string> saveOnDrive(const std::filesystem::path& dir, bool& reache
     return shown;
 }
 
-TEST(DiskDrill, AFullDiskShowsDiskFullAndKeepsThePicture) {
-    SmallDisk disk("size=64k");
-    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
-    const std::string old = oldPicture();
-    writeAll(disk.dir() / "OLD.PIC", old);
+// Fills every block that is left on the disk.
+void fill(const SmallDisk& disk) {
     {
-        // Fill every block that is left.
         std::ofstream filler(disk.dir() / "FILLER", std::ios::binary);
         const std::string block(4096, 'x');
         while (filler.write(block.data(), block.size())) {}
     }
     std::ofstream(disk.dir() / "FILLER", std::ios::app | std::ios::binary) << 'x';
+}
+
+std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(DiskDrill, AFullDiskShowsDiskFullAndKeepsThePicture) {
+    SmallDisk disk("size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
+    const std::string old = oldPicture();
+    writeAll(disk.dir() / "OLD.PIC", old);
+    fill(disk);
     bool restart = true;
     const auto shown = saveOnDrive(disk.dir(), restart);
     EXPECT_TRUE(shown.count("DISK FULL!!")) << "the StatusRow never said DISK FULL!!";
@@ -137,6 +153,35 @@ TEST(DiskDrill, AWriteProtectedDiskShowsWriteProtectedAndKeepsThePicture) {
     EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!")) << "the StatusRow never said DISK WRITE PROTECTED!!";
     EXPECT_FALSE(restart);
     EXPECT_EQ(readFile(disk.dir() / "OLD.PIC"), old);
+}
+
+// A pattern saved over a small one, then under a new name, on a disk with
+// no block left: "DISK FULL!!" both times, the old pattern byte for byte,
+// and no file of the new name.
+TEST(DiskDrill, AFullDiskKeepsThePatternAndLeavesNoNewOne) {
+    SmallDisk disk("size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
+    const std::string small(128, '\x07');
+    writeAll(disk.dir() / "SMALL.PTN", small);
+    fill(disk);
+    bool restart = false;
+    const auto shown = saveOnDrive(disk.dir(), restart,
+                                   "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\"  Ctrl-F4 \"NEW/\" Right");
+    EXPECT_TRUE(shown.count("DISK FULL!!")) << "the StatusRow never said DISK FULL!!";
+    EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
+    EXPECT_EQ(entriesOf(disk.dir()), (std::vector<std::string>{"FILLER", "SMALL.PTN"}));
+}
+
+TEST(DiskDrill, AWriteProtectedDiskKeepsThePattern) {
+    SmallDisk disk("size=256k");
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why() << ")";
+    const std::string small(128, '\x07');
+    writeAll(disk.dir() / "SMALL.PTN", small);
+    ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
+    bool restart = false;
+    const auto shown = saveOnDrive(disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\" Right");
+    EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!"));
+    EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
 }
 
 TEST(DiskDrill, ADirectoryWithoutWritePermissionKeepsThePicture) {

@@ -122,16 +122,24 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
             ADD_FAILURE() << "kill " << k << ": KILL.PIC is " << now.size() << " bytes and none of the pictures saved";
         }
         (now == oldFile ? oldFound : newFound) += 1;
-        // What a killed save leaves is its own hidden scratch file, never the picture.
+        // What a killed save leaves is its own hidden scratch file, never the
+        // picture; the next run's start clears it away.
+        const std::string mine = ".KILL.PIC." + std::to_string(pid) + "-";
         for (const std::string& name : drive.entries())
-            if (name.rfind(".KILL.PIC.", 0) == 0) {
-                ++leftovers;
-                std::filesystem::remove(drive.path(name));
-            }
+            if (name.rfind(mine, 0) == 0) ++leftovers;
     }
+    // What the last kill left goes at the next start.
+    long leftAtTheEnd = 0;
+    for (const std::string& name : drive.entries()) leftAtTheEnd += name.rfind(".KILL.PIC.", 0) == 0;
+    scripts.write("start.keys", kStart);
+    ASSERT_EQ(runReplay(drive, scripts.path("start.keys").string()), 0);
+    long leftAfterStart = 0;
+    for (const std::string& name : drive.entries()) leftAfterStart += name.rfind(".KILL.PIC.", 0) == 0;
     std::printf("kill drill: %ld kills (%ld while the program ran; a whole run takes %ld us), picture "
-                "afterwards: %ld old, %ld new complete, %ld torn; %ld scratch files of killed saves left\n",
-                tries, killedRunning, whole, oldFound, newFound, torn, leftovers);
+                "afterwards: %ld old, %ld new complete, %ld torn; %ld scratch files of killed saves found "
+                "after the kills, %ld after the next start\n",
+                tries, killedRunning, whole, oldFound, newFound, torn, leftovers, leftAfterStart);
+    EXPECT_EQ(leftAfterStart, 0) << leftAtTheEnd << " were there before it";
     EXPECT_EQ(torn, 0);
     // Most kills land while the program runs; how many depends on the load.
     EXPECT_GT(killedRunning, kills / 4);

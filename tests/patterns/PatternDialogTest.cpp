@@ -144,6 +144,38 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
     }
 }
 
+// Whatever fails in a save over a pattern, the dialog says what and ends,
+// the old file byte for byte as it was and nothing else on the drive; a
+// failure with no device message of its own does not end the program.
+TEST(PatternDialogs, AFailedSaveLeavesTheOldPatternAndEditingGoesOn) {
+    struct Case {
+        const char* what;
+        HostOperation op;
+        int nth, hostError;
+        const char* message;
+    } cases[] = {
+        {"full copying the old file", HostOperation::Write, 1, ENOSPC, "DISK FULL!!"},
+        {"full at the last block", HostOperation::Write, 64, ENOSPC, "DISK FULL!!"},
+        {"a write error", HostOperation::Write, 30, EIO, "DEVICE I/O ERROR!!"},
+        {"full when flushed", HostOperation::Commit, 1, ENOSPC, "DISK FULL!!"},
+        {"protected at the rename", HostOperation::Commit, 3, EROFS, "DISK WRITE PROTECTED!!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PatternSession s;
+        const std::vector<std::uint8_t> small(128, 0x21);
+        s.drive.write("SMALL.PTN", small);
+        s.machine.fileSystem.faults().failAt(c.op, c.nth, c.hostError);
+        s.press(scan::CtrlF4).type("SMALL/");
+        EXPECT_FALSE(s.run());
+        EXPECT_TRUE(s.host.showed(c.message));
+        EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 1);
+        EXPECT_EQ(s.drive.read("SMALL.PTN"), small);
+        EXPECT_EQ(s.drive.entries(), std::vector<std::string>{"SMALL.PTN"});
+        expectBackInTheLoop(s);
+    }
+}
+
 TEST(PatternDialogs, AFailedRecordReadGoesOnWithTheNextRecord) {
     PatternSession s;
     std::vector<std::uint8_t> file(8000);

@@ -128,10 +128,17 @@ TEST(LoadPicture, NoOrEscLeavesThePageAndShowsTheLegend) {
     }
 }
 
+// A file that is missing, no picture, or shorter than its header says (2007
+// bytes of a header that promises 16384): the page stays exactly as it was.
 TEST(LoadPicture, AFailedLoadSaysSoAndAsksAgainKeepingTheName) {
     HelpDrive drive;
     drive.write("BAD.PIC", std::string("\x00\x01\x02", 3));
-    for (const char* name : {"MISSING", "BAD"}) {
+    Bytes shortFile = fileOf(Canvas{});
+    shortFile.resize(2007);
+    drive.write("SHORT.PIC", shortFile);
+    ScriptRun drawn(afterStartup(kDrawLine), drive.dir());
+    drawn.run();
+    for (const char* name : {"MISSING", "BAD", "SHORT"}) {
         SCOPED_TRACE(name);
         ScriptRun r(afterStartup(std::string(kDrawLine) + "Ctrl-F1 \"Y\" \"" + name + "/\""), drive.dir());
         r.run();
@@ -139,7 +146,10 @@ TEST(LoadPicture, AFailedLoadSaysSoAndAsksAgainKeepingTheName) {
         EXPECT_EQ(r.pauses()[0].row(kStatusRow), ".PIC FILE NOT FOUND!");
         EXPECT_EQ(trimmed(r.statusRow()), "LOAD A FILE <Y/N>");
         EXPECT_EQ(r.state().files.pictureName, std::string(name) + ".PIC");
-        EXPECT_TRUE(r.drawing().pixel(10, 5)) << "the page is unchanged";
+        for (int y = 0; y < 192; ++y)
+            for (int x = 0; x < kPageWidth; x += 8)
+                ASSERT_EQ(r.drawing().bytes[Canvas::byteOffset(x, y)], drawn.drawing().bytes[Canvas::byteOffset(x, y)])
+                    << "the page changed at " << x << "," << y;
         EXPECT_NE(r.canvas().pixel(20, 10), r.drawing().pixel(20, 10)) << "the dot is shown again";
     }
     // "N" then keeps the failed name, so F2 saves under it.
@@ -175,7 +185,8 @@ TEST(SavePicture, AFailedSaveReportsGivesUpAndKeepsTheOldPicture) {
         {"write-protected", HostOperation::Create, 1, EROFS, "DISK WRITE PROTECTED!!"},
         {"not ready", HostOperation::Write, 1, ENOMEDIUM, "DISK NOT READY!!"},
         {"path not found", HostOperation::Create, 1, ENOTDIR, "PATH NOT FOUND!!"},
-        {"disk full at the rename", HostOperation::Commit, 2, ENOSPC, "DISK FULL!!"},
+        {"disk full keeping the old one", HostOperation::Commit, 2, ENOSPC, "DISK FULL!!"},
+        {"disk full at the rename", HostOperation::Commit, 3, ENOSPC, "DISK FULL!!"},
         {"a write error", HostOperation::Write, 5, EIO, "DEVICE I/O ERROR!!"},
     };
     Canvas old;

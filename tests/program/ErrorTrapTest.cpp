@@ -74,6 +74,10 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         {76, FailingStep::PatternCheck, Returned{}, "PATH NOT FOUND!!"},
         {52, FailingStep::PictureSave, Returned{}, "BAD FILE NAME!!"},
         {67, FailingStep::PictureSave, Returned{}, "DIRECTORY FULL!!"},
+        {75, FailingStep::PictureSave, Returned{}, "NAME IS NOT A FILE!!"},
+        {75, FailingStep::PatternSave, Returned{}, "NAME IS NOT A FILE!!"},
+        {57, FailingStep::PatternSave, Returned{}, "DEVICE I/O ERROR!!"},
+        {52, FailingStep::PatternSave, Returned{}, "BAD FILE NAME!!"},
         {52, FailingStep::PatternCheck, TrapTarget::LoopShowCoordinates, "PATTERN NOT FOUND!"},
         {53, FailingStep::PatternCheck, TrapTarget::LoopShowCoordinates, "PATTERN NOT FOUND!"},
         {53, FailingStep::FontOpen, TrapTarget::SelectFont, "FONT FILE NOT FOUND!"},
@@ -132,6 +136,20 @@ TEST(ErrorTrap, TheFinalScreenNamesNumberAndStepAndTheRescuedDrawing) {
     }
     EXPECT_TRUE(ended);
     EXPECT_EQ(trimmed(textRowOf(k.machine.display, 12)), "");
+}
+
+// A name taken by anything at all, a directory or a link to nothing as much
+// as a picture, is passed over for the next.
+TEST(ErrorTrap, TheRescuePictureTakesTheFirstNameNothingHas) {
+    TrapBench b;
+    std::filesystem::create_directory(b.drive.path("RESCUE01.PIC"));
+    std::filesystem::create_symlink(b.drive.path("GONE"), b.drive.path("rescue02.pic"));
+    b.drive.write("RESCUE03.PIC", "mine");
+    trap(b, 13, toolStep(0x3D));
+    EXPECT_EQ(trimmed(textRowOf(b.machine.display, 13)), "YOUR DRAWING IS SAVED AS RESCUE04.PIC");
+    EXPECT_EQ(b.drive.read("RESCUE04.PIC").size(), kPictureFileBytes);
+    EXPECT_EQ(b.drive.read("RESCUE03.PIC"), (Bytes{'m', 'i', 'n', 'e'}));
+    EXPECT_TRUE(std::filesystem::is_directory(b.drive.path("RESCUE01.PIC")));
 }
 
 TEST(ErrorTrap, WhenNoRescuePictureCanBeWrittenTheScreenSaysSo) {
