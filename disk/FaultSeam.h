@@ -12,12 +12,17 @@ namespace ds {
 // for a write-protected one, ENOMEDIUM for a drive that is not ready, ENOTDIR
 // for a missing path ...). Calls are counted from the moment a failure is
 // planned; the failure goes through the same mapping as a real one.
-// A name costs one List per directory searched (two with a drive letter). A
-// picture save then makes one Create, 129 Writes (one per 128-byte block)
-// and two Commits (the flush, then the rename). Record writes cost one Write
-// per 128-byte block, made when a record outside it is written or at the
-// close, and one Read when a record first lands in a block that already
-// holds data; a record read one Read, none for a record of the block in
+// A name costs one List per directory searched (two with a drive letter);
+// opening a file to read it, one Open. A picture save then makes one Create,
+// 129 Writes (one per 128-byte block) and two Commits (the flush, then the
+// rename), three over an existing file (the flush, keeping the old file as
+// a previous version, the rename). Opening an existing file for records is
+// one Open. The first record written makes one Create (the copy records go
+// to) and, over an existing file, one Read and one Write (copying it); then
+// each 128-byte block costs one Write, made when a record outside it is
+// written or at the close, and one Read when a record first lands in a
+// block that already holds data; the close makes the Commits of a picture
+// save. A record read costs one Read, none for a record of the block in
 // memory. Item and image reads make one Read per block they reach.
 class FaultSeam {
 public:

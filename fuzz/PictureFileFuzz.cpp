@@ -1,6 +1,7 @@
 // Picture files of any content: the load takes the header's number of bytes
 // into the start of the Canvas and nothing beyond, or refuses the file with
-// the picture errors, and never writes past the Canvas.
+// the picture errors and leaves the Canvas as it was, and never writes past
+// the Canvas.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -60,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t length = data[5] | data[6] << 8;
     const std::size_t available = size - ds::kImageHeaderBytes;
-    const std::size_t copied = std::min({length, available, std::size_t(ds::kCanvasBytes)});
-    const bool complete = available >= std::min(length, std::size_t(ds::kCanvasBytes));
+    const std::size_t wanted = std::min(length, std::size_t(ds::kCanvasBytes));
+    const bool complete = available >= wanted;
+    // A file cut short leaves nothing of itself on the page.
+    const std::size_t copied = complete ? wanted : 0;
     if (complete ? error != 0 : error != ds::kInputPastEnd) std::abort();
     if (std::memcmp(g.canvas.bytes.data(), data + ds::kImageHeaderBytes, copied) != 0) std::abort();
     for (std::size_t i = copied; i < g.canvas.bytes.size(); ++i)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <regex>
 
 #include "convert/ConvertCommand.h"
 #include "disk/PictureImage.h"
@@ -51,7 +50,9 @@ TEST(PreviousVersions, SavesOverAPictureAndAPatternKeepTheFilesTheyReplace) {
 
     // Named NAME.<UTC time>.EXT, so the converter takes it for what it is.
     const auto names = versionsOf(drive.path(kVersionsFolder), "DEFAULT.PIC");
-    EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(DEFAULT\.\d{8}-\d{6}\.PIC)"))) << names[0];
+    std::string shape = names[0];
+    for (char& ch : shape) ch = ch >= '0' && ch <= '9' ? '9' : ch;
+    EXPECT_EQ(shape, "DEFAULT.99999999-999999.PIC");
     std::ostringstream out, err;
     const auto version = drive.path(std::string(kVersionsFolder) + "/" + names[0]).string();
     const auto png = drive.path("OLD.png").string();

@@ -1,5 +1,5 @@
 // Names taken by things that are not files, made for real on the drive: a
-// pipe, a directory, a device, a socket and links to them. No dialog
+// pipe, a directory, a device, a socket and links to such things. No dialog
 // waits on one, none ends the program, and no save "succeeds" into one or
 // replaces it: a save says "NAME IS NOT A FILE!!", a load finds no file.
 #include <gtest/gtest.h>
@@ -20,11 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Makes `path` into one kind of thing that is not a file; false when this
-// machine will not let the test make it.
+// Makes `path` into one kind of thing that is not a file, with what a link
+// leads to made in `elsewhere` (never anything of the machine's own, such as
+// /dev/null: a program that wrote through the link would replace it); false
+// when this machine will not let the test make it.
 struct Kind {
     const char* name;
-    std::function<bool(const fs::path&)> make;
+    std::function<bool(const fs::path&, const fs::path& elsewhere)> make;
 };
 
 bool makeSocket(const fs::path& p) {
@@ -38,13 +40,25 @@ bool makeSocket(const fs::path& p) {
     return made;
 }
 
+// A device that reads nothing and swallows what is written, as /dev/null.
+bool makeDevice(const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }
+
 const Kind kKinds[] = {
-    {"a pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }},
-    {"a directory", [](const fs::path& p) { return fs::create_directory(p); }},
-    {"a link to a device", [](const fs::path& p) { return ::symlink("/dev/null", p.c_str()) == 0; }},
-    {"a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
-    {"a socket", makeSocket},
-    {"a link to a directory", [](const fs::path& p) { return ::symlink("/", p.c_str()) == 0; }},
+    {"a pipe", [](const fs::path& p, const fs::path&) { return ::mkfifo(p.c_str(), 0666) == 0; }},
+    {"a directory", [](const fs::path& p, const fs::path&) { return fs::create_directory(p); }},
+    {"a device", [](const fs::path& p, const fs::path&) { return makeDevice(p); }},
+    {"a socket", [](const fs::path& p, const fs::path&) { return makeSocket(p); }},
+    {"a link to a device",
+     [](const fs::path& p, const fs::path& elsewhere) {
+         return makeDevice(elsewhere / "null") && ::symlink((elsewhere / "null").c_str(), p.c_str()) == 0;
+     }},
+    {"a link to a pipe",
+     [](const fs::path& p, const fs::path& elsewhere) {
+         return ::mkfifo((elsewhere / "pipe").c_str(), 0666) == 0 &&
+                ::symlink((elsewhere / "pipe").c_str(), p.c_str()) == 0;
+     }},
+    {"a link to a directory",
+     [](const fs::path& p, const fs::path& elsewhere) { return ::symlink(elsewhere.c_str(), p.c_str()) == 0; }},
 };
 
 // What each dialog does with such a name: the keys after start-up, the name
@@ -93,8 +107,9 @@ TEST(NotAFileDrill, NoDialogWaitsOnEndsWithOrWritesIntoAnythingButAFile) {
         for (const Dialog& d : kDialogs) {
             SCOPED_TRACE(std::string(d.what) + " on " + kind.name);
             HelpDrive drive;
+            TempDrive elsewhere;
             if (fs::exists(drive.path(d.file))) fs::remove(drive.path(d.file));
-            if (!kind.make(drive.path(d.file))) {
+            if (!kind.make(drive.path(d.file), elsewhere.dir())) {
                 std::printf("not a file drill: cannot make %s here (%s), skipped\n", kind.name, std::strerror(errno));
                 break;
             }
@@ -112,9 +127,15 @@ TEST(NotAFileDrill, NoDialogWaitsOnEndsWithOrWritesIntoAnythingButAFile) {
             if (before.type == fs::file_type::directory) {
                 EXPECT_TRUE(fs::is_empty(drive.path(d.file))) << "something was written into the directory";
             }
+            for (const std::string& name : elsewhere.entries())
+                EXPECT_TRUE(name == "null" || name == "pipe") << name << " was made where the link leads";
+            if (fs::exists(elsewhere.path("null"))) {
+                EXPECT_TRUE(fs::is_character_file(elsewhere.path("null"))) << "the device was replaced";
+            }
         }
     }
-    std::printf("not a file drill: %d names taken by things that are not files, each through all six dialogs\n",
+    std::printf("not a file drill: %d kinds of names taken by things that are not files, each through all six "
+                "dialogs\n",
                 made / 6);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,7 +100,12 @@ void DriveContents::plant(const fs::path& name, int kind, std::mt19937_64& rando
         fs::create_symlink(outside_ / (offName + ".d"), p);
         break;
     case LinkToDevice:
-        fs::create_symlink("/dev/null", p);
+        // A device of our own, as /dev/null, where the machine lets us make
+        // one, else a pipe: never a device of the machine, which a program
+        // writing through the link would replace.
+        if (::mknod((outside_ / offName).c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            ::mkfifo((outside_ / offName).c_str(), 0666);
+        fs::create_symlink(outside_ / offName, p);
         break;
     case Dangling:
         fs::create_symlink(outside_ / (offName + ".gone"), p);

@@ -12,8 +12,8 @@ namespace ds::soak {
 // the names the soak's keys type: pictures and patterns of any size (some
 // far larger than any real one, sparse), and entries that are not files at
 // all: pipes, directories, links to a file off the drive, to a directory, to
-// a device and to nothing. The off-drive files live in a directory of their
-// own beside the drive.
+// a device and to nothing. What the links lead to lives in a directory of
+// its own beside the drive, never anywhere of the machine's.
 class DriveContents {
 public:
     DriveContents(const std::filesystem::path& drive, const std::filesystem::path& outside,
