@@ -10,7 +10,7 @@
 namespace ds {
 namespace {
 
-// A directory, or a regular file: links followed, as a reader would.
+// Whether `p` is of that kind, links followed, as a reader finds it.
 bool isKind(const std::filesystem::path& p, mode_t kind) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
@@ -53,15 +53,15 @@ std::string capitals(std::string s) {
 std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io,
                                             HostOperation purpose) const {
     if (name.drive == 0) return driveDirectory_;
-    auto dir = matchEntry(driveDirectory_, std::string(1, name.drive),
-                          [](const std::filesystem::path& p) { return isKind(p, S_IFDIR); }, io, purpose);
+    auto isDirectory = [](const std::filesystem::path& p) { return isKind(p, S_IFDIR); };
+    auto dir = matchEntry(driveDirectory_, std::string(1, name.drive), isDirectory, io, purpose);
     if (!dir) throw BasicError(kDiskNotReady);
     return *dir;
 }
 
 std::optional<std::filesystem::path> DriveMap::findFile(const DosName& name, HostIo& io) const {
-    auto found = matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), isRegularFile, io,
-                            HostOperation::Open);
+    auto found = matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(),
+                            isRegularFile, io, HostOperation::Open);
     if (!found) found = findInstalledData(installedData_, name);
     return found;
 }

@@ -1,5 +1,7 @@
 #include "disk/FileSystem.h"
 
+#include <cctype>
+
 #include "base/BasicError.h"
 #include "disk/PreviousVersions.h"
 #include "disk/ScratchFiles.h"
@@ -88,7 +90,7 @@ int FileSystem::removeLeftovers() noexcept {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(drive, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const bool letter = name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+        const bool letter = name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]));
         std::error_code kind;
         if (letter && it->is_directory(kind)) clean(it->path());
     }

@@ -5,17 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/BasicError.h"
 #include "disk/HostErrors.h"
 #include "disk/PreviousVersions.h"
 #include "disk/ScratchFiles.h"
+#include "disk/WholeFileCopy.h"
 
 namespace ds {
 
@@ -111,7 +112,8 @@ HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& cr
     const bool replacing = place.exists && ::stat(place.file.c_str(), &old) == 0;
     // Renaming would get past a read-only file; its owner meant it to stay.
     if (replacing && (old.st_mode & 0222) == 0) raiseHostError(HostOperation::Create, EACCES);
-    if (replacing && ::access(place.file.c_str(), W_OK) != 0) raiseHostError(HostOperation::Create, errno);
+    if (replacing && ::access(place.file.c_str(), W_OK) != 0)
+        raiseHostError(HostOperation::Create, errno);
     static unsigned serial = 0;
     const std::filesystem::path dir = place.file.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -208,7 +210,8 @@ void flushDirectory(const std::filesystem::path& dir) noexcept {
     }
 }
 
-void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place) {
+void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written,
+                             const DrivePlace& place) {
     check(HostOperation::Commit);
     if (::fsync(file.fd()) != 0) raiseHostError(HostOperation::Commit, errno);
     // close() is where some file systems report a write that did not fit.
@@ -220,7 +223,8 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
     }
     try {
         check(HostOperation::Commit);
-        if (::rename(written.c_str(), place.file.c_str()) != 0) raiseHostError(HostOperation::Commit, errno);
+        if (::rename(written.c_str(), place.file.c_str()) != 0)
+            raiseHostError(HostOperation::Commit, errno);
     } catch (...) {
         // The old file stays; so no version of it is needed.
         if (!version.empty()) {
@@ -234,64 +238,5 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
 }
 
 void HostIo::removeQuietly(const std::filesystem::path& file) noexcept { ::unlink(file.c_str()); }
-
-}  // namespace ds
-
-namespace ds {
-namespace {
-
-// Copies bytes [at, end) by the kernel where it can, else through a buffer.
-int copyRange(int from, int to, off_t at, off_t end) {
-    bool kernel = true;
-    std::vector<char> buffer;
-    while (at < end) {
-        const std::size_t want = static_cast<std::size_t>(std::min<off_t>(end - at, 1 << 20));
-        if (kernel) {
-            off_t in = at, out = at;
-            const ssize_t n = ::copy_file_range(from, &in, to, &out, want, 0);
-            if (n > 0) {
-                at += n;
-                continue;
-            }
-            if (n == 0) return 0;  // the file ended early: it shrank under us
-            if (errno == EINTR) continue;
-            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
-            kernel = false;
-        }
-        buffer.resize(1 << 16);
-        const ssize_t n = ::pread(from, buffer.data(), std::min(want, buffer.size()), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return 0;
-        for (ssize_t put = 0; put < n;) {
-            const ssize_t w = ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(n - put), at + put);
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) return errno;
-            put += w;
-        }
-        at += n;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int copyWholeFile(int from, int to) noexcept {
-    struct stat st {};
-    if (::fstat(from, &st) != 0) return errno;
-    const off_t end = st.st_size;
-    off_t at = 0;
-    while (at < end) {
-        off_t data = ::lseek(from, at, SEEK_DATA);
-        if (data < 0 && errno == ENXIO) break;  // only a hole is left
-        if (data < 0) data = at;                // no holes known here: copy it all
-        off_t hole = ::lseek(from, data, SEEK_HOLE);
-        if (hole < 0 || hole > end) hole = end;
-        if (int err = copyRange(from, to, data, hole)) return err;
-        at = hole;
-    }
-    if (::ftruncate(to, end) != 0) return errno;
-    return 0;
-}
 
 }  // namespace ds

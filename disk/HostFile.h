@@ -73,8 +73,9 @@ public:
 
     // Flushes a finished file to the disk and puts it in place of
     // `place.file`, keeping the file it replaces as a previous version
-    // (display/PreviousVersions.h).
-    void commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place);
+    // (disk/PreviousVersions.h).
+    void commitReplacing(HostFile& file, const std::filesystem::path& written,
+                         const DrivePlace& place);
     // Best effort: used to clear away a temporary file after a failure.
     void removeQuietly(const std::filesystem::path& file) noexcept;
 
@@ -86,9 +87,5 @@ private:
 // survives a crash; a directory that cannot be flushed is no reason to call
 // a save failed.
 void flushDirectory(const std::filesystem::path& dir) noexcept;
-
-// Copies all of `from` to `to` from offset 0 and gives `to` the same length;
-// 0, or the errno of what failed.
-int copyWholeFile(int from, int to) noexcept;
 
 }  // namespace ds

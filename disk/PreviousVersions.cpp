@@ -13,6 +13,7 @@
 #include "disk/HostErrors.h"
 #include "disk/HostFile.h"
 #include "disk/ScratchFiles.h"
+#include "disk/WholeFileCopy.h"
 
 namespace ds {
 namespace {
@@ -48,11 +49,15 @@ std::pair<std::string, int> stampOf(const std::string& entry, const NameParts& p
     if (!digits(middle, 0, 8) || middle[8] != '-' || !digits(middle, 9, 6)) return {"", 0};
     if (middle.size() == kStampLength) return {middle, 1};
     const std::size_t length = middle.size() - kStampLength - 1;
-    if (middle[kStampLength] != '-' || length == 0 || length > 4 || !digits(middle, kStampLength + 1, length)) return {"", 0};
+    if (middle[kStampLength] != '-' || length == 0 || length > 4 ||
+        !digits(middle, kStampLength + 1, length))
+        return {"", 0};
     return {middle.substr(0, kStampLength), std::stoi(middle.substr(kStampLength + 1))};
 }
 
-std::filesystem::path folderOf(const DrivePlace& place) { return place.entry.parent_path() / kVersionsFolder; }
+std::filesystem::path folderOf(const DrivePlace& place) {
+    return place.entry.parent_path() / kVersionsFolder;
+}
 
 // A copy of the file, for a host that will not link it: written under a
 // scratch name and renamed when complete.
@@ -63,8 +68,10 @@ void copyInto(const std::filesystem::path& from, const std::filesystem::path& to
     struct stat st {};
     if (::fstat(in, &st) != 0) raiseHostError(HostOperation::Commit, errno);
     static unsigned serial = 0;
-    const std::filesystem::path scratch = to.parent_path() / scratchNameFor(to.filename().string(), ::getpid(), ++serial);
-    const int out = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    const std::filesystem::path scratch =
+        to.parent_path() / scratchNameFor(to.filename().string(), ::getpid(), ++serial);
+    const int out =
+        ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
     if (out < 0) raiseHostError(HostOperation::Commit, errno);
     HostFile copy(out);
     int err = copyWholeFile(in, out);

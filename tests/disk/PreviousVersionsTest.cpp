@@ -21,10 +21,12 @@ Bytes pictureOf(std::uint8_t fill) {
     return Bytes(b.begin(), b.end());
 }
 
-std::vector<Bytes> versionBytes(const TempDrive& drive, const std::string& name, const std::string& dir = "") {
+std::vector<Bytes> versionBytes(const TempDrive& drive, const std::string& name,
+                                const std::string& dir = "") {
     const auto folder = drive.path(dir + kVersionsFolder);
     std::vector<Bytes> kept;
-    for (const std::string& v : versionsOf(folder, name)) kept.push_back(drive.read(dir + kVersionsFolder + "/" + v));
+    for (const std::string& v : versionsOf(folder, name))
+        kept.push_back(drive.read(dir + kVersionsFolder + "/" + v));
     return kept;
 }
 
@@ -36,7 +38,8 @@ TEST(PreviousVersions, SavesOverAPictureAndAPatternKeepTheFilesTheyReplace) {
     const Bytes oldPattern(9000, 0x33);
     drive.write("DEFAULT.PIC", oldPicture);
     drive.write("P.PTN", oldPattern);
-    ScriptRun r(afterStartup("Right*20 F10 \"1\" F2 \"N\" \"Y\" Ctrl-F4 \"P/\" Ctrl-F10 F2 \"N\" \"Y\""), drive.dir());
+    ScriptRun r(afterStartup("Right*20 F10 \"1\" F2 \"N\" \"Y\" Ctrl-F4 \"P/\" Ctrl-F10 F2 \"N\" \"Y\""),
+                drive.dir());
     EXPECT_FALSE(r.run());
     EXPECT_EQ(r.keysLeft(), 0u);
     EXPECT_EQ(trimmed(r.statusRow()).substr(0, 22), statusLegendText()) << "no question was added";
@@ -88,10 +91,10 @@ TEST(PreviousVersions, NamesSortByTimeThenSequence) {
     EXPECT_EQ(versionName("LOGO.PIC", t, 1), "LOGO.20261225-023000.PIC");
     EXPECT_EQ(versionName("logo.pic", t, 12), "logo.20261225-023000-12.pic");
     TempDrive drive;
-    for (const std::string& n : {versionName("A.PIC", t + 1, 1), versionName("A.PIC", t, 10), versionName("A.PIC", t, 2),
-                                 versionName("A.PIC", t, 1), std::string("A.20261225-023000-.PIC"),
-                                 std::string("A.2026122-023000.PIC"), versionName("AB.PIC", t, 1),
-                                 versionName("A.PTN", t, 1)})
+    for (const std::string& n :
+         {versionName("A.PIC", t + 1, 1), versionName("A.PIC", t, 10), versionName("A.PIC", t, 2),
+          versionName("A.PIC", t, 1), std::string("A.20261225-023000-.PIC"), std::string("A.2026122-023000.PIC"),
+          versionName("AB.PIC", t, 1), versionName("A.PTN", t, 1)})
         drive.write(n, "x");
     EXPECT_EQ(versionsOf(drive.dir(), "A.PIC"),
               (std::vector<std::string>{versionName("A.PIC", t, 1), versionName("A.PIC", t, 2),

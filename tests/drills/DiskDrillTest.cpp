@@ -122,7 +122,8 @@ void fill(const SmallDisk& disk) {
 
 std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -165,8 +166,8 @@ TEST(DiskDrill, AFullDiskKeepsThePatternAndLeavesNoNewOne) {
     writeAll(disk.dir() / "SMALL.PTN", small);
     fill(disk);
     bool restart = false;
-    const auto shown = saveOnDrive(disk.dir(), restart,
-                                   "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\"  Ctrl-F4 \"NEW/\" Right");
+    const auto shown = saveOnDrive(
+        disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\"  Ctrl-F4 \"NEW/\" Right");
     EXPECT_TRUE(shown.count("DISK FULL!!")) << "the StatusRow never said DISK FULL!!";
     EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
     EXPECT_EQ(entriesOf(disk.dir()), (std::vector<std::string>{"FILLER", "SMALL.PTN"}));
@@ -179,7 +180,8 @@ TEST(DiskDrill, AWriteProtectedDiskKeepsThePattern) {
     writeAll(disk.dir() / "SMALL.PTN", small);
     ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
     bool restart = false;
-    const auto shown = saveOnDrive(disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\" Right");
+    const auto shown =
+        saveOnDrive(disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\" Right");
     EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!"));
     EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
 }

@@ -25,7 +25,8 @@ std::vector<Bytes> versionsOf(const TempDrive& drive, const std::string& base) {
     std::vector<Bytes> found;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(drive.path(".versions"), ec))
-        if (e.path().filename().string().starts_with(base + ".")) found.push_back(drive.read(".versions/" + e.path().filename().string()));
+        if (e.path().filename().string().starts_with(base + "."))
+            found.push_back(drive.read(".versions/" + e.path().filename().string()));
     return found;
 }
 
@@ -73,7 +74,8 @@ TEST(LinkDrill, ALinkToNothingIsRefusedAndCreatesNothing) {
         ScriptRun r(afterStartup(s.keys), drive.dir());
         EXPECT_FALSE(r.run());
         bool refused = false;
-        for (const PauseShot& p : r.pauses()) refused = refused || p.row(kStatusRow) == "NAME IS NOT A FILE!!";
+        for (const PauseShot& p : r.pauses())
+            refused = refused || p.row(kStatusRow) == "NAME IS NOT A FILE!!";
         EXPECT_TRUE(refused);
         EXPECT_TRUE(fs::is_symlink(drive.path(s.file)));
         EXPECT_FALSE(fs::exists(drive.path(s.file))) << "something was made where the link points";

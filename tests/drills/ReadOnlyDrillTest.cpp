@@ -27,7 +27,8 @@ TEST(ReadOnlyDrill, AFileOfMode444IsNeverReplaced) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         HelpDrive drive;
-        const Bytes old = std::string(k.file) == "RO.PIC" ? Bytes(picture.begin(), picture.end()) : Bytes(8064, 0x03);
+        const bool isPicture = std::string(k.file) == "RO.PIC";
+        const Bytes old = isPicture ? Bytes(picture.begin(), picture.end()) : Bytes(8064, 0x03);
         drive.write(k.file, old);
         ASSERT_EQ(::chmod(drive.path(k.file).c_str(), 0444), 0);
         const auto entries = drive.entries();
@@ -40,7 +41,7 @@ TEST(ReadOnlyDrill, AFileOfMode444IsNeverReplaced) {
         struct stat st {};
         ::stat(drive.path(k.file).c_str(), &st);
         EXPECT_EQ(st.st_mode & 0777, 0444u);
-        if (std::string(k.file) == "RO.PIC") {
+        if (isPicture) {
             EXPECT_EQ(r.drawing().bytes[100], 0x18) << "the picture still loads";
         } else {
             EXPECT_EQ(r.state().patterns.patternImage[0], 0x0303) << "the pattern still loads";

@@ -143,7 +143,9 @@ TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndLeavesTheFileAsItWas) {
         s.machine.fileSystem.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
         EXPECT_EQ(writePatternFile(s.editor, "X.PTN"), PatternFileEnd::Done);
         EXPECT_TRUE(s.host.showed("DISK FULL!!"));
-        EXPECT_EQ(s.drive.entries(), c.existing ? std::vector<std::string>{"X.PTN"} : std::vector<std::string>{});
+        const std::vector<std::string> expected = c.existing ? std::vector<std::string>{"X.PTN"}
+                                                             : std::vector<std::string>{};
+        EXPECT_EQ(s.drive.entries(), expected);
         if (c.existing) {
             EXPECT_EQ(s.drive.read("X.PTN"), old);
         }

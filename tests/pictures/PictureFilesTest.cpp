@@ -147,9 +147,10 @@ TEST(LoadPicture, AFailedLoadSaysSoAndAsksAgainKeepingTheName) {
         EXPECT_EQ(trimmed(r.statusRow()), "LOAD A FILE <Y/N>");
         EXPECT_EQ(r.state().files.pictureName, std::string(name) + ".PIC");
         for (int y = 0; y < 192; ++y)
-            for (int x = 0; x < kPageWidth; x += 8)
-                ASSERT_EQ(r.drawing().bytes[Canvas::byteOffset(x, y)], drawn.drawing().bytes[Canvas::byteOffset(x, y)])
-                    << "the page changed at " << x << "," << y;
+            for (int x = 0; x < kPageWidth; x += 8) {
+                const int at = Canvas::byteOffset(x, y);
+                ASSERT_EQ(r.drawing().bytes[at], drawn.drawing().bytes[at]) << "the page changed at " << x << "," << y;
+            }
         EXPECT_NE(r.canvas().pixel(20, 10), r.drawing().pixel(20, 10)) << "the dot is shown again";
     }
     // "N" then keeps the failed name, so F2 saves under it.

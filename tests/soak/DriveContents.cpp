@@ -66,7 +66,8 @@ DriveContents::DriveContents(const fs::path& drive, const fs::path& outside, std
         if (data && (kind == Regular || kind == Oversized)) kind = Pipe;
         plant(name, kind, random);
     }
-    for (const auto& e : fs::directory_iterator(outside_)) outsideNames_.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(outside_))
+        outsideNames_.push_back(e.path().filename().string());
     std::sort(outsideNames_.begin(), outsideNames_.end());
 }
 
