@@ -17,13 +17,14 @@ namespace ds {
 // 129 Writes (one per 128-byte block) and two Commits (the flush, then the
 // rename), three over an existing file (the flush, keeping the old file as
 // a previous version, the rename). Opening an existing file for records is
-// one Open. The first record written makes one Create (the copy records go
-// to) and, over an existing file, one Read and one Write (copying it); then
-// each 128-byte block costs one Write, made when a record outside it is
-// written or at the close, and one Read when a record first lands in a
-// block that already holds data; the close makes the Commits of a picture
-// save. A record read costs one Read, none for a record of the block in
-// memory. Item and image reads make one Read per block they reach.
+// one Open, a missing one one Create (may a file be made there?). The first
+// record written makes one Create (the copy records go to) and, over an
+// existing file, one Read and one Write (copying it); then each 128-byte
+// block costs one Write, made when a record outside it is written or at the
+// close, and one Read when a record first lands in a block that already
+// holds data; the close makes the Commits of a picture save. A record read
+// costs one Read, none for a record of the block in memory. Item and image
+// reads make one Read per block they reach.
 class FaultSeam {
 public:
     // The nth call (1 = the next) of that kind fails, and so do the

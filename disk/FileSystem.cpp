@@ -43,10 +43,14 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
         entry->recordBuffer.assign(static_cast<std::size_t>(entry->recordLength), '\0');
         // Nothing is created yet: a file that is only read stays untouched,
         // and a missing one appears when records written to it are closed.
+        // A missing file that could not be made is refused now, as opening
+        // would have refused to create it.
         entry->place = drives_.placeFor(dos, io_);
         if (entry->place.exists) {
             entry->host = io_.openForReading(entry->place.file);
             entry->writable = io_.mayReplace(entry->place.file);
+        } else {
+            io_.checkMayCreateIn(entry->place.file.parent_path());
         }
         break;
     case FileMode::Append:

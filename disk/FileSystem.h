@@ -37,7 +37,8 @@ public:
     // recordLength 0 means 128; only random files use it; a mode that is
     // none of the four raises error 5.
     // A random file is only read until a record is written to it (see
-    // writeRecord); nothing is created or written by opening it.
+    // writeRecord); nothing is created or written by opening it, but a
+    // missing one in a directory where no file may be made is refused (70).
     void openFile(int number, const std::string& name, FileMode mode, int recordLength = 0);
     // For a random file with records written to it, this is where the save
     // is finished: the copy they went to takes the file's place (the file

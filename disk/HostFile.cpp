@@ -106,6 +106,12 @@ bool HostIo::mayReplace(const std::filesystem::path& file) {
     return (st.st_mode & 0222) != 0 && ::access(file.c_str(), W_OK) == 0;
 }
 
+void HostIo::checkMayCreateIn(const std::filesystem::path& dir) {
+    check(HostOperation::Create);
+    if (::access(dir.empty() ? "." : dir.c_str(), W_OK) != 0)
+        raiseHostError(HostOperation::Create, errno);
+}
+
 HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& created) {
     check(HostOperation::Create);
     struct stat old {};

@@ -199,11 +199,7 @@ TEST_F(FileFault, AWriteProtectedDriveOnTheRealFileSystem) {
         GTEST_SKIP() << "this machine lets the test neither drop write permission nor set the "
                         "immutable attribute on " << drive.dir();
     EXPECT_EQ(errorOf([&] { files.saveImage("OLD.PIC", canvasOf(0x55)); }), kDiskWriteProtected);
-    // Records are refused at the first one written: opening creates nothing.
-    files.openFile(1, "P.PTN", FileMode::Random, 2);
-    files.defineRecordField(1, 2);
-    EXPECT_EQ(errorOf([&] { files.writeRecord(1, 1); }), kDiskWriteProtected);
-    EXPECT_EQ(errorOf([&] { files.closeFile(1); }), 0);
+    EXPECT_EQ(errorOf([&] { files.openFile(1, "P.PTN", FileMode::Random, 2); }), kDiskWriteProtected);
     EXPECT_FALSE(drive.exists("P.PTN"));
     EXPECT_EQ(drive.read("OLD.PIC"), old);
     Canvas back;

@@ -112,10 +112,10 @@ TEST(PatternDialogs, ASaveUnderANameNoFileCanHaveAsksAgain) {
 TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
     {   // The save's open: the message, then the name again.
         PatternSession s;
-        s.machine.fileSystem.faults().failAt(HostOperation::List, 1, ENOMEDIUM);
+        s.machine.fileSystem.faults().failAt(HostOperation::Create, 1, EROFS);
         s.press(scan::CtrlF4).type("P/").type("P/");
         s.run();
-        EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
+        EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
         EXPECT_EQ(promptsShown(s, "SAVE PATTERN "), 2);
         EXPECT_EQ(s.drive.read("P.PTN").size(), 8064u);
         expectBackInTheLoop(s);
