@@ -53,6 +53,22 @@ private:
     std::string why_;
 };
 
+// A tmpfs of a few blocks mounted on a directory that is there already.
+class MountedTmpfs {
+public:
+    MountedTmpfs(const std::filesystem::path& dir, const char* options) : dir_(dir) {
+        mounted_ = ::mount("dotsmith-drill", dir_.c_str(), "tmpfs", 0, options) == 0;
+    }
+    ~MountedTmpfs() {
+        if (mounted_) ::umount(dir_.c_str());
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path dir_;
+    bool mounted_ = false;
+};
+
 void writeAll(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
@@ -184,6 +200,38 @@ TEST(DiskDrill, AWriteProtectedDiskKeepsThePattern) {
         saveOnDrive(disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\" Right");
     EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!"));
     EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
+}
+
+// A versions folder on a disk of its own takes no hard link: the old
+// picture is copied there; and when that disk is full, the save fails with
+// "DISK FULL!!" and the old picture stays.
+TEST(DiskDrill, AVersionsFolderOnAnotherDiskGetsACopyAndAFullOneFailsTheSave) {
+    TempDrive drive;
+    std::filesystem::create_directory(drive.path(".versions"));
+    MountedTmpfs versions(drive.path(".versions"), "size=64k");
+    if (!versions.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << ")";
+    const std::string old = oldPicture();
+    writeAll(drive.path("OLD.PIC"), old);
+    bool restart = false;
+    saveOnDrive(drive.dir(), restart);
+    EXPECT_TRUE(restart);
+    const auto kept = entriesOf(drive.path(".versions"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(drive.path(".versions/" + kept[0])), old);
+
+    const std::string saved = readFile(drive.path("OLD.PIC"));
+    {
+        std::ofstream filler(drive.path(".versions/FILLER"), std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {}
+    }
+    const auto shown = saveOnDrive(drive.dir(), restart);
+    EXPECT_TRUE(shown.count("DISK FULL!!"));
+    EXPECT_FALSE(restart);
+    EXPECT_EQ(readFile(drive.path("OLD.PIC")), saved);
+    EXPECT_EQ(entriesOf(drive.path(".versions")), (std::vector<std::string>{"FILLER", kept[0]}))
+        << "a scratch copy was left";
+    EXPECT_EQ(entriesOf(drive.dir()), (std::vector<std::string>{".versions", "OLD.PIC"}));
 }
 
 TEST(DiskDrill, ADirectoryWithoutWritePermissionKeepsThePicture) {
