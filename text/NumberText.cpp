@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/BasicError.h"
+#include "text/DecimalText.h"
 
 namespace ds {
 namespace {
@@ -15,18 +16,18 @@ constexpr double kPlainDigitsLimit = 1e15;
 }  // namespace
 
 std::string numberToText(double value) {
-    char buffer[40];
+    char buffer[1 + kShortestDecimalRoom];
     buffer[0] = value < 0 ? '-' : ' ';
     double magnitude = std::fabs(value);
-    std::to_chars_result r;
+    char* end;
     if (magnitude < kPlainDigitsLimit && magnitude == std::floor(magnitude)) {
-        r = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long long>(magnitude));
+        end = std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<long long>(magnitude)).ptr;
     } else {
-        r = std::to_chars(buffer + 1, buffer + sizeof buffer, magnitude);
-        for (char* p = buffer + 1; p < r.ptr; ++p)
+        end = writeShortestDecimal(buffer + 1, magnitude);
+        for (char* p = buffer + 1; p < end; ++p)
             if (*p == 'e') *p = 'E';
     }
-    return std::string(buffer, r.ptr);
+    return std::string(buffer, end);
 }
 
 int nearestInteger(double value) {

@@ -1,10 +1,10 @@
 // Reading a number from typed text: blanks anywhere are ignored and the
 // number ends quietly at the first character that cannot continue it.
 #include <cctype>
-#include <charconv>
 #include <string>
 
 #include "base/BasicError.h"
+#include "text/DecimalText.h"
 #include "text/NumberText.h"
 
 namespace ds {
@@ -86,13 +86,12 @@ double readDecimal(const std::string& s, std::size_t i) {
     number += 'e';
     number += std::to_string(exponent);
 
-    double value = 0;
-    auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
+    const DecimalValue read = readDecimalText(number);
+    if (read.outOfRange) {
         if (magnitudeOrder + exponent >= 0) throw BasicError(kOverflow);
         return 0;
     }
-    return checked(value);
+    return checked(read.value);
 }
 
 }  // namespace
