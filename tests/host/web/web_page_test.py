@@ -1,0 +1,532 @@
+#!/usr/bin/python3
+"""The web page in a real headless Chromium, driven by Selenium with real key
+events, against dotsmith-replay and dotsmith-convert for the same keys and
+files. Exit 77 (skipped) when Chromium, its driver or Selenium are missing.
+
+usage: web_page_test.py WEB_DIR REPLAY CONVERT SOURCE_DIR [--shot PNG]
+"""
+import argparse
+import base64
+import functools
+import http.server
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+SKIP = 77
+CHROMIUM = '/usr/bin/chromium'
+CHROMEDRIVER = '/usr/bin/chromedriver'
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.common.exceptions import WebDriverException
+except ImportError:
+    print('skipped: python3-selenium is not installed')
+    sys.exit(SKIP)
+
+STARTUP = 'Space Enter "N" Enter Enter Esc'
+PALETTE = [(0x00, 0x00, 0x00), (0x00, 0x00, 0xAA), (0x00, 0xAA, 0x00), (0x00, 0xAA, 0xAA),
+           (0xAA, 0x00, 0x00), (0xAA, 0x00, 0xAA), (0xAA, 0x55, 0x00), (0xAA, 0xAA, 0xAA),
+           (0x55, 0x55, 0x55), (0x55, 0x55, 0xFF), (0x55, 0xFF, 0x55), (0x55, 0xFF, 0xFF),
+           (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF)]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+# --- PNG files ---------------------------------------------------------------
+
+def png_chunks(data):
+    check(data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG file')
+    chunks, at = [], 8
+    while at < len(data):
+        length, = struct.unpack('>I', data[at:at + 4])
+        kind = data[at + 4:at + 8].decode('ascii')
+        body = data[at + 8:at + 8 + length]
+        crc, = struct.unpack('>I', data[at + 8 + length:at + 12 + length])
+        check(zlib.crc32(data[at + 4:at + 8 + length]) == crc, f'{kind} chunk: bad CRC')
+        chunks.append((kind, body))
+        at += 12 + length
+    return chunks
+
+
+def unfilter(raw, height, row_bytes, bpp):
+    rows, prior, at = [], bytearray(row_bytes), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + row_bytes])
+        at += 1 + row_bytes
+        for i in range(row_bytes):
+            left = line[i - bpp] if i >= bpp else 0
+            up, corner = prior[i], prior[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + pred) & 0xFF
+        rows.append(bytes(line))
+        prior = line
+    return rows
+
+
+def png_rgb(data):
+    """Width, height and RGB bytes of an 8-bit RGB or a palette PNG."""
+    chunks = dict((k, b) for k, b in png_chunks(data) if k != 'IDAT')
+    width, height, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', chunks['IHDR'])
+    check(interlace == 0 and colour in (2, 3), 'a PNG of a kind these tests do not read')
+    raw = zlib.decompress(b''.join(b for k, b in png_chunks(data) if k == 'IDAT'))
+    channels = 3 if colour == 2 else 1
+    row_bytes = (width * channels * depth + 7) // 8
+    rows = unfilter(raw, height, row_bytes, max(1, channels * depth // 8))
+    if colour == 2:
+        return width, height, b''.join(rows)
+    palette = chunks['PLTE']
+    out = bytearray()
+    for row in rows:
+        for x in range(width):
+            bit = x * depth
+            index = (row[bit // 8] >> (8 - depth - bit % 8)) & ((1 << depth) - 1)
+            out += palette[3 * index:3 * index + 3]
+    return width, height, bytes(out)
+
+
+def rgb_png(width, height, rgb):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    rows = b''.join(b'\0' + rgb[y * width * 3:(y + 1) * width * 3] for y in range(height))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+
+
+def same_png_but_compression(made, expected, what):
+    """The same chunks in the same order with the same contents, the image
+    data compared after inflating it."""
+    a, b = png_chunks(made), png_chunks(expected)
+    kinds = lambda chunks: [k for k, _ in chunks if k != 'IDAT'] + ['IDAT' if any(k == 'IDAT' for k, _ in chunks) else '']
+    check(kinds(a) == kinds(b), f'{what}: chunks {kinds(a)}, the converter writes {kinds(b)}')
+    for (ka, ba), (kb, bb) in zip([c for c in a if c[0] != 'IDAT'], [c for c in b if c[0] != 'IDAT']):
+        check(ba == bb, f'{what}: the {ka} chunk differs')
+    pixels = lambda chunks: zlib.decompress(b''.join(body for k, body in chunks if k == 'IDAT'))
+    check(pixels(a) == pixels(b), f'{what}: the image data differs')
+
+
+# --- key scripts as key presses ---------------------------------------------
+
+def script_tokens(text):
+    """The tokens of a key script, TOKEN*N expanded; strings stay quoted."""
+    tokens, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c.isspace():
+            i += 1
+        elif c == ';':
+            while i < len(text) and text[i] != '\n':
+                i += 1
+        else:
+            start = i
+            if c == '"':
+                i += 1
+                while text[i] != '"':
+                    i += 2 if text[i] == '\\' else 1
+                i += 1
+            while i < len(text) and not text[i].isspace():
+                i += 1
+            token = text[start:i]
+            count = 1
+            if '*' in token and not token.endswith('"'):
+                token, n = token.rsplit('*', 1)
+                count = int(n)
+            tokens += [token] * count
+    return tokens
+
+
+NAMED = {
+    'up': Keys.UP, 'down': Keys.DOWN, 'left': Keys.LEFT, 'right': Keys.RIGHT, 'home': Keys.HOME,
+    'end': Keys.END, 'pgup': Keys.PAGE_UP, 'pgdn': Keys.PAGE_DOWN, 'ins': Keys.INSERT, 'del': Keys.DELETE,
+    'enter': Keys.RETURN, 'esc': Keys.ESCAPE, 'tab': Keys.TAB, 'backspace': Keys.BACKSPACE, 'space': ' ',
+    'break': Keys.PAUSE,
+}
+for n in range(1, 11):
+    NAMED[f'f{n}'] = getattr(Keys, f'F{n}')
+MODIFIERS = {'shift': Keys.SHIFT, 'ctrl': Keys.CONTROL, 'alt': Keys.ALT}
+NUMPAD = [getattr(Keys, f'NUMPAD{d}') for d in range(10)]
+
+
+def presses(token):
+    """One script token as (modifier or None, key) presses. The program's
+    Caps Lock is on from its start-up on, so a capital is the plain letter
+    key and a small letter the shifted one."""
+    if token.startswith('"'):
+        text = token[1:-1].replace('\\"', '"').replace('\\\\', '\\')
+        out = []
+        for ch in text:
+            if 'A' <= ch <= 'Z':
+                out.append((None, ch.lower()))
+            elif 'a' <= ch <= 'z':
+                out.append((Keys.SHIFT, ch))
+            else:
+                out.append((None, ch))
+        return out
+    lower = token.lower()
+    if lower.startswith('chr-'):
+        # Alt and the code on the keypad, as a person would type it.
+        return [('alt-keypad', ''.join(NUMPAD[int(d)] for d in lower[4:]))]
+    modifier, _, name = lower.rpartition('-')
+    key = NAMED.get(name, name)
+    return [(MODIFIERS[modifier] if modifier else None, key)]
+
+
+class Page:
+    def __init__(self, url, downloads):
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        self.profile = tempfile.mkdtemp(prefix='dotsmith-chromium-')
+        for a in ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                  '--window-size=1280,900', f'--user-data-dir={self.profile}']:
+            options.add_argument(a)
+        if os.geteuid() == 0:
+            options.add_argument('--no-sandbox')
+        options.add_experimental_option('prefs', {'download.default_directory': downloads,
+                                                  'download.prompt_for_download': False})
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
+        self.url = url
+        self.downloads = downloads
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def js(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def wait_for(self, condition, what, seconds=30):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self.js(f'return Boolean({condition})'):
+                return
+            time.sleep(0.02)
+        raise Failure(f'timed out waiting for {what}')
+
+    def open(self, fresh_drive=True):
+        """The page loaded anew, showing the title; the drive emptied first
+        unless it is to be kept."""
+        if fresh_drive:
+            self.driver.get(self.url + 'favicon.png')
+            self.driver.execute_cdp_cmd('Storage.clearDataForOrigin',
+                                        {'origin': self.url.rstrip('/'), 'storageTypes': 'indexeddb'})
+        self.driver.get(self.url)
+        self.wait_for('window.dotsmithPage && dotsmithPage.settled', 'the title screen')
+
+    def settle(self):
+        self.wait_for('dotsmithPage.settled', 'the program to take its keys')
+
+    def type(self, script, batch=12):
+        """Presses the keys of a key script, a few at a time, each batch once
+        the program has taken the keys before it."""
+        steps = [p for token in script_tokens(script) for p in presses(token)]
+        for start in range(0, len(steps), batch):
+            self.settle()
+            actions = ActionChains(self.driver)
+            for modifier, key in steps[start:start + batch]:
+                if modifier == 'alt-keypad':
+                    actions.key_down(Keys.ALT)
+                    for digit in key:
+                        actions.send_keys(digit)
+                    actions.key_up(Keys.ALT)
+                elif modifier:
+                    actions.key_down(modifier).send_keys(key).key_up(modifier)
+                else:
+                    actions.send_keys(key)
+            actions.perform()
+        self.settle()
+
+    def canvas_rgb(self):
+        rgba = base64.b64decode(self.js('return dotsmithPage.canvasBase64()'))
+        return b''.join(rgba[i:i + 3] for i in range(0, len(rgba), 4))
+
+    def drive_file(self, name):
+        return base64.b64decode(self.js('return dotsmithPage.driveFileBase64(arguments[0])', name))
+
+    def downloaded(self, pattern_end, before):
+        end = time.monotonic() + 20
+        while time.monotonic() < end:
+            new = [n for n in os.listdir(self.downloads) if n not in before and n.endswith(pattern_end)]
+            if new:
+                with open(os.path.join(self.downloads, new[0]), 'rb') as f:
+                    return new[0], f.read()
+            time.sleep(0.05)
+        raise Failure(f'no {pattern_end} file was downloaded')
+
+
+# --- the checks --------------------------------------------------------------
+
+class Checks:
+    def __init__(self, page, replay, convert, source, work):
+        self.page, self.replay, self.convert, self.source, self.work = page, replay, convert, source, work
+        self.drive = os.path.join(work, 'replay-drive')
+
+    def fresh_replay_drive(self):
+        """The replay's drive as the page's starts: the shipped help pages
+        and fonts and nothing else."""
+        shutil.rmtree(self.drive, ignore_errors=True)
+        os.makedirs(self.drive)
+        data = os.path.join(self.source, 'data')
+        for name in os.listdir(data):
+            if name.endswith(('.HLP', '.FNT')):
+                shutil.copy(os.path.join(data, name), self.drive)
+
+    def replay_screen(self, script):
+        keys = os.path.join(self.work, 'keys.txt')
+        with open(keys, 'w') as f:
+            f.write(script + '\n')
+        screen = os.path.join(self.work, 'replay.png')
+        subprocess.run([self.replay, '--keys', keys, '--drive', self.drive, '--screen', screen], check=True)
+        with open(screen, 'rb') as f:
+            return f.read()
+
+    def same_screen(self, script, what):
+        """The page after the keys against the replay of the same keys."""
+        self.page.type(script)
+        expected_png = self.replay_screen(script)
+        width, height, expected = png_rgb(expected_png)
+        check((width, height) == (640, 200), f'{what}: the replay drew {width} x {height}')
+        shown = self.page.canvas_rgb()
+        if shown != expected:
+            differ = sum(1 for i in range(0, len(shown), 3) if shown[i:i + 3] != expected[i:i + 3])
+            kept = os.path.join(tempfile.gettempdir(), 'dotsmith-web-failure')
+            os.makedirs(kept, exist_ok=True)
+            with open(os.path.join(kept, 'page.png'), 'wb') as f:
+                f.write(rgb_png(640, 200, shown))
+            with open(os.path.join(kept, 'replay.png'), 'wb') as f:
+                f.write(expected_png)
+            raise Failure(f'{what}: {differ} pixels differ between the page and the replay '
+                          f'(both pictures are in {kept})')
+        border = int(dict(png_chunks(expected_png))['tEXt'].split(b'\x00')[1])
+        shown_border = self.page.js('return dotsmithPage.border()')
+        r, g, b = PALETTE[border]
+        check(shown_border == f'rgb({r}, {g}, {b})', f'{what}: the border is {shown_border}, not colour {border}')
+
+    def screens(self):
+        cases = [
+            ('the title', ''),
+            ('the start-up dialog', 'Space Enter "N" Enter'),
+            ('help page 1', 'Space Enter "N" Enter Enter'),
+            ('help page 3', 'Space Enter "N" Enter Enter PgDn PgDn'),
+            ('a drawing with every tool', open(os.path.join(self.source, 'docs/tools-page.keys')).read()),
+            ('a lettering line', STARTUP + ' Right*120 Down*80 Alt-T "1" Enter "1" "Dotsmith 3.0, by key!" Esc'),
+            ('a character typed as Alt and its code', STARTUP + ' Right*200 Down*60 Alt-T "2" Enter "1" Chr-65 Chr-66 Esc'),
+            ('the exit question', STARTUP + ' F6'),
+        ]
+        self.fresh_replay_drive()
+        for what, script in cases:
+            self.page.open()
+            self.same_screen(script, what)
+            print(f'{what}: the canvas is the replay\'s, pixel for pixel, in the same border')
+
+    def persistence(self):
+        """A picture saved on the page outlives a reload, byte for byte, and
+        loads back."""
+        self.fresh_replay_drive()
+        draw = 'Space "ROSE" Enter "N" Enter Enter Esc Alt-E Ctrl-F10 F9 Right*40 Down*20 F4 "0" ' \
+               'Right*9 F3 "0" Enter Enter Enter'
+        save = ' F2 "N"'
+        self.page.open()
+        syncs = self.page.js('return dotsmithPage.stats.driveSyncs')
+        self.page.type(draw + save)
+        self.page.wait_for(f'dotsmithPage.stats.driveSyncs > {syncs}', 'the drive to reach the browser\'s storage')
+        self.replay_screen(draw + save)
+        with open(os.path.join(self.drive, 'ROSE.PIC'), 'rb') as f:
+            saved = f.read()
+        self.page.open(fresh_drive=False)
+        names = self.page.js('return dotsmithPage.driveNames()')
+        check('ROSE.PIC' in names, f'after a reload the drive holds {names}, no ROSE.PIC')
+        check(self.page.drive_file('ROSE.PIC') == saved, 'ROSE.PIC after the reload is not the replay\'s file')
+        print('a saved picture: still on the drive after a reload, byte for byte the replay\'s')
+        load = 'Space "ROSE" Enter "Y" Enter Enter Esc'
+        self.same_screen(load, 'the picture loaded back after the reload')
+        print('the picture loads back after the reload as the replay loads it')
+        return saved
+
+    def files_in_and_out(self, rose):
+        page = self.page
+        fixtures = os.path.join(self.source, 'tests/convert/fixtures')
+        # A picture file brought in through the button's file chooser.
+        chooser = page.driver.find_element(By.ID, 'bring-in-files')
+        chooser.send_keys(os.path.join(fixtures, 'blocks-16x5.PIC'))
+        page.wait_for('dotsmithPage.driveNames().includes("BLOCKS-1.PIC")', 'the picture to arrive on the drive')
+        with open(os.path.join(fixtures, 'blocks-16x5.PIC'), 'rb') as f:
+            check(page.drive_file('BLOCKS-1.PIC') == f.read(), 'the picture brought in is not the file')
+        print('a .PIC brought in: on the drive as BLOCKS-1.PIC, byte for byte')
+
+        # A PNG dropped on the screen becomes the converter's picture of it.
+        photo = os.path.join(fixtures, 'photo-160x120.png')
+        page.driver.find_element(By.ID, 'png-method').send_keys('dither')
+        with open(photo, 'rb') as f:
+            photo_bytes = f.read()
+        page.js('''
+            const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+            const drop = new DataTransfer();
+            drop.items.add(new File([bytes], 'photo-160x120.png', {type: 'image/png'}));
+            document.getElementById('screen-area').dispatchEvent(
+                new DragEvent('drop', {dataTransfer: drop, bubbles: true, cancelable: true}));
+        ''', base64.b64encode(photo_bytes).decode())
+        page.wait_for('dotsmithPage.driveNames().includes("PHOTO-16.PIC")', 'the dropped PNG to arrive as a picture')
+        converted = os.path.join(self.work, 'PHOTO.PIC')
+        subprocess.run([self.convert, '--force', '--dither', photo, converted], check=True)
+        with open(converted, 'rb') as f:
+            check(page.drive_file('PHOTO-16.PIC') == f.read(),
+                  'the dropped PNG is not the picture dotsmith-convert --dither makes of it')
+        print('a PNG dropped on the page: the same picture as dotsmith-convert --dither, byte for byte')
+
+        # The saved picture downloaded as PNG, against the converter's PNG.
+        page.driver.find_element(By.ID, 'drive-toggle').click()
+        before = set(os.listdir(page.downloads))
+        button = page.driver.find_element(
+            By.XPATH, '//table[@id="drive-files"]//tr[td[1]="ROSE.PIC"]//button[.="as PNG"]')
+        button.click()
+        name, png = page.downloaded('.png', before)
+        check(name == 'ROSE.png', f'the picture downloaded as {name}')
+        picture = os.path.join(self.work, 'ROSE.PIC')
+        with open(picture, 'wb') as f:
+            f.write(rose)
+        expected = os.path.join(self.work, 'rose.png')
+        subprocess.run([self.convert, '--force', picture, expected], check=True)
+        with open(expected, 'rb') as f:
+            same_png_but_compression(png, f.read(), 'ROSE.png')
+        print('a picture downloaded as PNG: the converter\'s PNG, chunk for chunk (the deflate stream aside)')
+
+        # A file of the drive downloaded as it is.
+        before = set(os.listdir(page.downloads))
+        page.driver.find_element(
+            By.XPATH, '//table[@id="drive-files"]//tr[td[1]="BLOCKS-1.PIC"]//button[.="Download"]').click()
+        name, data = page.downloaded('.PIC', before)
+        with open(os.path.join(fixtures, 'blocks-16x5.PIC'), 'rb') as f:
+            check(data == f.read(), f'{name} downloaded is not the file on the drive')
+        print('a file of the drive downloaded: byte for byte')
+
+        # Print Screen downloads the screen, the replay's screen.
+        page.open()
+        page.type(STARTUP + ' Right*30 Down*30 F9 Right*50 F10 "1"')
+        before = set(os.listdir(page.downloads))
+        page.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'rawKeyDown', 'code': 'PrintScreen',
+                                                                'key': 'PrintScreen', 'windowsVirtualKeyCode': 44})
+        page.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyUp', 'code': 'PrintScreen',
+                                                                'key': 'PrintScreen', 'windowsVirtualKeyCode': 44})
+        name, png = page.downloaded('.png', before)
+        self.fresh_replay_drive()
+        _, _, expected = png_rgb(self.replay_screen(STARTUP + ' Right*30 Down*30 F9 Right*50 F10 "1"'))
+        _, _, shot = png_rgb(png)
+        check(shot == expected, f'{name}: the screen downloaded is not the replay\'s screen')
+        print(f'Print Screen: {name} downloaded, the replay\'s screen pixel for pixel')
+
+    def budgets(self, web_dir):
+        size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))
+        print(f'dotsmith.wasm + dotsmith.js: {size} bytes')
+        check(size < 1.5e6, f'dotsmith.wasm + dotsmith.js are {size} bytes, over 1.5 MB')
+
+        page = self.page
+        page.open()
+        print(f'title drawn {page.js("return dotsmithPage.stats.firstFrameMs"):.0f} ms after the page began loading')
+        page.type(STARTUP)
+        page.js('dotsmithPage.stats.measureKeyFrames = true')
+        page.type('Right*20 Down*10 F9 Right*30 F10 "1" Alt-C Left*5')
+        drawn = page.js('return [dotsmithPage.stats.keysDrawnNextFrame, dotsmithPage.stats.keysDrawnLater]')
+        print(f'keys drawn in the next animation frame: {drawn[0]}, later: {drawn[1]}')
+        page.js('dotsmithPage.stats.measureKeyFrames = false')
+
+        # Idle: nothing of the page's runs between events, and no script at
+        # all, once the sound device has gone to rest.
+        page.wait_for('dotsmithPage.quiet', 'the page to have nothing left to do')
+        page.driver.execute_cdp_cmd('Performance.enable', {})
+        metric = lambda: {m['name']: m['value'] for m in page.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']}
+        before_stats = page.js('return {...dotsmithPage.stats}')
+        before = metric()
+        time.sleep(5)
+        after = metric()
+        after_stats = page.js('return {...dotsmithPage.stats}')
+        entries = after_stats['moduleEntries'] - before_stats['moduleEntries']
+        callbacks = after_stats['callbacks'] - before_stats['callbacks']
+        script_ms = (after['ScriptDuration'] - before['ScriptDuration']) * 1000
+        print(f'5 s idle: {entries} calls into the module, {callbacks} timer or frame callbacks, '
+              f'{script_ms:.2f} ms of script run by the page')
+        check(entries == 0 and callbacks == 0, 'the page ran while idle')
+
+
+def serve(folder):
+    handler = functools.partial(type('Handler', (http.server.SimpleHTTPRequestHandler,), {
+        'extensions_map': {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'},
+        'log_message': lambda *a: None}), directory=folder)
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('web_dir')
+    parser.add_argument('replay')
+    parser.add_argument('convert')
+    parser.add_argument('source')
+    parser.add_argument('--shot', help='save a screenshot of the page here')
+    a = parser.parse_args()
+    a.source = os.path.abspath(a.source)
+    for tool in (CHROMIUM, CHROMEDRIVER):
+        if not os.access(tool, os.X_OK):
+            print(f'skipped: {tool} is not installed')
+            return SKIP
+    if not os.path.exists(os.path.join(a.web_dir, 'dotsmith.wasm')):
+        print(f'skipped: no web page built in {a.web_dir} (scripts/build-web.sh)')
+        return SKIP
+    server = serve(a.web_dir)
+    work = tempfile.mkdtemp(prefix='dotsmith-web-test-')
+    downloads = os.path.join(work, 'downloads')
+    os.makedirs(downloads)
+    page = Page(f'http://127.0.0.1:{server.server_address[1]}/', downloads)
+    try:
+        checks = Checks(page, a.replay, a.convert, a.source, work)
+        checks.screens()
+        rose = checks.persistence()
+        checks.files_in_and_out(rose)
+        checks.budgets(a.web_dir)
+        if a.shot:
+            page.open()
+            page.type(open(os.path.join(a.source, 'docs/tools-page.keys')).read())
+            page.driver.save_screenshot(a.shot)
+    except Failure as e:
+        print(f'FAIL: {e}')
+        return 1
+    except WebDriverException as e:
+        print(f'FAIL: the browser: {e.msg}')
+        return 1
+    finally:
+        page.close()
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
