@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The web page in a real headless Chromium, driven by Selenium with real key
 events, against dotsmith-replay and dotsmith-convert for the same keys and
-files. Exit 77 (skipped) when Chromium, its driver or Selenium are missing.
-
-usage: web_page_test.py WEB_DIR REPLAY CONVERT SOURCE_DIR [--shot PNG]
+files; and the web build's number conversions under node against the
+native build's. Exit 77 (skipped) when Chromium, its driver or Selenium are
+missing, or the web page has not been built (scripts/build-web.sh).
 """
 import argparse
 import base64
@@ -442,14 +442,18 @@ class Checks:
         check(shot == expected, f'{name}: the screen downloaded is not the replay\'s screen')
         print(f'Print Screen: {name} downloaded, the replay\'s screen pixel for pixel')
 
-    def budgets(self, web_dir):
+    def first_load(self, web_dir):
         size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))
         print(f'dotsmith.wasm + dotsmith.js: {size} bytes')
         check(size < 1.5e6, f'dotsmith.wasm + dotsmith.js are {size} bytes, over 1.5 MB')
+        self.page.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        self.page.open()
+        shown = self.page.js('return dotsmithPage.stats.firstFrameMs')
+        print(f'title drawn {shown:.0f} ms after the page began loading, nothing cached')
 
+    def idle_and_keys(self):
         page = self.page
         page.open()
-        print(f'title drawn {page.js("return dotsmithPage.stats.firstFrameMs"):.0f} ms after the page began loading')
         page.type(STARTUP)
         page.js('dotsmithPage.stats.measureKeyFrames = true')
         page.type('Right*20 Down*10 F9 Right*30 F10 "1" Alt-C Left*5')
@@ -475,6 +479,17 @@ class Checks:
         check(entries == 0 and callbacks == 0, 'the page ran while idle')
 
 
+def same_numbers(native, web):
+    """The number texts and numbers of the web build (its C++ library has no
+    floating-point charconv) against the native build's, line for line."""
+    expected = subprocess.run([native], check=True, capture_output=True, text=True).stdout.splitlines()
+    got = subprocess.run(['node', web], check=True, capture_output=True, text=True).stdout.splitlines()
+    check(len(got) == len(expected), f'the web build wrote {len(got)} number lines, the native {len(expected)}')
+    for a, b in zip(got, expected):
+        check(a == b, f'numbers: the web build gives "{a}", the native build "{b}"')
+    print(f'numbers: the web build prints and reads all {len(expected)} cases as the native build does')
+
+
 def serve(folder):
     handler = functools.partial(type('Handler', (http.server.SimpleHTTPRequestHandler,), {
         'extensions_map': {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'},
@@ -485,32 +500,40 @@ def serve(folder):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('web_dir')
-    parser.add_argument('replay')
-    parser.add_argument('convert')
-    parser.add_argument('source')
-    parser.add_argument('--shot', help='save a screenshot of the page here')
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--web-build', required=True, help='the emscripten build folder (build-web)')
+    parser.add_argument('--replay', required=True)
+    parser.add_argument('--convert', required=True)
+    parser.add_argument('--number-check', required=True, help='the native dotsmith-number-check')
+    parser.add_argument('--source', required=True, help='the source tree')
+    parser.add_argument('--shot', help='save a screenshot of the page with a drawing here')
     a = parser.parse_args()
     a.source = os.path.abspath(a.source)
-    for tool in (CHROMIUM, CHROMEDRIVER):
+    web_dir = os.path.join(a.web_build, 'web')
+    for tool in (CHROMIUM, CHROMEDRIVER, shutil.which('node') or 'node'):
         if not os.access(tool, os.X_OK):
             print(f'skipped: {tool} is not installed')
             return SKIP
-    if not os.path.exists(os.path.join(a.web_dir, 'dotsmith.wasm')):
-        print(f'skipped: no web page built in {a.web_dir} (scripts/build-web.sh)')
+    if not os.path.exists(os.path.join(web_dir, 'dotsmith.wasm')):
+        print(f'skipped: no web page built in {web_dir} (scripts/build-web.sh)')
         return SKIP
-    server = serve(a.web_dir)
+    try:
+        same_numbers(a.number_check, os.path.join(a.web_build, 'dotsmith-number-check.js'))
+    except Failure as e:
+        print(f'FAIL: {e}')
+        return 1
+    server = serve(web_dir)
     work = tempfile.mkdtemp(prefix='dotsmith-web-test-')
     downloads = os.path.join(work, 'downloads')
     os.makedirs(downloads)
     page = Page(f'http://127.0.0.1:{server.server_address[1]}/', downloads)
     try:
         checks = Checks(page, a.replay, a.convert, a.source, work)
+        checks.first_load(web_dir)
         checks.screens()
         rose = checks.persistence()
         checks.files_in_and_out(rose)
-        checks.budgets(a.web_dir)
+        checks.idle_and_keys()
         if a.shot:
             page.open()
             page.type(open(os.path.join(a.source, 'docs/tools-page.keys')).read())
