@@ -103,6 +103,8 @@ def check(root, table):
                 if kind == '<':
                     if target.startswith('SDL') and own != 'host/sdl':
                         problems.append(f'{path}:{number}: {own}/ includes <{target}>; only host/sdl/ may')
+                    if target.startswith('emscripten') and own != 'host/web':
+                        problems.append(f'{path}:{number}: {own}/ includes <{target}>; only host/web/ may')
                     continue
                 other = folder_of(target, table)
                 if other is None:

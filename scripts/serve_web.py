@@ -9,6 +9,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.wasm': 'application/wasm', '.js': 'text/javascript', '.data': 'application/octet-stream'}
 
+    # Asked again each time, so that a rebuilt page never runs half old.
+    def end_headers(self):
+        self.send_header('Cache-Control', 'no-cache')
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 

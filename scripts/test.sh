@@ -1,15 +1,23 @@
 #!/bin/sh
-# Sets up what is missing, builds, and runs every test (unit, behaviour and
-# the window test under a virtual X server); then every fuzz target for a
-# fixed number of inputs, and the same suite again built with
-# AddressSanitizer (leak checks included) and UndefinedBehaviorSanitizer;
-# any sanitizer report fails the run. Last, every other command the README
-# shows is run. The commands here are the README's own, word for word.
+# Sets up what is missing, builds, and runs every test (unit, behaviour, the
+# window test under a virtual X server, and the web page in headless
+# Chromium, built by emscripten first); then every fuzz target for a fixed
+# number of inputs, and the same suite again built with AddressSanitizer
+# (leak checks included) and UndefinedBehaviorSanitizer; any sanitizer report
+# fails the run. Last, every other command the README shows is run. The
+# commands here are the README's own, word for word.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 # The package test runs lintian on the .deb.
 ./scripts/install-packages.sh lintian
+# The web page, and the browser its test drives. Without them (no package
+# source reachable) the web test reports itself skipped.
+if ./scripts/install-packages.sh emscripten chromium chromium-driver python3-selenium; then
+    ./scripts/build-web.sh
+else
+    echo "the web page's tools could not be installed: its test is skipped"
+fi
 (cd build && ctest --output-on-failure -j8) </dev/null
 
 # The fuzz targets need clang and its fuzzer runtime.
@@ -26,7 +34,9 @@ echo "inputs run per fuzz target:"
 sort build-fuzz/fuzz-stats.txt
 
 echo "== the test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DDOTSMITH_SANITIZE=ON -DDOTSMITH_BUILD_SDL=OFF -DDOTSMITH_BUILD_BENCH=OFF && cmake --build build-asan -j8
+# The web page was tested above; it runs no differently when the replay and
+# the converter it is held to are sanitized.
+cmake -S . -B build-asan -DDOTSMITH_SANITIZE=ON -DDOTSMITH_WEB_BUILD= -DDOTSMITH_BUILD_SDL=OFF -DDOTSMITH_BUILD_BENCH=OFF && cmake --build build-asan -j8
 (cd build-asan && ctest --output-on-failure -j8) </dev/null
 
 echo "== the README's other commands"

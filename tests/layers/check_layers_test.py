@@ -29,12 +29,13 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(out.splitlines(),
                          ['low/Low.cpp:3: low/ may not include high/ ("high/High.h")'])
 
-    def test_sdl_and_paths_outside_the_table_are_refused_in_the_core(self):
+    def test_sdl_emscripten_and_paths_outside_the_table_are_refused_in_the_core(self):
         status, out = check('sdl')
         self.assertEqual(status, 1)
         self.assertEqual(out.splitlines(), [
             'low/Low.cpp:1: low/ includes <SDL.h>; only host/sdl/ may',
             'low/Low.cpp:2: low/ includes "tests/Helper.h", which is in no folder of the table',
+            'low/Low.cpp:3: low/ includes <emscripten.h>; only host/web/ may',
         ])
 
     def test_a_cycle_in_the_table_fails_before_any_file_is_read(self):

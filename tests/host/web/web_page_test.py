@@ -7,15 +7,12 @@ missing, or the web page has not been built (scripts/build-web.sh).
 """
 import argparse
 import base64
-import functools
-import http.server
 import os
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import zlib
 
@@ -372,7 +369,7 @@ class Checks:
 
     def files_in_and_out(self, rose):
         page = self.page
-        fixtures = os.path.join(self.source, 'tests/convert/fixtures')
+        fixtures = os.path.join(self.source, 'tests/fixtures/convert')
         # A picture file brought in through the button's file chooser.
         chooser = page.driver.find_element(By.ID, 'bring-in-files')
         chooser.send_keys(os.path.join(fixtures, 'blocks-16x5.PIC'))
@@ -490,13 +487,17 @@ def same_numbers(native, web):
     print(f'numbers: the web build prints and reads all {len(expected)} cases as the native build does')
 
 
-def serve(folder):
-    handler = functools.partial(type('Handler', (http.server.SimpleHTTPRequestHandler,), {
-        'extensions_map': {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'},
-        'log_message': lambda *a: None}), directory=folder)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+def serve(source, folder, work):
+    """The page served by scripts/serve_web.py on a free port: its process
+    and the page's address."""
+    port_file = os.path.join(work, 'port')
+    server = subprocess.Popen([sys.executable, os.path.join(source, 'scripts/serve_web.py'), folder,
+                               '--port', '0', '--port-file', port_file], stdout=subprocess.DEVNULL)
+    end = time.monotonic() + 20
+    while not (os.path.exists(port_file) and open(port_file).read().endswith('\n')):
+        check(server.poll() is None and time.monotonic() < end, 'the page\'s server did not start')
+        time.sleep(0.05)
+    return server, f'http://127.0.0.1:{open(port_file).read().strip()}/'
 
 
 def main():
@@ -517,17 +518,14 @@ def main():
     if not os.path.exists(os.path.join(web_dir, 'dotsmith.wasm')):
         print(f'skipped: no web page built in {web_dir} (scripts/build-web.sh)')
         return SKIP
-    try:
-        same_numbers(a.number_check, os.path.join(a.web_build, 'dotsmith-number-check.js'))
-    except Failure as e:
-        print(f'FAIL: {e}')
-        return 1
-    server = serve(web_dir)
     work = tempfile.mkdtemp(prefix='dotsmith-web-test-')
     downloads = os.path.join(work, 'downloads')
     os.makedirs(downloads)
-    page = Page(f'http://127.0.0.1:{server.server_address[1]}/', downloads)
+    server = page = None
     try:
+        same_numbers(a.number_check, os.path.join(a.web_build, 'dotsmith-number-check.js'))
+        server, url = serve(a.source, web_dir, work)
+        page = Page(url, downloads)
         checks = Checks(page, a.replay, a.convert, a.source, work)
         checks.first_load(web_dir)
         checks.screens()
@@ -545,8 +543,11 @@ def main():
         print(f'FAIL: the browser: {e.msg}')
         return 1
     finally:
-        page.close()
-        server.shutdown()
+        if page:
+            page.close()
+        if server:
+            server.terminate()
+            server.wait()
         shutil.rmtree(work, ignore_errors=True)
     return 0
 
