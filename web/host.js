@@ -234,7 +234,7 @@ const dotsmithHost = (() => {
       }
     },
     startTone,
-    programEnded() { onEnded(); },
+    programEnded(why) { onEnded(why); },
 
     // --- called by the page ---
     // A key for the program is waiting: it goes on at once.

@@ -387,10 +387,11 @@
     layout();
   };
 
-  dotsmithHost.onProgramEnded(() => {
+  dotsmithHost.onProgramEnded((why) => {
     ready = false;
     const note = $('loading');
-    note.textContent = 'DOTSMITH has ended. Reload the page to start it again.';
+    note.textContent = (why ? `DOTSMITH stopped: ${why}.` : 'DOTSMITH has ended.') +
+      ' Reload the page to start it again; the drive keeps what was saved.';
     note.hidden = false;
     canvas.style.visibility = 'hidden';
   });

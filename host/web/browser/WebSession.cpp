@@ -2,14 +2,17 @@
 
 #include <emscripten.h>
 
-#include <memory>
+#include <exception>
 
 #include "program/Program.h"
 
 namespace ds {
 namespace {
 
-EM_JS(void, pageProgramEnded, (), { Module.dotsmithHost.programEnded(); });
+// `why` is null for an orderly end.
+EM_JS(void, pageProgramEnded, (const char* why), {
+    Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null);
+});
 
 }  // namespace
 
@@ -25,9 +28,14 @@ void runWebProgram() {
     s.host.keyboard().attach(&s.machine.keyboard);
     s.machine.fileSystem.setDriveDirectory(kWebDrive);
     s.machine.fileSystem.setInstalledDataDirectory(kWebInstalledData);
-    runProgram(s.editor, ProgramOptions{});
-    s.ended = true;
-    pageProgramEnded();
+    try {
+        runProgram(s.editor, ProgramOptions{});
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the page says so rather than freeze.
+        pageProgramEnded(e.what());
+        return;
+    }
+    pageProgramEnded(nullptr);
 }
 
 }  // namespace ds

@@ -12,7 +12,6 @@ struct WebSession {
     WebHost host;
     Machine machine{host};
     Editor editor{machine};
-    bool ended = false;
 };
 
 // Where the page keeps the drive (the browser's storage) and the help

@@ -424,6 +424,18 @@ class Checks:
             check(data == f.read(), f'{name} downloaded is not the file on the drive')
         print('a file of the drive downloaded: byte for byte')
 
+        # A help page of the user's own, brought in, wins over the shipped one.
+        own = os.path.join(self.work, 'own', 'DSM-1.HLP')
+        os.makedirs(os.path.dirname(own))
+        shutil.copy(os.path.join(self.source, 'data/DSM-2.HLP'), own)
+        page.open()
+        page.driver.find_element(By.ID, 'bring-in-files').send_keys(own)
+        page.wait_for('dotsmithPage.driveNames().includes("DSM-1.HLP")', 'the help page to arrive on the drive')
+        self.fresh_replay_drive()
+        shutil.copy(own, self.drive)
+        self.same_screen('Space Enter "N" Enter Enter', 'help page 1 of the user\'s own')
+        print('a help page brought in is the one the program shows, as on the desktop')
+
         # Print Screen downloads the screen, the replay's screen.
         page.open()
         page.type(STARTUP + ' Right*30 Down*30 F9 Right*50 F10 "1"')
@@ -507,7 +519,7 @@ def main():
     parser.add_argument('--convert', required=True)
     parser.add_argument('--number-check', required=True, help='the native dotsmith-number-check')
     parser.add_argument('--source', required=True, help='the source tree')
-    parser.add_argument('--shot', help='save a screenshot of the page with a drawing here')
+    parser.add_argument('--shot', help='only save a screenshot of the page with a drawing here')
     a = parser.parse_args()
     a.source = os.path.abspath(a.source)
     web_dir = os.path.join(a.web_build, 'web')
@@ -523,19 +535,20 @@ def main():
     os.makedirs(downloads)
     server = page = None
     try:
-        same_numbers(a.number_check, os.path.join(a.web_build, 'dotsmith-number-check.js'))
         server, url = serve(a.source, web_dir, work)
         page = Page(url, downloads)
+        if a.shot:
+            page.open()
+            page.type(open(os.path.join(a.source, 'docs/tools-page.keys')).read())
+            page.driver.save_screenshot(a.shot)
+            return 0
+        same_numbers(a.number_check, os.path.join(a.web_build, 'dotsmith-number-check.js'))
         checks = Checks(page, a.replay, a.convert, a.source, work)
         checks.first_load(web_dir)
         checks.screens()
         rose = checks.persistence()
         checks.files_in_and_out(rose)
         checks.idle_and_keys()
-        if a.shot:
-            page.open()
-            page.type(open(os.path.join(a.source, 'docs/tools-page.keys')).read())
-            page.driver.save_screenshot(a.shot)
     except Failure as e:
         print(f'FAIL: {e}')
         return 1
