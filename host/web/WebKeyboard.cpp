@@ -8,7 +8,14 @@ namespace ds {
 KeyDownOutcome WebKeyboard::keyDown(std::string_view code, std::string_view key, Modifiers mods,
                                     bool repeat) {
     const std::optional<PhysicalKey> place = physicalKeyOfCode(code);
-    if (!place) return {};  // a key the old keyboard lacked is the browser's
+    if (!place) {
+        // A key of no place the old keyboard had (or of none at all, as on
+        // a screen keyboard) still types the character it shows; anything
+        // else it does is the browser's.
+        KeyDownOutcome out;
+        if (!mods.ctrl && !mods.alt) out.queued = out.taken = typeText(key, mods.shift);
+        return out;
+    }
     const KeyAction a = mapKeyPress(*place, mods, state_->numLock);
     KeyDownOutcome out;
     out.taken = true;

@@ -108,14 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Print Screen", "PrintScreen", "PrintScreen", kNone, std::nullopt,
                   PageAction::SaveScreenshot}));
 
-TEST(WebKeyboard, KeysTheOldKeyboardLackedStayTheBrowsers) {
+TEST(WebKeyboard, KeysTheOldKeyboardLackedStayTheBrowsersUnlessTheyTypeACharacter) {
     Keyboard k;
-    for (const char* code : {"F13", "MediaPlayPause", "AudioVolumeUp", ""}) {
-        const KeyDownOutcome out = k.keys.keyDown(code, "x", kNone, false);
-        EXPECT_FALSE(out.taken) << code;
-        EXPECT_FALSE(out.queued) << code;
+    struct Case { const char* code; const char* key; Modifiers mods; };
+    for (Case c : {Case{"F13", "F13", kNone}, Case{"MediaPlayPause", "MediaPlayPause", kNone},
+                   Case{"", "Unidentified", kNone}, Case{"IntlRo", "/", kCtrl}, Case{"", "q", kAlt}}) {
+        const KeyDownOutcome out = k.keys.keyDown(c.code, c.key, c.mods, false);
+        EXPECT_FALSE(out.taken) << c.code << " " << c.key;
+        EXPECT_FALSE(out.queued) << c.code << " " << c.key;
     }
     EXPECT_TRUE(k.keys.empty());
+    // A screen keyboard names no key; the Japanese keyboard's extra key
+    // types its character.
+    EXPECT_TRUE(k.keys.keyDown("", "q", kNone, false).queued);
+    EXPECT_TRUE(k.keys.keyDown("IntlRo", "\\", kNone, false).queued);
+    EXPECT_EQ(k.keys.take(), chr('Q'));
+    EXPECT_EQ(k.keys.take(), chr('\\'));
 }
 
 TEST(WebKeyboard, TheLockKeysChangeTheProgramsOwnModelOncePerPress) {

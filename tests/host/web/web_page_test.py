@@ -336,6 +336,11 @@ class Checks:
             ('a lettering line', STARTUP + ' Right*120 Down*80 Alt-T "1" Enter "1" "Dotsmith 3.0, by key!" Esc'),
             ('a character typed as Alt and its code', STARTUP + ' Right*200 Down*60 Alt-T "2" Enter "1" Chr-65 Chr-66 Esc'),
             ('the exit question', STARTUP + ' F6'),
+            # The load fails, the error trap asks the names again. (A script
+            # is not ended inside a line entry: there the replay's picture,
+            # drawn once the run has stopped, has lost the entry's cursor.)
+            ('the start-up again after a picture that is not on the drive',
+             'Space "NONE" Enter "Y" Enter Enter Enter "N" Enter Enter'),
         ]
         self.fresh_replay_drive()
         for what, script in cases:
