@@ -14,9 +14,9 @@
   let keyboardLocked = false;
 
   // --- calls into the program (host/web/browser/WebExports.cpp) -----------
-  // Straight to the exported functions: the runtime's ccall would take any
-  // call made while the program waits for one that waits too. Strings go in
-  // as UTF-8 copies, freed after the call.
+  // Straight to the exported functions: this emscripten's ccall takes every
+  // call made while the program is suspended for one that suspends too, and
+  // hands back a promise. Strings go in as UTF-8 copies, freed after the call.
   function call(name, ...args) {
     dotsmithHost.stats.moduleEntries++;
     const copies = [];

@@ -117,15 +117,21 @@ def rgb_png(width, height, rgb):
 
 
 def same_png_but_compression(made, expected, what):
-    """The same chunks in the same order with the same contents, the image
-    data compared after inflating it."""
+    """The same chunks in the same order with the same contents; the image
+    data, however many IDAT chunks hold it, the same once inflated."""
+    def layout(chunks):
+        kinds = [k for k, _ in chunks]
+        return [k for i, k in enumerate(kinds) if k != 'IDAT' or i == 0 or kinds[i - 1] != 'IDAT']
+
+    def image_data(chunks):
+        return zlib.decompress(b''.join(body for k, body in chunks if k == 'IDAT'))
+
     a, b = png_chunks(made), png_chunks(expected)
-    kinds = lambda chunks: [k for k, _ in chunks if k != 'IDAT'] + ['IDAT' if any(k == 'IDAT' for k, _ in chunks) else '']
-    check(kinds(a) == kinds(b), f'{what}: chunks {kinds(a)}, the converter writes {kinds(b)}')
-    for (ka, ba), (kb, bb) in zip([c for c in a if c[0] != 'IDAT'], [c for c in b if c[0] != 'IDAT']):
-        check(ba == bb, f'{what}: the {ka} chunk differs')
-    pixels = lambda chunks: zlib.decompress(b''.join(body for k, body in chunks if k == 'IDAT'))
-    check(pixels(a) == pixels(b), f'{what}: the image data differs')
+    check(layout(a) == layout(b), f'{what}: chunks {layout(a)}, the converter writes {layout(b)}')
+    others = lambda chunks: [c for c in chunks if c[0] != 'IDAT']
+    for (kind, body), (_, expected_body) in zip(others(a), others(b)):
+        check(body == expected_body, f'{what}: the {kind} chunk differs')
+    check(image_data(a) == image_data(b), f'{what}: the image data differs')
 
 
 # --- key scripts as key presses ---------------------------------------------
