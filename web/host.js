@@ -252,10 +252,11 @@ const dotsmithHost = (() => {
     // The program waits for a key with none typed ahead, and its screen
     // is drawn.
     get settled() { return waitingForKey && !frameRequested; },
-    // Settled, and nothing left to do later: the sound device at rest, the
-    // drive written.
+    // Settled, and nothing left to do later: no tone sounding and the sound
+    // device at rest, the drive written.
     get quiet() {
-      return this.settled && waitTimer === null && suspendTimer === null && syncTimer === null && !syncing;
+      return this.settled && waitTimer === null && sounding === null && suspendTimer === null &&
+        syncTimer === null && !syncing;
     },
     unlockSound,
     setMuted,

@@ -220,11 +220,18 @@
     say(`${name} downloaded as ${png}`);
   }
 
+  // The list is made again only when the drive has changed, so that a
+  // button is never taken away under the pointer for nothing.
+  let shownDrive = null;
+
   function showDrive() {
     if (!ready || $('drive').hidden) return;
+    const files = driveFiles();
+    const contents = JSON.stringify(files.map((f) => [f.name, f.stat.size, Number(f.stat.mtime)]));
+    if (contents === shownDrive) return;
+    shownDrive = contents;
     const body = $('drive-files').tBodies[0];
     body.replaceChildren();
-    const files = driveFiles();
     for (const {name, stat} of files) {
       const row = body.insertRow();
       row.insertCell().textContent = name;

@@ -409,7 +409,9 @@ class Checks:
                   'the dropped PNG is not the picture dotsmith-convert --dither makes of it')
         print('a PNG dropped on the page: the same picture as dotsmith-convert --dither, byte for byte')
 
-        # The saved picture downloaded as PNG, against the converter's PNG.
+        # The saved picture downloaded as PNG, against the converter's PNG;
+        # once the drive is written, so that its list stands still.
+        page.wait_for('dotsmithPage.quiet', 'the drive to be written')
         page.driver.find_element(By.ID, 'drive-toggle').click()
         before = set(os.listdir(page.downloads))
         button = page.driver.find_element(
@@ -476,7 +478,7 @@ class Checks:
         page.open()
         page.type(STARTUP)
         page.js('dotsmithPage.stats.measureKeyFrames = true')
-        page.type('Right*20 Down*10 F9 Right*30 F10 "1" Alt-C Left*5')
+        page.type('Right*20 Down*10 F9 Right*30 F10 "1" Alt-C Left*5 F8')
         drawn = page.js('return [dotsmithPage.stats.keysDrawnNextFrame, dotsmithPage.stats.keysDrawnLater]')
         print(f'keys drawn in the next animation frame: {drawn[0]}, later: {drawn[1]}')
         page.js('dotsmithPage.stats.measureKeyFrames = false')
