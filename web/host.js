@@ -2,8 +2,9 @@
 // The page's side of the program's host (host/web/browser/WebHost.cpp):
 // the program waits here, hands its frames and tones here, and its drive is
 // kept in the browser's storage from here. Nothing here runs on its own:
-// a wait ends on a key or on the one timer the program asked for, a frame is
-// drawn at the next animation frame after the screen changed.
+// a wait ends on a key or at the time the program asked for, a frame is
+// drawn at the next animation frame after the screen changed, and the only
+// other timers follow a change of the drive or the end of a tone.
 
 /* exported Module, dotsmithHost */
 
@@ -27,7 +28,7 @@ const dotsmithHost = (() => {
   let frame = null;         // the newest frame: its pixels' address and the border colour
   let frameRequested = false;
   let keyFrame = null;       // the measured key's next animation frame: pending, or its time
-  let canvas = null, context = null, image = null;
+  let context = null, image = null;
   let onBorder = () => {};
   let onEnded = () => {};
 
@@ -203,8 +204,7 @@ const dotsmithHost = (() => {
     stats,
     kDrive,
 
-    attachCanvas(c, borderSetter) {
-      canvas = c;
+    attachCanvas(canvas, borderSetter) {
       context = canvas.getContext('2d', {alpha: false});
       image = context.createImageData(640, 200);
       onBorder = borderSetter;
