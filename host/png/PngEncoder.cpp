@@ -50,17 +50,6 @@ private:
     png_infop info_ = nullptr;
 };
 
-bool wellFormed(const PngPicture& p) {
-    if (p.width <= 0 || p.height <= 0) return false;
-    if (p.pixels == PngPixels::Rgb && p.bitDepth != 8) return false;
-    if (p.pixels == PngPixels::Palette) {
-        const bool depthOk = p.bitDepth == 1 || p.bitDepth == 2 || p.bitDepth == 4 || p.bitDepth == 8;
-        if (!depthOk || p.palette.empty() || p.palette.size() > (std::size_t{1} << p.bitDepth)) return false;
-    }
-    if (p.pixelShape && (p.pixelShape->width <= 0 || p.pixelShape->height <= 0)) return false;
-    return p.rows.size() >= p.rowBytes() * static_cast<std::size_t>(p.height);
-}
-
 // Everything libpng is handed is made before setjmp: a longjmp back there
 // skips no destructor.
 struct Prepared {
@@ -111,13 +100,8 @@ bool encodeInto(const PngPicture& p, Prepared& prepared, std::vector<std::uint8_
 
 }  // namespace
 
-std::size_t PngPicture::rowBytes() const {
-    const int bitsPerPixel = pixels == PngPixels::Rgb ? 24 : bitDepth;
-    return (static_cast<std::size_t>(width) * bitsPerPixel + 7) / 8;
-}
-
 std::optional<std::vector<std::uint8_t>> encodePng(const PngPicture& picture) {
-    if (!wellFormed(picture)) return std::nullopt;
+    if (!encodable(picture)) return std::nullopt;
     try {
         std::vector<std::uint8_t> out;
         Prepared prepared = prepare(picture);

@@ -30,8 +30,13 @@ struct PngPicture {
     std::size_t rowBytes() const;
 };
 
-// The PNG file of the picture; nullopt when the picture is malformed (rows
-// too short, a bad depth or palette) or memory runs out.
+// Whether the picture makes a PNG: a size, a depth its pixels can have, a
+// palette that fits the depth, a pixel shape of positive sides, rows enough.
+bool encodable(const PngPicture& picture);
+
+// The PNG file of the picture; nullopt when it is not encodable or memory
+// runs out. Natively libpng makes it (PngEncoder.cpp); where there is no
+// libpng, as on the web page, encodePlainPng does (PngEncoderWithoutLibpng.cpp).
 std::optional<std::vector<std::uint8_t>> encodePng(const PngPicture& picture);
 
 }  // namespace ds

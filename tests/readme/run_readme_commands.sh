@@ -6,8 +6,9 @@
 # again, nor is scripts/test.sh, which runs this. The others run from the
 # top of the source tree with a scratch HOME holding the files they name
 # (~/DOTSMITH/LOGO.PIC, ~/photo.png), the build's programs first on the
-# PATH, benchmarks for a moment each (BENCHMARK_MIN_TIME), and
-# scripts/run.sh's window under a virtual X server, ended with F6 and Y.
+# PATH, benchmarks for a moment each (BENCHMARK_MIN_TIME),
+# scripts/run.sh's window under a virtual X server, ended with F6 and Y, and
+# scripts/web.sh's server on a free port, ended once it has served the page.
 # usage: tests/readme/run_readme_commands.sh [BUILD_DIR]     (default: build)
 set -eu
 cd "$(dirname "$0")/../.."
@@ -78,6 +79,33 @@ run_desktop() {
     [ "$status" -eq 0 ] || { cat "$WORK/log"; fail "exit status $status: $1"; }
 }
 
+# scripts/web.sh builds, then serves until stopped: fetch the page and its
+# program from it, then stop it.
+run_web() {
+    DOTSMITH_WEB_PORT=0 sh -c "exec $1" >"$WORK/log" 2>&1 &
+    pid=$!
+    i=0 url=
+    while [ -z "$url" ]; do
+        i=$((i + 1))
+        [ $i -gt 6000 ] && { kill "$pid"; cat "$WORK/log"; fail "no server from: $1"; }
+        kill -0 "$pid" 2>/dev/null || { cat "$WORK/log"; fail "ended without serving: $1"; }
+        sleep 0.1
+        url=$(sed -n 's|^DOTSMITH at \(http://127.0.0.1:[0-9]*/\).*|\1|p' "$WORK/log")
+    done
+    status=0
+    python3 - "$url" <<'FETCH' || status=$?
+import sys, urllib.request
+url = sys.argv[1]
+assert b'dotsmith.js' in urllib.request.urlopen(url).read()
+with urllib.request.urlopen(url + 'dotsmith.wasm') as wasm:
+    assert wasm.headers['Content-Type'] == 'application/wasm', wasm.headers['Content-Type']
+    assert wasm.read(4) == b'\0asm'
+FETCH
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    [ "$status" -eq 0 ] || { cat "$WORK/log"; fail "the page was not served by: $1"; }
+}
+
 while IFS= read -r command; do
     case "$command" in
         *sudo*) echo "skipped, needs sudo: $command"; continue ;;
@@ -90,6 +118,7 @@ while IFS= read -r command; do
     echo "running: $command"
     case "$command" in
         ./scripts/run.sh*) run_desktop "$command"; continue ;;
+        ./scripts/web.sh*) run_web "$command"; continue ;;
     esac
     status=0
     (HOME="$WORK/home" PATH="$BUILD:$PATH" BENCHMARK_MIN_TIME=0.01 SDL_AUDIODRIVER=dummy \

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "convert/ConvertError.h"
+#include "convert/PictureConvert.h"
+#include "convert/PngFacts.h"
 #include "convert/PngRead.h"
+#include "convert/PngWrite.h"
 #include "host/ScreenLayout.h"
+#include "host/ScreenPng.h"
 #include "host/web/DriveFileName.h"
-#include "host/web/PagePngs.h"
 #include "host/web/browser/WebSession.h"
 
 namespace {
@@ -76,17 +79,24 @@ EMSCRIPTEN_KEEPALIVE void dsFocusLost() { webSession().host.keyboard().focusLost
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* dsOutputData() { return output.data(); }
 EMSCRIPTEN_KEEPALIVE int dsOutputSize() { return static_cast<int>(output.size()); }
 
+// The screen as Print Screen saves it on the desktop: at its 4:3 shape,
+// each pixel a block of 5 x 12 square ones.
 EMSCRIPTEN_KEEPALIVE int dsScreenPng() {
     const ds::DisplayState* display = webSession().host.display();
     if (!display) return failed("nothing on the screen yet");
-    return succeeded(ds::screenPng(*display));
+    auto png = ds::encodePng(ds::screenPicture(*display, ds::ScreenShape::Shown));
+    if (!png) return failed("not enough memory for the picture");
+    return succeeded(std::move(*png));
 }
 
+// A picture file as dotsmith-convert makes it a PNG: 1 bit, lit pixels in
+// `rgb`, the page pixels' shape in pHYs.
 EMSCRIPTEN_KEEPALIVE int dsPicturePng(const char* path, int rgb) {
     try {
         const ds::Rgb colour{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                              static_cast<std::uint8_t>(rgb)};
-        return succeeded(ds::picturePng(readDriveFile(path), colour));
+        const ds::Canvas page = ds::canvasOfPictureFile(readDriveFile(path));
+        return succeeded(ds::encodeOneBitPng(ds::pageRows(page, ds::kPageHeight), colour, ds::kPagePixelShape));
     } catch (const std::exception& e) {
         return failed(e.what());
     }
@@ -100,8 +110,14 @@ EMSCRIPTEN_KEEPALIVE int dsPictureOfRgba(const std::uint8_t* rgba, int width, in
         oneBit.invert = invert != 0;
         const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
         if (width <= 0 || height <= 0 || pixels > ds::kMaxPngPixels) return failed("the picture is too large");
-        return succeeded(ds::pictureOfRgba({rgba, static_cast<std::size_t>(pixels) * 4}, width, height,
-                                           {png, static_cast<std::size_t>(pngSize)}, oneBit));
+        // As dotsmith-convert makes a picture of a PNG, from the pixels the
+        // browser decoded.
+        const ds::DecodedPng decoded{
+            ds::greyOfRgba({rgba, static_cast<std::size_t>(pixels) * 4}, width, height),
+            ds::pngPixelShape({png, static_cast<std::size_t>(pngSize)})};
+        ds::PageFromPngOptions options;
+        options.oneBit = oneBit;
+        return succeeded(ds::pictureFileOf(ds::pageFromPng(decoded, options)));
     } catch (const std::exception& e) {
         return failed(e.what());
     }

@@ -301,12 +301,12 @@ class Checks:
             if name.endswith(('.HLP', '.FNT')):
                 shutil.copy(os.path.join(data, name), self.drive)
 
-    def replay_screen(self, script):
+    def replay_screen(self, script, option='--screen'):
         keys = os.path.join(self.work, 'keys.txt')
         with open(keys, 'w') as f:
             f.write(script + '\n')
         screen = os.path.join(self.work, 'replay.png')
-        subprocess.run([self.replay, '--keys', keys, '--drive', self.drive, '--screen', screen], check=True)
+        subprocess.run([self.replay, '--keys', keys, '--drive', self.drive, option, screen], check=True)
         with open(screen, 'rb') as f:
             return f.read()
 
@@ -426,7 +426,7 @@ class Checks:
         subprocess.run([self.convert, '--force', picture, expected], check=True)
         with open(expected, 'rb') as f:
             same_png_but_compression(png, f.read(), 'ROSE.png')
-        print('a picture downloaded as PNG: the converter\'s PNG, chunk for chunk (the deflate stream aside)')
+        print('a picture downloaded as PNG: the converter\'s PNG, chunk for chunk (the image data\'s deflate aside)')
 
         # A file of the drive downloaded as it is.
         before = set(os.listdir(page.downloads))
@@ -449,20 +449,20 @@ class Checks:
         self.same_screen('Space Enter "N" Enter Enter', 'help page 1 of the user\'s own')
         print('a help page brought in is the one the program shows, as on the desktop')
 
-        # Print Screen downloads the screen, the replay's screen.
+        # Print Screen downloads the screen as the desktop saves it, at 4:3:
+        # the replay's --screen-4x3.
+        keys = STARTUP + ' Right*30 Down*30 F9 Right*50 F10 "1"'
         page.open()
-        page.type(STARTUP + ' Right*30 Down*30 F9 Right*50 F10 "1"')
+        page.type(keys)
         before = set(os.listdir(page.downloads))
-        page.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'rawKeyDown', 'code': 'PrintScreen',
-                                                                'key': 'PrintScreen', 'windowsVirtualKeyCode': 44})
-        page.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': 'keyUp', 'code': 'PrintScreen',
-                                                                'key': 'PrintScreen', 'windowsVirtualKeyCode': 44})
+        for kind in ('rawKeyDown', 'keyUp'):
+            page.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {'type': kind, 'code': 'PrintScreen',
+                                                                    'key': 'PrintScreen', 'windowsVirtualKeyCode': 44})
         name, png = page.downloaded('.png', before)
+        check(name.startswith('dotsmith-'), f'the screen downloaded as {name}')
         self.fresh_replay_drive()
-        _, _, expected = png_rgb(self.replay_screen(STARTUP + ' Right*30 Down*30 F9 Right*50 F10 "1"'))
-        _, _, shot = png_rgb(png)
-        check(shot == expected, f'{name}: the screen downloaded is not the replay\'s screen')
-        print(f'Print Screen: {name} downloaded, the replay\'s screen pixel for pixel')
+        same_png_but_compression(png, self.replay_screen(keys, '--screen-4x3'), name)
+        print(f'Print Screen: {name} downloaded, the replay\'s 4:3 screen chunk for chunk')
 
     def first_load(self, web_dir):
         size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))

@@ -1,4 +1,4 @@
-#include "host/web/Deflate.h"
+#include "host/png/Deflate.h"
 
 #include <algorithm>
 #include <array>
