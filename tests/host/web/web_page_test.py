@@ -376,7 +376,22 @@ class Checks:
         load = 'Space "ROSE" Enter "Y" Enter Enter Esc'
         self.same_screen(load, 'the picture loaded back after the reload')
         print('the picture loads back after the reload as the replay loads it')
-        return saved
+
+        # Saved over itself: the old picture goes to the drive's versions
+        # folder, copied there (the browser's file system has no hard links).
+        again = ' F9 Down*10 F10 "1" F2 "N"'
+        syncs = self.page.js('return dotsmithPage.stats.driveSyncs')
+        self.page.type(again)
+        self.page.wait_for(f'dotsmithPage.stats.driveSyncs > {syncs}', 'the drive to reach the browser\'s storage')
+        self.replay_screen(load + again)
+        with open(os.path.join(self.drive, 'ROSE.PIC'), 'rb') as f:
+            resaved = f.read()
+        check(self.page.drive_file('ROSE.PIC') == resaved, 'ROSE.PIC saved again is not the replay\'s file')
+        versions = self.page.js("return Module.FS.readdir('/drive/.versions').filter((n) => n.endsWith('.PIC'))")
+        check(len(versions) == 1 and self.page.drive_file('.versions/' + versions[0]) == saved,
+              f'the versions folder holds {versions}, not the picture saved before')
+        print(f'saved again: the replay\'s file, the one before kept as .versions/{versions[0]}')
+        return resaved
 
     def files_in_and_out(self, rose):
         page = self.page
