@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "raster/ArcSteps.h"
+#include "raster/CirclePaths.h"
+#include "raster/CircleSteps.h"
 #include "raster/Raster.h"
 #include "raster/RasterSupport.h"
 
@@ -9,17 +12,14 @@ namespace ds {
 
 namespace {
 
+using raster::Arc;
+using raster::ArcEnd;
+using raster::Scaling;
+
 // The circle's constants are single-precision numbers.
 constexpr float kOctantPerRadius = 0.70710677f;
 constexpr float kTurnsPerRadian = 0.15915494f;
 constexpr int kDefaultScale = 107;  // about 5/12: round on the 640 x 200 screen
-
-int roundHalfAway(float v) { return static_cast<int>(std::round(v)); }
-
-struct ArcEnd {
-    std::uint16_t position;
-    bool radiusLine;
-};
 
 ArcEnd arcEnd(std::optional<double> angle, int turn, std::uint16_t whenNotGiven) {
     if (!angle) return {whenNotGiven, false};
@@ -28,65 +28,39 @@ ArcEnd arcEnd(std::optional<double> angle, int turn, std::uint16_t whenNotGiven)
     if (radiusLine) theta = -theta;
     const float f = theta * kTurnsPerRadian;
     if (!(f <= 1.0f)) throw BasicError(kIllegalFunctionCall);  // also refuses NaN
-    return {static_cast<std::uint16_t>(roundHalfAway(static_cast<float>(turn) * f)), radiusLine};
+    return {static_cast<std::uint16_t>(raster::roundHalfAway(static_cast<float>(turn) * f)), radiusLine};
 }
-
-struct Scaling {
-    bool horizontal;  // else vertical
-    int n;
-    int operator()(int v) const { return n >= 0 && n <= 255 ? (v * n + 128) >> 8 : v; }
-};
 
 Scaling scalingFor(std::optional<double> aspect) {
     if (!aspect) return {false, kDefaultScale};
     const float a = static_cast<float>(*aspect);
     if (std::isnan(a)) throw BasicError(kIllegalFunctionCall);
-    if (std::fabs(a) >= 1.0f) return {true, roundHalfAway(256.0f / a)};
-    return {false, roundHalfAway(256.0f * a)};
+    if (std::fabs(a) >= 1.0f) return {true, raster::roundHalfAway(256.0f / a)};
+    return {false, raster::roundHalfAway(256.0f * a)};
 }
-
-// Decides, point by point, what the arc between two positions sets.
-class ArcPlotter {
-public:
-    ArcPlotter(Canvas& c, bool lit, int cx, int cy, ArcEnd start, ArcEnd stop)
-        : c_(c), lit_(lit), cx_(raster::clampX(cx)), cy_(raster::clampY(cy)),
-          start_(start), stop_(stop) {
-        if (start_.position > stop_.position) {
-            std::swap(start_, stop_);
-            outside_ = true;
-        }
-    }
-
-    void visit(int x, int y, std::uint16_t p) {
-        if (p == start_.position) endPoint(x, y, start_.radiusLine);
-        else if (p < start_.position) { if (outside_) set(x, y); }
-        else if (p == stop_.position) endPoint(x, y, stop_.radiusLine);
-        else if (p < stop_.position) { if (!outside_) set(x, y); }
-        else if (outside_) set(x, y);
-    }
-
-private:
-    void endPoint(int x, int y, bool& radiusLine) {
-        if (!radiusLine) {
-            set(x, y);
-            return;
-        }
-        radiusLine = false;
-        if (Canvas::onPage(x, y)) raster::plotLine(c_, cx_, cy_, x, y, lit_);
-    }
-    void set(int x, int y) {
-        if (Canvas::onPage(x, y)) raster::plot(c_, x, y, lit_);
-    }
-
-    Canvas& c_;
-    bool lit_;
-    int cx_, cy_;
-    ArcEnd start_, stop_;
-    bool outside_ = false;
-};
 
 void requireSixteenBits(int v) {
     if (v < -32768 || v > 32767) throw BasicError(kOverflow);
+}
+
+// The radius line to an end: from the centre, clamped to the page, to the
+// first point visited at the end's position, if that point is on the page.
+// Every pixel is set to the one colour, so when it is drawn does not matter.
+void drawRadiusLine(Canvas& c, int xc, int yc, int r, int octant, Scaling scale, std::uint16_t position,
+                    bool lit) {
+    const auto at = raster::firstAtPosition(position, octant, r);
+    if (!at) return;
+    raster::OctantSteps s(r);
+    for (int x = 0; x < at->x; ++x) {
+        if (s.last()) return;  // the steps end before it
+        s.next();
+    }
+    const raster::OctantPoint& p = raster::kOctantPoints[at->k];
+    const int X = at->x, Y = static_cast<int>(s.y());
+    const int a = p.yAcross ? Y : X, b = p.yAcross ? X : Y;
+    const int x = xc + p.sx * (scale.horizontal ? scale(a) : a);
+    const int y = yc + p.sy * (scale.horizontal ? b : scale(b));
+    if (Canvas::onPage(x, y)) raster::plotLine(c, raster::clampX(xc), raster::clampY(yc), x, y, lit);
 }
 
 }  // namespace
@@ -100,39 +74,29 @@ void drawCircle(DisplayState& d, int xc, int yc, int r, std::optional<int> colou
     if (r < 0) throw BasicError(kIllegalFunctionCall);
     d.lastPoint = {xc, yc};
 
-    const int octant = roundHalfAway(static_cast<float>(r) * kOctantPerRadius);
+    const int octant = raster::roundHalfAway(static_cast<float>(r) * kOctantPerRadius);
     const int turn = 8 * octant;
-    const ArcEnd s = arcEnd(start, turn, 0);
-    const ArcEnd e = arcEnd(stop, turn, 0xFFFF);
+    Arc arc{arcEnd(start, turn, 0), arcEnd(stop, turn, 0xFFFF), false};
     const Scaling scale = scalingFor(aspect);
-    auto h = [&](int v) { return scale.horizontal ? scale(v) : v; };
-    auto vv = [&](int v) { return scale.horizontal ? v : scale(v); };
-
-    ArcPlotter arc(d.canvas, raster::litColour(colour, true), xc, yc, s, e);
-    auto pos = [](int p) { return static_cast<std::uint16_t>(p); };
-    const int l = octant;
-    // Stepping on a doubled grid: (u, v) is twice the offset of the first octant.
-    int u = 0, v = 2 * r, err = 0;
-    for (;;) {
-        if ((u & 1) == 0) {
-            const int X = u / 2, Y = (v + 1) / 2;
-            arc.visit(xc + h(Y), yc - vv(X), pos(X));
-            arc.visit(xc - h(X), yc - vv(Y), pos(2 * l + X));
-            arc.visit(xc - h(Y), yc + vv(X), pos(4 * l + X));
-            arc.visit(xc + h(X), yc + vv(Y), pos(6 * l + X));
-            arc.visit(xc + h(X), yc - vv(Y), pos(2 * l - X));
-            arc.visit(xc - h(Y), yc - vv(X), pos(4 * l - X));
-            arc.visit(xc - h(X), yc + vv(Y), pos(6 * l - X));
-            arc.visit(xc + h(Y), yc + vv(X), pos(8 * l - X));
-            if (u >= v) break;
-        }
-        ++u;
-        err += 2 * u - 1;
-        if (err >= 0) {
-            err -= 2 * v - 1;
-            --v;
-        }
+    const bool lit = raster::litColour(colour, true);
+    if (arc.start.position > arc.stop.position) {
+        std::swap(arc.start, arc.stop);
+        arc.outside = true;
     }
+
+    // No angles, or angles that take in every step: the whole figure.
+    if (!arc.outside && arc.start.position == 0 && arc.stop.position == 0xFFFF) {
+        raster::plotWholeFigure(d.canvas, xc, yc, r, scale, lit);
+    } else {
+        const raster::ArcSteps steps = raster::arcStepsOf(arc, octant, r);
+        if (raster::coversEveryStep(steps, r)) raster::plotWholeFigure(d.canvas, xc, yc, r, scale, lit);
+        else raster::plotArcFigure(d.canvas, xc, yc, r, scale, lit, steps);
+    }
+    // An end at the other's position is taken by the start.
+    if (arc.start.radiusLine)
+        drawRadiusLine(d.canvas, xc, yc, r, octant, scale, arc.start.position, lit);
+    if (arc.stop.radiusLine && arc.stop.position != arc.start.position)
+        drawRadiusLine(d.canvas, xc, yc, r, octant, scale, arc.stop.position, lit);
     d.touch();
 }
 

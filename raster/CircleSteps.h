@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "raster/Canvas.h"
+
+// What the paths of drawCircle share: the steps of the doubled grid, the
+// scaling of the offsets and the eight points of each step.
+namespace ds::raster {
+
+// The doubled grid of a circle of radius r: u counts half pixels along the
+// first octant, v twice its other offset. Each point, at even u, is X = u / 2,
+// Y = (v + 1) div 2; the last is the first with u >= v. Kept as t = 2u - 1
+// and w = 2v - 1, the amounts the error term moves by.
+class OctantSteps {
+public:
+    explicit OctantSteps(int r) : w_(4 * r - 1) {}
+
+    // Pointer-sized, so that no offset needs widening.
+    std::ptrdiff_t y() const { return (w_ + 3) >> 2; }
+    bool last() const { return t_ >= w_; }
+    // To the next point: two steps of u.
+    void next() {
+        half();
+        half();
+    }
+
+private:
+    void half() {
+        t_ += 2;
+        const std::ptrdiff_t e = err_ + t_;
+        const bool down = e >= 0;
+        err_ = down ? e - w_ : e;
+        w_ -= down ? 2 : 0;
+    }
+
+    std::ptrdiff_t t_ = -1, w_, err_ = 0;
+};
+
+// The scaled offset s(v) = (v * n + 128) div 256 for 0 <= n <= 255, v itself
+// otherwise; it scales the vertical offsets, or with `horizontal` the others.
+struct Scaling {
+    bool horizontal;
+    int n;
+
+    bool scales() const { return n >= 0 && n <= 255; }
+    int operator()(int v) const { return scales() ? (v * n + 128) >> 8 : v; }
+};
+
+// How the paths specialise the scaling: none, of y offsets or of x offsets.
+enum class Scaled { None, Vertical, Horizontal };
+
+template <Scaled S>
+struct Offsets {
+    int n;
+    template <class T>
+    T h(T v) const { return S == Scaled::Horizontal ? (v * n + 128) >> 8 : v; }
+    template <class T>
+    T v(T v) const { return S == Scaled::Vertical ? (v * n + 128) >> 8 : v; }
+};
+
+// The eight points of a step, in the order they are visited: point k is
+// (xc + sx * H(a), yc + sy * V(b)) where (a, b) is (Y, X) or (X, Y), at
+// position base * L + dir * X along the circle (L the octant length).
+struct OctantPoint {
+    bool yAcross;  // a = Y, b = X: the steep octants
+    int sx, sy;
+    int base, dir;
+};
+
+inline constexpr std::array<OctantPoint, 8> kOctantPoints{{
+    {true, 1, -1, 0, 1},
+    {false, -1, -1, 2, 1},
+    {true, -1, 1, 4, 1},
+    {false, 1, 1, 6, 1},
+    {false, 1, -1, 2, -1},
+    {true, -1, -1, 4, -1},
+    {false, -1, 1, 6, -1},
+    {true, 1, 1, 8, -1},
+}};
+
+// Row y's first byte, for y on the page.
+inline constexpr auto kRowOffsets = [] {
+    std::array<std::uint16_t, kPageHeight> t{};
+    for (int y = 0; y < kPageHeight; ++y)
+        t[y] = static_cast<std::uint16_t>(kBankSize * (y & 1) + kBytesPerRow * (y >> 1));
+    return t;
+}();
+
+}  // namespace ds::raster
