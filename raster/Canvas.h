@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace ds {
 
@@ -47,8 +48,7 @@ struct Canvas {
 
     // Blanks the 16000 displayed bytes; the hidden bytes keep their values.
     void clearDisplayed() {
-        for (int bank = 0; bank < 2; ++bank)
-            for (int i = 0; i < kDisplayedBankBytes; ++i) bytes[bank * kBankSize + i] = 0;
+        for (int bank = 0; bank < 2; ++bank) std::memset(bytes.data() + bank * kBankSize, 0, kDisplayedBankBytes);
     }
     void clearAll() { bytes.fill(0); }
 };
