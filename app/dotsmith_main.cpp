@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n"
-    "                [--bell auto|both|none] [--record FILE] [--play FILE [--speed N]]\n"
-    "                [--dump-original]\n"
+    "                [--bell auto|both|none] [--video auto|gpu|cpu] [--record FILE]\n"
+    "                [--play FILE [--speed N]] [--dump-original]\n"
     "       dotsmith --help | --version\n";
 
 constexpr const char* kHelp =
@@ -37,6 +37,10 @@ constexpr const char* kHelp =
     "  --bell auto|both|none when the border flashes for a beep: when it is not\n"
     "                        heard (auto, the default), always, or never (and the\n"
     "                        sound starts off)\n"
+    "  --video auto|gpu|cpu  how the window is drawn: by an SDL renderer (gpu), or\n"
+    "                        by the program into the window, only what changed\n"
+    "                        sent (cpu); auto, the default: the renderer where a\n"
+    "                        graphics processor draws for it\n"
     "  --record FILE         write every key the program receives into FILE, as a\n"
     "                        key script of dotsmith-replay\n"
     "  --play FILE           give the program the keys of the key script FILE\n"
@@ -95,6 +99,10 @@ Request parseArguments(int argc, char** argv, Arguments& a) {
             const auto mode = ds::bellModeNamed(argv[++i]);
             if (!mode) return Request::Wrong;
             o.bell = *mode;
+        } else if (arg == "--video" && hasValue) {
+            const auto path = ds::videoPathNamed(argv[++i]);
+            if (!path) return Request::Wrong;
+            o.video = *path;
         } else if ((arg == "--record" || arg == "--play") && hasValue && *argv[i + 1]) {
             (arg == "--record" ? a.record : a.play) = argv[++i];
         } else if (arg == "--speed" && hasValue && parseSpeed(argv[++i], a.speed)) {

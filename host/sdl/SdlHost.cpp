@@ -154,6 +154,7 @@ void SdlHost::refresh(bool idle) {
     video_.setBorderFlash(flash);
     drawnFlash_ = flash;
     if (display_) {
+        if (mustRedraw_) video_.showWholeNext();
         video_.draw(*display_, blink);
         drawnGeneration_ = display_->generation;
         drawnBlink_ = blink;

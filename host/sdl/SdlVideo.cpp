@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/ScreenLayout.h"
 #include "host/VisibleBell.h"
+#include "host/sdl/RendererView.h"
+#include "host/sdl/SurfaceView.h"
 
 namespace ds {
 
@@ -30,8 +31,15 @@ void defaultWindowSize(int& w, int& h) {
 
 }  // namespace
 
+std::optional<VideoPath> videoPathNamed(std::string_view name) {
+    if (name == "auto") return VideoPath::Auto;
+    if (name == "gpu") return VideoPath::Gpu;
+    if (name == "cpu") return VideoPath::Cpu;
+    return std::nullopt;
+}
+
 SdlVideo::SdlVideo(const SdlOptions& options)
-    : rgb_(static_cast<std::size_t>(kScreenPixels) * 3),
+    : frame_(kScreenPixels),
       integerScaling_(options.integerScaling),
       fullscreen_(options.fullscreen),
       startedFullscreen_(options.fullscreen) {
@@ -52,18 +60,33 @@ void SdlVideo::createWindow(const SdlOptions& options) {
     window_ = SDL_CreateWindow("DOTSMITH", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw SdlError(std::string("cannot draw in the window: ") + SDL_GetError());
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                 kPageWidth, kPageHeight);
-    if (!texture_) throw SdlError(std::string("cannot make the screen texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    chooseView(options.video);
+}
+
+// A renderer where a graphics processor draws for it; without one, a
+// renderer draws the whole window again for each frame on the processor,
+// and the window's own surface, of which only what changed is sent, costs
+// a small part of that.
+void SdlVideo::chooseView(VideoPath path) {
+    if (path != VideoPath::Cpu) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer && path == VideoPath::Gpu) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer && (path == VideoPath::Gpu || RendererView::drawsOnGpu(renderer))) {
+            view_ = std::make_unique<RendererView>(renderer);
+            return;
+        }
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (path == VideoPath::Gpu) throw SdlError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    // The surface in the window's own memory, not in a texture of a renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window_))
+        throw SdlError(std::string("cannot draw in the window: ") + SDL_GetError());
+    view_ = std::make_unique<SurfaceView>(window_);
 }
 
 SdlVideo::~SdlVideo() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    view_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -72,27 +95,16 @@ void SdlVideo::draw(const DisplayState& display, bool blinkVisible) {
     RenderOptions options;
     options.blinkVisible = blinkVisible;
     options.textCursor = true;
-    border_ = renderScreenRgb(display, options, std::span<std::uint8_t, kScreenPixels * 3>(rgb_));
-    upload();
-    redraw();
+    border_ = kAdapterPalette[renderScreenIndices(display, options, std::span<std::uint8_t, kScreenPixels>(frame_))];
+    show(whole_);
 }
 
-void SdlVideo::upload() {
-    SDL_UpdateTexture(texture_, nullptr, rgb_.data(), kPageWidth * 3);
-}
+void SdlVideo::redraw() { show(true); }
 
-void SdlVideo::redraw() {
-    // Sizes in drawable pixels, which on a high-density screen are finer
-    // than the window's own units.
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const ScreenRect r = layoutScreen(outW, outH, integerScaling_);
+void SdlVideo::show(bool whole) {
     const Rgb border = borderFlash_ ? flashColour(border_) : border_;
-    SDL_SetRenderDrawColor(renderer_, border.r, border.g, border.b, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect dst{r.x, r.y, r.w, r.h};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    view_->show(ScreenFrame(frame_.data(), kScreenPixels), border, integerScaling_, whole);
+    whole_ = false;
 }
 
 void SdlVideo::toggleFullscreen() {

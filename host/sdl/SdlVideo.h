@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/DesktopRoom.h"
 #include "host/sdl/SdlOptions.h"
+#include "host/sdl/WindowView.h"
 #include "raster/DisplayState.h"
 #include "raster/ScreenRender.h"
 
@@ -20,9 +22,11 @@ public:
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
-    // Renders the display state and shows it.
+    // Renders the display state and shows what changed since the last frame.
     void draw(const DisplayState& display, bool blinkVisible);
-    // Shows the last frame again (after a resize or an uncovering).
+    // The next draw shows the whole window anew (after a resize or an uncovering).
+    void showWholeNext() { whole_ = true; }
+    // Shows the last frame again, whole.
     void redraw();
 
     // The border shows the flash colour instead of its own until turned
@@ -39,13 +43,14 @@ public:
 
 private:
     void createWindow(const SdlOptions& options);
-    void upload();
+    void chooseView(VideoPath path);
+    void show(bool whole);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    std::vector<std::uint8_t> rgb_;
+    std::unique_ptr<WindowView> view_;
+    std::vector<std::uint8_t> frame_;  // colour numbers of the last frame
     Rgb border_{};
+    bool whole_ = true;
     bool borderFlash_ = false;
     bool integerScaling_;
     bool fullscreen_;

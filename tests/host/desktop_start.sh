@@ -47,7 +47,7 @@ expect 2 1 "cannot read key script" -- --play "$WORK/none.keys"
 # The usage is the head of --help, up to its first blank line.
 USAGE_LINES=$("$DOTSMITH" --help | sed '/^$/q' | grep -c .)
 for args in "--speed 5" "--play $WORK/good.keys --speed 0" "--play $WORK/good.keys --speed x" \
-            "--bell loud" "--record" "--play"; do
+            "--bell loud" "--video fast" "--video" "--record" "--play"; do
     # shellcheck disable=SC2086
     expect 2 "$USAGE_LINES" '^usage: dotsmith' -- $args
 done
