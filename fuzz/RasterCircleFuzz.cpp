@@ -1,8 +1,11 @@
 // Circles and arcs with any centre, radius, angles and aspect: only the
 // refusals of bad arguments come out, a refusal draws nothing, and a figure
-// only sets pixels to its colour, inside the square of its radius around the
-// centre (radius lines start at the centre clamped to the page, which lies
-// in that square whenever the line's far end is on the page).
+// sets exactly the pixels of the step-by-step form of the rules kept in the
+// tests (every visit of the doubled grid through the arc's tests). So the
+// whole-figure path, the arc path and the radius lines are all held to it;
+// and the figure lies inside the square of its radius around the centre
+// (radius lines start at the centre clamped to the page, which lies in that
+// square whenever the line's far end is on the page).
 //
 // Input: centre x, y and radius (32-bit, so values beyond 16 bits occur),
 // colour (not given, 0 or 1 as the byte % 3 is 0, 1 or 2), a byte whose low three bits say which of
@@ -15,6 +18,19 @@
 #include "RasterGuard.h"
 #include "base/BasicError.h"
 #include "raster/Raster.h"
+#include "support/RasterReference.h"
+
+namespace {
+
+// No coverage feedback from the reference: the fuzzer learns from the primitive.
+__attribute__((no_sanitize("coverage"))) void referenceCircle(ds::Canvas& c, int cx, int cy, int r, bool lit,
+                                                              std::optional<double> start,
+                                                              std::optional<double> stop,
+                                                              std::optional<double> aspect) {
+    ds::reference::circle(c, cx, cy, r, lit, start, stop, aspect);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ds;
@@ -46,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a centre or radius beyond 16 bits was taken");
     require(page.display().lastPoint == (Point{cx, cy}), "LastPoint is not the centre");
     const bool lit = colour.value_or(1) != 0;
+    Canvas want = before;
+    referenceCircle(want, cx, cy, r, lit, start, stop, aspect);
+    require(page.canvas().bytes == want.bytes, "the figure is not the one of the rules");
     for (int y = 0; y < kPageHeight; ++y)
         for (int xb = 0; xb < kBytesPerRow; ++xb) {
             const int at = Canvas::byteOffset(8 * xb, y);

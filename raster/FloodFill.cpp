@@ -7,6 +7,7 @@
 
 #include "raster/Raster.h"
 #include "raster/RasterSupport.h"
+#include "raster/VectorWidths.h"
 
 namespace ds {
 
@@ -127,11 +128,12 @@ private:
 // Tests a row for being open over exactly [left, right], with border pixels
 // or the page edge just outside, and paints it in the same pass. Inside a
 // convex shape every row repeats the run of the row before, so the fill goes
-// down such a chain sixteen bytes at a step. Masks are in memory order, so
-// the words need no byte swapping.
+// down such a chain a whole row at a step: its first 64 bytes as one block,
+// as wide as the processor's vector unit takes it, and the last 16. Masks
+// are in memory order, so the words need no byte swapping.
 class SpanRepeat {
+    typedef std::uint64_t Block __attribute__((vector_size(64)));
     typedef std::uint64_t Pair __attribute__((vector_size(16)));
-    static constexpr int kPairs = kWordsPerRow / 2;
 
 public:
     SpanRepeat(int left, int right, std::uint64_t flip) {
@@ -143,46 +145,69 @@ public:
         if (left > 0) outside[(left - 1) >> 6] |= 1ull << (63 - ((left - 1) & 63));
         if (right < kPageWidth - 1) outside[(right + 1) >> 6] |= 1ull << (63 - ((right + 1) & 63));
         for (int w = 0; w < kWordsPerRow; ++w) {
-            paint_[w / 2][w % 2] = memoryOrder(span[w]);
-            expect_[w / 2][w % 2] = flip ^ memoryOrder(span[w]);
-            test_[w / 2][w % 2] = memoryOrder(span[w] | outside[w]);
+            const std::uint64_t paint = memoryOrder(span[w]);
+            const std::uint64_t expect = flip ^ paint;
+            const std::uint64_t test = memoryOrder(span[w] | outside[w]);
+            if (w < 8) {
+                head_.paint[w] = paint, head_.expect[w] = expect, head_.test[w] = test;
+            } else {
+                tail_.paint[w - 8] = paint, tail_.expect[w - 8] = expect, tail_.test[w - 8] = test;
+            }
         }
     }
 
-    // Whole rows at a time, two words to a step: a fixed count of words is
-    // cheaper than a loop that has to find its ends, even for a narrow span.
+    // Whole rows at a time: a fixed count of words is cheaper than a loop
+    // that has to find its ends, even for a narrow span. The row stays in
+    // registers between the test and the paint.
     bool paintIfRepeated(std::uint8_t* row) const {
-        return paintIfRepeated(row, std::make_index_sequence<kPairs>());
-    }
-
-private:
-    // Spelt out word pair by word pair: the row stays in registers between
-    // the test and the paint, whatever the optimiser's unrolling.
-    template <std::size_t... I>
-    bool paintIfRepeated(std::uint8_t* row, std::index_sequence<I...>) const {
-        const Pair words[] = {pair(row, I)...};
+        Block head;
+        Pair tail;
+        std::memcpy(&head, row, sizeof head);
+        std::memcpy(&tail, row + sizeof head, sizeof tail);
         // Open (unlike the border) inside the span, like it just outside.
-        const Pair wrong = (((words[I] ^ expect_[I]) & test_[I]) | ...);
+        const Block wrongHead = (head ^ head_.expect) & head_.test;
+        const Pair wrong = ((tail ^ tail_.expect) & tail_.test) | halves(wrongHead);
         if ((wrong[0] | wrong[1]) != 0) return false;
-        (store(row, I, words[I] ^ paint_[I]), ...);  // every span pixel was open
+        head ^= head_.paint;  // every span pixel was open
+        tail ^= tail_.paint;
+        std::memcpy(row, &head, sizeof head);
+        std::memcpy(row + sizeof head, &tail, sizeof tail);
         return true;
     }
 
-    static Pair pair(const std::uint8_t* row, std::size_t i) {
-        Pair v;
-        std::memcpy(&v, row + 16 * i, 16);
-        return v;
-    }
-    static void store(std::uint8_t* row, std::size_t i, Pair v) {
-        std::memcpy(row + 16 * i, &v, 16);
+private:
+    // The four 16-byte quarters of a block or-ed together.
+    static Pair halves(Block b) {
+        return Pair{b[0], b[1]} | Pair{b[2], b[3]} | Pair{b[4], b[5]} | Pair{b[6], b[7]};
     }
     static std::uint64_t memoryOrder(std::uint64_t v) {
         if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
         return v;
     }
 
-    std::array<Pair, kPairs> paint_, expect_, test_;
+    template <typename V>
+    struct Masks {
+        V paint, expect, test;
+    };
+    Masks<Block> head_;  // words 0-7
+    Masks<Pair> tail_;   // words 8-9
 };
+
+// Paints the rows from y on, going `dir`, while each repeats the run; gives
+// the first that does not, or -1 past the edge of the page.
+DOTSMITH_EACH_VECTOR_WIDTH int paintRepeats(const SpanRepeat& repeat, const FillRows& rows, int y, int dir) {
+    if (y < 0 || y >= kPageHeight) return -1;
+    // A row and the next lie in different banks: the step there alternates.
+    std::uint8_t* row = rows.row(y);
+    std::ptrdiff_t step = Canvas::byteOffset(0, y + dir) - Canvas::byteOffset(0, y);
+    std::ptrdiff_t nextStep = Canvas::byteOffset(0, y + 2 * dir) - Canvas::byteOffset(0, y + dir);
+    for (; y >= 0 && y < kPageHeight; y += dir) {
+        if (!repeat.paintIfRepeated(row)) return y;
+        row += step;
+        std::swap(step, nextStep);
+    }
+    return -1;
+}
 
 // A painted run whose neighbour rows are still to be examined: the row in its
 // direction over its whole length, the row it came from only where it
@@ -258,13 +283,8 @@ void followRuns(FillRows& rows, RunQueue& queue, Run run) {
 
         // Rows that repeat the run have nothing new behind them: only the
         // row that ends the chain is searched.
-        int y = run.y + run.dir;
-        if (y < 0 || y >= kPageHeight) return;
-        const SpanRepeat repeat(run.left, run.right, rows.flip());
-        while (repeat.paintIfRepeated(rows.row(y))) {
-            y += run.dir;
-            if (y < 0 || y >= kPageHeight) return;
-        }
+        const int y = paintRepeats(SpanRepeat(run.left, run.right, rows.flip()), rows, run.y + run.dir, run.dir);
+        if (y < 0) return;
         Run next{};
         bool ahead = false;
         paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {

@@ -3,13 +3,7 @@
 #include <cstring>
 
 #include "raster/Canvas.h"
-
-// One version for each width of vector unit, chosen when the program starts.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__EMSCRIPTEN__)
-#define DOTSMITH_EACH_VECTOR_WIDTH __attribute__((target_clones("default", "avx2", "arch=x86-64-v4")))
-#else
-#define DOTSMITH_EACH_VECTOR_WIDTH
-#endif
+#include "raster/VectorWidths.h"
 
 namespace ds::raster {
 
