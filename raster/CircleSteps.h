@@ -12,31 +12,33 @@ namespace ds::raster {
 
 // The doubled grid of a circle of radius r: u counts half pixels along the
 // first octant, v twice its other offset. Each point, at even u, is X = u / 2,
-// Y = (v + 1) div 2; the last is the first with u >= v. Kept as t = 2u - 1
-// and w = 2v - 1, the amounts the error term moves by.
+// Y = (v + 1) div 2; the last is the first with u >= v. Kept as X and
+// w = 2v - 1, the amount the error term falls by when v steps down.
 class OctantSteps {
 public:
-    explicit OctantSteps(int r) : w_(4 * r - 1) {}
+    explicit OctantSteps(int r) : w_(4 * static_cast<std::ptrdiff_t>(r) - 1) {}
 
     // Pointer-sized, so that no offset needs widening.
+    std::ptrdiff_t x() const { return x_; }
     std::ptrdiff_t y() const { return (w_ + 3) >> 2; }
-    bool last() const { return t_ >= w_; }
-    // To the next point: two steps of u.
+    bool last() const { return 4 * x_ - 1 >= w_; }  // u >= v
+    // To the next point: two steps of u, to 2X + 1 and 2X + 2.
     void next() {
-        half();
-        half();
+        half(4 * x_ + 1);
+        half(4 * x_ + 3);
+        ++x_;
     }
 
 private:
-    void half() {
-        t_ += 2;
-        const std::ptrdiff_t e = err_ + t_;
+    // One step of u; t = 2u - 1 for the new u.
+    void half(std::ptrdiff_t t) {
+        const std::ptrdiff_t e = err_ + t;
         const bool down = e >= 0;
         err_ = down ? e - w_ : e;
         w_ -= down ? 2 : 0;
     }
 
-    std::ptrdiff_t t_ = -1, w_, err_ = 0;
+    std::ptrdiff_t x_ = 0, w_, err_ = 0;
 };
 
 // The scaled offset s(v) = (v * n + 128) div 256 for 0 <= n <= 255, v itself

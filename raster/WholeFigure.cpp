@@ -31,15 +31,6 @@ inline constexpr Columns kColumns = [] {
     return c;
 }();
 
-// Two points of one column, in rows on the page.
-template <bool Lit>
-inline void column(Index x, std::uint8_t* above, std::uint8_t* below) {
-    const Index at = kColumns.byte[x];
-    const std::uint8_t m = kColumns.bit[x];
-    applyMask<Lit>(above[at], m);
-    applyMask<Lit>(below[at], m);
-}
-
 // The two points of a column whose rows are on the page.
 template <bool Lit>
 inline void columnIfOnPage(std::uint8_t* page, int x, int above, int below) {
@@ -91,54 +82,57 @@ int largestWithin(Offsets<S> o, int room) {
 
 template <bool Lit, Scaled S>
 void plotWhole(std::uint8_t* page, int xc, int yc, int r, Offsets<S> o) {
+    OctantSteps s(r);
+    // The steep octants stand (ax, ay) from the centre, the flat ones (bx, by).
+    auto eight = [&](auto draw) {
+        const int X = static_cast<int>(s.x()), Y = static_cast<int>(s.y());
+        draw(page, xc, yc, o.h(Y), o.v(X), o.h(X), o.v(Y));
+    };
+    if (yc < 0 || yc >= kPageHeight) {
+        for (;; s.next()) {
+            eight(eightAnywhere<Lit>);
+            if (s.last()) return;
+        }
+    }
     // How far the points may stand from the centre and all be on the page.
     const int rowRoom = std::min(yc, kPageHeight - 1 - yc);
     const int colRoom = std::min(xc, kPageWidth - 1 - xc);
-    OctantSteps s(r);
-    int X = 0;
-    if (yc < 0 || yc >= kPageHeight) {
-        for (;; ++X) {
-            const int Y = static_cast<int>(s.y());
-            eightAnywhere<Lit>(page, xc, yc, o.h(Y), o.v(X), o.h(X), o.v(Y));
-            if (s.last()) return;
-            s.next();
-        }
-    }
-    auto clipped = [&] {
-        const int Y = static_cast<int>(s.y());
-        eightIfOnPage<Lit>(page, xc, yc, o.h(Y), o.v(X), o.h(X), o.v(Y));
-    };
     if (colRoom >= 0) {
         // Every point of a step is on the page while both X and Y are at
         // most `within`. Y only falls and X only grows: first come the steps
         // where Y is too large, then those on the page, then those where X is.
-        const int within = std::min(largestWithin<S, true>(o, rowRoom), largestWithin<S, false>(o, colRoom));
-        for (; s.y() > within; ++X) {
-            clipped();
+        const Index within = std::min(largestWithin<S, true>(o, rowRoom), largestWithin<S, false>(o, colRoom));
+        for (; s.y() > within; s.next()) {
+            eight(eightIfOnPage<Lit>);
             if (s.last()) return;
-            s.next();
         }
         const std::uint16_t* const rows = kRowOffsets.data() + yc;  // rows[d]: row yc + d
-        const Index cx = xc;
-        for (; X <= within; ++X) {
-            const Index Y = s.y();
-            const Index ax = o.h(Y), ay = o.v(Index{X}), bx = o.h(Index{X}), by = o.v(Y);
+        const std::uint8_t* const bytes = kColumns.byte + xc;       // bytes[d]: column xc + d
+        const std::uint8_t* const bits = kColumns.bit + xc;
+        // Two points of one column, in rows on the page.
+        auto column = [bytes, bits](Index d, std::uint8_t* above, std::uint8_t* below) {
+            const Index at = bytes[d];
+            const std::uint8_t m = bits[d];
+            applyMask<Lit>(above[at], m);
+            applyMask<Lit>(below[at], m);
+        };
+        for (; s.x() <= within; s.next()) {
+            const Index X = s.x(), Y = s.y();
+            const Index ax = o.h(Y), ay = o.v(X), bx = o.h(X), by = o.v(Y);
             std::uint8_t* const aUp = page + rows[-ay];
             std::uint8_t* const aDown = page + rows[ay];
             std::uint8_t* const bUp = page + rows[-by];
             std::uint8_t* const bDown = page + rows[by];
-            column<Lit>(cx + ax, aUp, aDown);
-            column<Lit>(cx - ax, aUp, aDown);
-            column<Lit>(cx + bx, bUp, bDown);
-            column<Lit>(cx - bx, bUp, bDown);
+            column(ax, aUp, aDown);
+            column(-ax, aUp, aDown);
+            column(bx, bUp, bDown);
+            column(-bx, bUp, bDown);
             if (s.last()) return;
-            s.next();
         }
     }
-    for (;; ++X) {
-        clipped();
+    for (;; s.next()) {
+        eight(eightIfOnPage<Lit>);
         if (s.last()) return;
-        s.next();
     }
 }
 
