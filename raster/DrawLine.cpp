@@ -44,12 +44,18 @@ RowSteps rowSteps(int y, int sy) {
 
 // Along x the pixels of each row form one run: row k holds pixels s(k) ..
 // s(k + 1) - 1, where s(k) = ceil((k * major - major / 2) / minor) for k >= 1.
-// `Short`: every run fits one 64-bit word. Two rows a turn, one of each bank.
-template <bool Lit, int SX, bool Short>
+// Two rows a turn, one of each bank.
+enum class RunWidth {
+    Long,       // runs longer than a 64-bit word takes
+    Word,       // every run fits one word
+    WordClear,  // and the line keeps left of kLastWordStart
+};
+
+template <bool Lit, int SX, RunWidth W>
 void plotRuns(std::uint8_t* row, RowSteps steps, std::ptrdiff_t x1, int x2, int major, int minor) {
     auto plot = [](std::uint8_t* r, std::ptrdiff_t xl, std::ptrdiff_t length) {
-        if constexpr (Short) plotShortSpan<Lit>(r, xl, length);
-        else plotRowSpan<Lit>(r, xl, xl + length - 1);
+        if constexpr (W == RunWidth::Long) plotRowSpan<Lit>(r, xl, xl + length - 1);
+        else plotShortSpan<Lit, W == RunWidth::Word>(r, xl, length);
     };
     const Divider byMinor(minor);
     std::uint64_t n = major - major / 2 + minor - 1;  // for s(1)
@@ -82,8 +88,10 @@ void plotAlongX(std::uint8_t* page, int x1, int y1, int x2, int sy, int major, i
         return;
     }
     // No run is longer than ceil(major / minor).
-    if (major / minor < 57) plotRuns<Lit, SX, true>(row, rowSteps(y1, sy), x1, x2, major, minor);
-    else plotRuns<Lit, SX, false>(row, rowSteps(y1, sy), x1, x2, major, minor);
+    const RowSteps steps = rowSteps(y1, sy);
+    if (major / minor >= 57) plotRuns<Lit, SX, RunWidth::Long>(row, steps, x1, x2, major, minor);
+    else if (std::max(x1, x2) > kLastWordStart) plotRuns<Lit, SX, RunWidth::Word>(row, steps, x1, x2, major, minor);
+    else plotRuns<Lit, SX, RunWidth::WordClear>(row, steps, x1, x2, major, minor);
 }
 
 // Along y every pixel has a row of its own. Two rows a turn, one of each bank.

@@ -77,12 +77,16 @@ constexpr WordMasks kWordMasks = [] {
 
 }  // namespace detail
 
+// The last pixel of a row whose byte can start a 64-bit word inside the row.
+inline constexpr int kLastWordStart = 8 * (kBytesPerRow - 8) + 7;
+
 // Pixels xl .. xl + length - 1 (on the page, length 1 to 57) of a row: one
-// 64-bit word that stays inside the row.
-template <bool Lit>
+// 64-bit word that stays inside the row. `Anywhere`: xl may lie beyond
+// kLastWordStart, where the word starts further left than xl's byte.
+template <bool Lit, bool Anywhere = true>
 inline void plotShortSpan(std::uint8_t* row, std::ptrdiff_t xl, std::ptrdiff_t length) {
     // Pointer-sized, so that no index needs widening.
-    const std::ptrdiff_t w = std::min<std::ptrdiff_t>(xl >> 3, kBytesPerRow - 8);
+    const std::ptrdiff_t w = Anywhere ? std::min<std::ptrdiff_t>(xl >> 3, kBytesPerRow - 8) : xl >> 3;
     const std::ptrdiff_t from = xl - 8 * w;
     const std::uint64_t m = detail::kWordMasks.from[from] & detail::kWordMasks.to[from + length - 1];
     std::uint64_t v;
