@@ -13,6 +13,21 @@ namespace {
 
 constexpr int kBatch = 256;
 
+// Point p of steps from .. to, Y of step X in ys[X - first]; the octant's
+// kind (which of X and Y goes across) fixed, so that the loop does no more
+// than place the point and test it against the page.
+template <bool Lit, Scaled S, bool YAcross>
+void plotPointSteps(std::uint8_t* page, int xc, int yc, Offsets<S> o, const OctantPoint& p, const int* ys,
+                    int first, int from, int to) {
+    for (int X = from; X <= to; ++X) {
+        const int Y = ys[X - first];
+        const int x = xc + p.sx * o.h(YAcross ? Y : X);
+        const int y = yc + p.sy * o.v(YAcross ? X : Y);
+        if (static_cast<unsigned>(x) < kPageWidth && static_cast<unsigned>(y) < kPageHeight)
+            applyMask<Lit>(page[kRowOffsets[y] + kColumns.byte[x]], kColumns.bit[x]);
+    }
+}
+
 template <bool Lit, Scaled S>
 void plotArc(std::uint8_t* page, int xc, int yc, int r, Offsets<S> o, const ArcSteps& steps) {
     int ys[kBatch];
@@ -35,12 +50,8 @@ void plotArc(std::uint8_t* page, int xc, int yc, int r, Offsets<S> o, const ArcS
             for (int i = 0; i < on.count; ++i) {
                 const int from = std::max(on.ranges[i].from, first);
                 const int to = std::min(on.ranges[i].to, last);
-                for (int X = from; X <= to; ++X) {
-                    const int Y = ys[X - first];
-                    const int x = xc + p.sx * o.h(p.yAcross ? Y : X);
-                    const int y = yc + p.sy * o.v(p.yAcross ? X : Y);
-                    if (Canvas::onPage(x, y)) plotAt<Lit>(page + rowOffset(y), x);
-                }
+                if (p.yAcross) plotPointSteps<Lit, S, true>(page, xc, yc, o, p, ys, first, from, to);
+                else plotPointSteps<Lit, S, false>(page, xc, yc, o, p, ys, first, from, to);
             }
         }
     }

@@ -91,4 +91,22 @@ inline constexpr auto kRowOffsets = [] {
     return t;
 }();
 
+inline constexpr std::uint8_t kBits[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
+
+// Each column's byte in its row and its bit, looked up: two loads are
+// cheaper than the shifts and masks.
+struct Columns {
+    std::uint8_t byte[kPageWidth];
+    std::uint8_t bit[kPageWidth];
+};
+
+inline constexpr Columns kColumns = [] {
+    Columns c{};
+    for (int x = 0; x < kPageWidth; ++x) {
+        c.byte[x] = static_cast<std::uint8_t>(x >> 3);
+        c.bit[x] = kBits[x & 7];
+    }
+    return c;
+}();
+
 }  // namespace ds::raster

@@ -13,24 +13,6 @@ namespace {
 
 using Index = std::ptrdiff_t;  // pointer-sized, so that no index needs widening
 
-inline constexpr std::uint8_t kBits[8] = {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01};
-
-// Each column's byte in its row and its bit, looked up: two loads are
-// cheaper than the shifts and masks.
-struct Columns {
-    std::uint8_t byte[kPageWidth];
-    std::uint8_t bit[kPageWidth];
-};
-
-inline constexpr Columns kColumns = [] {
-    Columns c{};
-    for (int x = 0; x < kPageWidth; ++x) {
-        c.byte[x] = static_cast<std::uint8_t>(x >> 3);
-        c.bit[x] = kBits[x & 7];
-    }
-    return c;
-}();
-
 // The two points of a column whose rows are on the page.
 template <bool Lit>
 inline void columnIfOnPage(std::uint8_t* page, int x, int above, int below) {
