@@ -7,34 +7,8 @@ set -u
 DOTSMITH=$1
 REPLAY=$2
 
-for tool in Xvfb xdotool import convert compare; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Let the server choose a free display number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-i=0
-while [ ! -s "$WORK/display" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start"
-    sleep 0.1
-done
-DISPLAY=:$(cat "$WORK/display")
-export DISPLAY
+. "$(dirname "$0")/xvfb_session.sh"
+command -v import >/dev/null 2>&1 || { echo "skipped: import is not installed"; exit 77; }
 
 # The same keys twice: as xdotool names and as a key script, after the keys
 # that take the program from its entry to the main loop.
@@ -57,20 +31,7 @@ session() {
     rm -rf "$WORK/drive"
     cp "$WORK/keys.txt" "$WORK/session.txt"
     mkdir "$WORK/drive"
-    SDL_AUDIODRIVER=dummy "$DOTSMITH" --integer-scale --window 640x400 --video "$VIDEO" --drive "$WORK/drive" \
-        --dump-original \
-        >"$WORK/app.log" 2>&1 &
-    APP_PID=$!
-
-    WID=
-    i=0
-    while [ -z "$WID" ]; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "no window appeared: $(cat "$WORK/app.log")"
-        sleep 0.1
-        WID=$(xdotool search --name '^DOTSMITH$' 2>/dev/null | head -n 1)
-    done
-    xdotool windowfocus --sync "$WID" 2>/dev/null || true
-    sleep 0.5
+    start_app --integer-scale --window 640x400 --video "$VIDEO" --drive "$WORK/drive" --dump-original
 
     # shellcheck disable=SC2086
     xdotool key --delay 30 $XKEYS
