@@ -100,15 +100,7 @@ session() {
         echo "F6" >>"$WORK/session.txt"
         same_as_replay "$WORK/session.txt" "close box"
         xdotool key y
-        i=0
-        while kill -0 "$APP_PID" 2>/dev/null; do
-            i=$((i + 1)); [ $i -gt 50 ] && fail "the program did not end after Y"
-            sleep 0.1
-        done
-        wait "$APP_PID"
-        STATUS=$?
-        APP_PID=
-        [ "$STATUS" -eq 0 ] || fail "dotsmith ended with status $STATUS"
+        wait_app_end
         echo "close box, Y: the program ended"
     fi
 }
