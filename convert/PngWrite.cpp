@@ -1,7 +1,7 @@
 #include "convert/PngWrite.h"
 
 #include "convert/ConvertError.h"
-#include "host/png/PngEncoder.h"
+#include "codecs/png/PngEncoder.h"
 
 namespace ds {
 

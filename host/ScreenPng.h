@@ -3,7 +3,7 @@
 #include <string>
 
 #include "raster/DisplayState.h"
-#include "host/png/PngEncoder.h"
+#include "codecs/png/PngEncoder.h"
 
 namespace ds {
 

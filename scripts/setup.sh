@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-PACKAGES="cmake make g++ pkg-config python3 libsdl2-dev libpng-dev libgif-dev libgtest-dev libbenchmark-dev
+PACKAGES="cmake make g++ pkg-config python3 libsdl2-dev libpng-dev libgif-dev libgtest-dev libbenchmark-dev libcli11-dev
 xvfb xdotool imagemagick dpkg-dev"
 
 # shellcheck disable=SC2086

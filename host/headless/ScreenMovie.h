@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/gif/GifEncoder.h"
+#include "codecs/gif/GifEncoder.h"
 #include "raster/DisplayState.h"
 
 namespace ds {

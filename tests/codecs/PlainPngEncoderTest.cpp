@@ -1,6 +1,6 @@
 // The PNG encoder without libpng (the web page's) against libpng's: the same
 // chunks and pixels for every picture the programs make.
-#include "host/png/PlainPngEncoder.h"
+#include "codecs/png/PlainPngEncoder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/ScreenPng.h"
-#include "host/png/Deflate.h"
+#include "codecs/png/Deflate.h"
 #include "support/FileTestDrive.h"
 #include "support/PngFile.h"
 

@@ -1,4 +1,4 @@
-#include "host/png/Deflate.h"
+#include "codecs/png/Deflate.h"
 
 #include <algorithm>
 #include <array>

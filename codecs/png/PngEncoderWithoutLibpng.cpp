@@ -1,6 +1,6 @@
 // encodePng where there is no libpng (the web page's build): the plain
 // encoder, which gives the same chunks and pixels.
-#include "host/png/PlainPngEncoder.h"
+#include "codecs/png/PlainPngEncoder.h"
 
 namespace ds {
 

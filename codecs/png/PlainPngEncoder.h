@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/png/PngEncoder.h"
+#include "codecs/png/PngEncoder.h"
 
 namespace ds {
 

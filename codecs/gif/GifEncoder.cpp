@@ -1,4 +1,4 @@
-#include "host/gif/GifEncoder.h"
+#include "codecs/gif/GifEncoder.h"
 
 #include <gif_lib.h>
 

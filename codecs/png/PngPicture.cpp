@@ -1,5 +1,5 @@
 // What a PngPicture is, whichever encoder makes its PNG.
-#include "host/png/PngEncoder.h"
+#include "codecs/png/PngEncoder.h"
 
 namespace ds {
 

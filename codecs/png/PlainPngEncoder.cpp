@@ -1,10 +1,10 @@
-#include "host/png/PlainPngEncoder.h"
+#include "codecs/png/PlainPngEncoder.h"
 
 #include <array>
 #include <new>
 #include <string_view>
 
-#include "host/png/Deflate.h"
+#include "codecs/png/Deflate.h"
 
 namespace ds {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/png/PngEncoder.h"
+#include "codecs/png/PngEncoder.h"
 
 #include <png.h>
 

@@ -1,5 +1,5 @@
 // The one PNG encoder, and the screen pictures made with it.
-#include "host/png/PngEncoder.h"
+#include "codecs/png/PngEncoder.h"
 
 #include <gtest/gtest.h>
 
