@@ -20,7 +20,8 @@ std::string helpFileNameFor(int page) { return "DSM-" + std::to_string(page) + "
 // Reads one item of the open page; false when a device error stopped it.
 bool readLine(Editor& e) {
     auto& files = e.state.files;
-    runStep(e, FailingStep::HelpRead, [&] { files.helpLine = e.machine.fileSystem.readString(kHelpFile); });
+    runStep(e, FailingStep::HelpRead,
+            [&] { files.helpLine = e.machine.fileSystem.readString(kHelpFile, QuotedBlanks::Keep); });
     return !files.ioFailed;
 }
 

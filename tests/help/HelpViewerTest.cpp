@@ -6,6 +6,7 @@
 #include "disk/ItemReader.h"
 #include "help/HelpViewer.h"
 #include "support/RunScript.h"
+#include "support/ScriptCheck.h"
 #include "support/ToolSession.h"
 
 namespace ds::testing {
@@ -54,6 +55,19 @@ TEST(HelpViewer, PlacesTitleSecondLineBodyAndFooter) {
     for (const auto& [r, text] : rows) EXPECT_EQ(v.row(r), text) << "row " << r;
     EXPECT_EQ(v.s.machine.display.text.at(1, 1).attr, 0x1E) << "yellow on blue";
     EXPECT_FALSE(v.s.machine.fileSystem.isOpen(1)) << "the page is closed while it is read";
+}
+
+// A NUL byte is dropped from an unquoted item only: inside quotes it is
+// part of the line and prints as a blank cell.
+TEST(HelpViewer, ANulByteInsideQuotesIsShownAsABlank) {
+    HelpDrive drive;
+    drive.write(pageName(1), std::string("TITLE\r\n\"AB\0CD\"\r\nE\0F\r\nFOOTER", 27));
+    ScriptRun run(afterStartup("Alt-H"), drive.dir());
+    run.run();
+    ASSERT_FALSE(run.onGraphics());
+    EXPECT_EQ(dumpLine(run.display(), 3), dumpRow("AB CD"));
+    EXPECT_EQ(dumpLine(run.display(), 5), dumpRow("EF"));
+    EXPECT_EQ(run.textRow(25), "FOOTER");
 }
 
 TEST(HelpViewer, AFileOfThreeItemsHasNoBody) {

@@ -340,6 +340,31 @@ TEST(LetteringScript, AFontLongerThanAnyFontIsDamagedAndNotReadWhole) {
     }
 }
 
+// A quoted command string is everything between its quotes, a NUL byte
+// included (which no command is), less the blanks, tabs and line feeds it
+// starts with.
+TEST(LetteringScript, AQuotedGlyphStringKeepsItsNulAndLosesItsLeadingBlanks) {
+    struct Case {
+        const char* name;
+        std::string commands;
+        PixelSet drawn;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"a NUL between two strokes", std::string("R2\0R2", 5), rectangle(100, 50, 102, 50),
+         {"NOT ENOUGH ROOM FOR PATTERN TO FIT!!"}},
+        {"a leading tab", "\tR2", rectangle(100, 50, 102, 50), {}},
+        {"a leading line feed and blanks", "\n  R2", rectangle(100, 50, 102, 50), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontDrive drive({"5"}, {{entryOf('A'), {8, c.commands}}});
+        ScriptRun run(afterStartup(moveTo(100, 50) + startLettering("5", '1') + "\"A\""), drive.dir());
+        run.run();
+        EXPECT_EQ(pauseMessages(run), c.messages);
+        expectPage(run, false, c.drawn);
+    }
+}
+
 // Two deliberate departures from the plain sequence of steps when a glyph's
 // commands fail, both kept because the user would otherwise be left with a
 // wrong screen or a wrong colour.
