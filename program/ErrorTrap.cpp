@@ -196,10 +196,10 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         return;
     }
     if (notFound && step == FailingStep::HelpOpen) helpFileNotFound(e);
-    // Help is an aid, not the drawing: a page that cannot be read as one
-    // (too few items, too long to be a page) is reported as a missing one,
-    // and the program goes on where it was.
-    if (step == FailingStep::HelpRead) {
+    // Help is an aid, not the drawing: a page that cannot be opened or read
+    // as one (a media error, too few items, too long to be a page) is
+    // reported as a missing one, and the program goes on where it was.
+    if (step == FailingStep::HelpOpen || step == FailingStep::HelpRead) {
         closeAllFiles(e);
         quietly([&] { m.clearScreen(); });
         helpFileNotFound(e);

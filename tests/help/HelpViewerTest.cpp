@@ -282,6 +282,37 @@ TEST(HelpViewer, ADamagedPageIsReportedAsMissingAndTheProgramGoesOn) {
     }
 }
 
+// An open that fails with neither a missing file nor a device error (a
+// media error, no file handle left) is told like an unreadable page: the
+// program goes on where it was.
+TEST(HelpViewer, AnOpenThatFailsOtherwiseIsReportedLikeADamagedPage) {
+    for (int hostError : {EIO, EMFILE}) {
+        SCOPED_TRACE(hostError);
+        HelpDrive drive;
+        const std::string toHelp = "Right*20 Down*10 F10 \"1\" Alt-H";
+        auto failSecondOpen = [](ScriptRun& run, int error) {
+            run.files().faults().failAt(HostOperation::Open, 2, error);  // the first is start-up's page
+        };
+        ScriptRun shown(afterStartup(toHelp), drive.dir());
+        failSecondOpen(shown, hostError);
+        EXPECT_FALSE(shown.run());
+        ASSERT_FALSE(shown.onGraphics());
+        EXPECT_EQ(shown.textRow(12), "HELP FILE NOT FOUND!");
+        EXPECT_EQ(shown.textRow(14), "HELP FILES MUST BE ON DEFAULT DRIVE!!");
+        EXPECT_EQ(shown.textRow(18), "PRESS ANY KEY TO RESUME");
+        EXPECT_EQ(shown.files().faults().failuresGiven(), 1);
+
+        ScriptRun goesOn(afterStartup(toHelp + " Space Right*2"), drive.dir());
+        failSecondOpen(goesOn, hostError);
+        EXPECT_FALSE(goesOn.run());
+        ASSERT_TRUE(goesOn.onGraphics());
+        EXPECT_EQ(goesOn.state().cursor, (Point{22, 10}));
+        EXPECT_TRUE(goesOn.drawing().pixel(10, 5)) << "the line drawn before the help visit";
+        EXPECT_EQ(goesOn.statusRow().substr(0, 22), statusLegendText());
+        EXPECT_EQ(drive.entries().size(), 10u) << "no rescue picture, nothing written";
+    }
+}
+
 // The help page shown at start-up: a damaged one must not end every start.
 TEST(HelpViewer, ADamagedFirstPageStillLetsTheProgramStart) {
     HelpDrive drive;

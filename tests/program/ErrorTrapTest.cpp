@@ -85,6 +85,8 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         {62, FailingStep::FontCommandsRead, TrapTarget::SelectFont, "ERROR IN FONT FILE !"},
         {62, FailingStep::HelpRead, TrapTarget::LeaveHelp, ""},
         {72, FailingStep::HelpRead, TrapTarget::LeaveHelp, ""},
+        {72, FailingStep::HelpOpen, TrapTarget::LeaveHelp, ""},
+        {67, FailingStep::HelpOpen, TrapTarget::LeaveHelp, ""},
         {53, FailingStep::PatternLoad, Ended{}, ""},
         {13, toolStep(0x3D), Ended{}, ""},
         {7, toolStep(0x14), Ended{}, ""},
@@ -95,7 +97,8 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         TrapBench b;
         b.machine.fileSystem.openFile(1, "OPEN.TXT", FileMode::Output);
         // The help screen's cases wait for a key before they leave.
-        if (c.step == FailingStep::HelpRead) b.host.inner.setKeys({KeyEvent{' ', 0}});
+        const bool help = c.step == FailingStep::HelpRead || c.step == FailingStep::HelpOpen;
+        if (help) b.host.inner.setKeys({KeyEvent{' ', 0}});
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
         EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));
@@ -105,7 +108,7 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
             ASSERT_EQ(b.host.shots.size(), 1u);
             EXPECT_EQ(b.host.shots[0].row(kStatusRow), c.message);
         }
-        if (std::holds_alternative<Ended>(got) || c.step == FailingStep::HelpRead) {
+        if (std::holds_alternative<Ended>(got) || help) {
             EXPECT_FALSE(b.machine.fileSystem.isOpen(1));
         }
     }
