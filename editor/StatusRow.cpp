@@ -14,7 +14,7 @@ void printAt(Editor& e, int row, int col, const std::string& text) {
 std::string statusLegendText() { return std::string("0  =  BLACK    1  =  ") + '\x16'; }
 
 static void blankStatusPixels(Editor& e) {
-    fillBox(e.display(), 0, 192, 639, 199, 0);
+    fillBox(e.display(), 0, kStatusRowTop, kPageWidth - 1, kPageHeight - 1, 0);
     auto& chars = e.display().graphicsChars;
     std::fill(chars.begin() + (kStatusRow - 1) * kTextColumns, chars.end(), 0);
 }

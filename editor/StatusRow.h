@@ -8,6 +8,8 @@
 namespace ds {
 
 inline constexpr int kStatusRow = 25;
+// The StatusRow's first pixel row; it reaches to the page's last.
+inline constexpr int kStatusRowTop = 192;
 inline constexpr int kRightZoneColumn = 66;
 inline constexpr int kRightZoneWidth = 13;
 inline constexpr double kMessagePauseMs = 1500;

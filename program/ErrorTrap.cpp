@@ -1,5 +1,6 @@
 #include "program/ErrorTrap.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -85,6 +86,17 @@ void deviceErrorReport(Editor& e, const char* message) {
     throw TrapJump{TrapTarget::LeaveHelp};
 }
 
+// The picture F2 would write at this moment: the cursor dot toggled away
+// and the StatusRow blank, so that the rescue holds the drawing and nothing
+// the editor put on it.
+Canvas pictureAsSaved(const Editor& e) {
+    Canvas c = e.state.files.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    c.invertPixel(e.state.cursor.x, e.state.cursor.y);
+    for (int y = kStatusRowTop; y < kPageHeight; ++y)
+        std::fill_n(c.bytes.begin() + Canvas::byteOffset(0, y), kBytesPerRow, std::uint8_t{0});
+    return c;
+}
+
 // Writes the drawing to the first free RESCUEnn.PIC of the default drive
 // (free: nothing at all has the name, so no file is replaced and no
 // directory is in the way); gives the name, or nothing when the drawing
@@ -92,7 +104,7 @@ void deviceErrorReport(Editor& e, const char* message) {
 std::optional<std::string> saveRecoveryPicture(Editor& e) {
     auto& files = e.state.files;
     if (!files.editorStarted) return std::nullopt;
-    const Canvas drawing = files.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    const Canvas drawing = pictureAsSaved(e);
     auto& fs = e.machine.fileSystem;
     try {
         fs.closeAllFiles();

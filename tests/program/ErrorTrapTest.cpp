@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -7,6 +8,7 @@
 #include <cerrno>
 
 #include "disk/PictureImage.h"
+#include "help/ScreenStash.h"
 #include "program/ErrorTrap.h"
 #include "support/RunScript.h"
 
@@ -139,6 +141,50 @@ TEST(ErrorTrap, TheFinalScreenNamesNumberAndStepAndTheRescuedDrawing) {
     }
     EXPECT_TRUE(ended);
     EXPECT_EQ(trimmed(textRowOf(k.machine.display, 12)), "");
+}
+
+// The rescue picture holds the bytes F2 would have written at that moment:
+// the drawing without the cursor dot and with a blank StatusRow, here where
+// the font prompt stands on it and a font's read meets a media error.
+TEST(ErrorTrap, TheRescuePictureIsThePictureASaveWouldHaveWritten) {
+    TempDrive drive;  // no help pages: start-up reads no block
+    drive.write("DSMF-9.FNT", "8,\"R2\"\r\n");
+    const std::string toPrompt = afterStartup("Right*20 Down*10 F10 \"1\" Right*3 Alt-T \"9\"");
+    ScriptRun before(toPrompt, drive.dir());
+    before.run();
+    ASSERT_EQ(before.statusRow().substr(0, 20), "ENTER FONT <1 - 8> 9");
+    Canvas saved = before.drawing();
+    for (int y = 192; y < kPageHeight; ++y)
+        for (int x = 0; x < kPageWidth; ++x) saved.setPixel(x, y, false);
+
+    ScriptRun run(toPrompt + " Enter", drive.dir());
+    run.files().faults().failAt(HostOperation::Read, 1, EIO);
+    run.run();
+    ASSERT_EQ(run.textRow(12), "ERROR 72  IN LINE 510");
+    ASSERT_EQ(run.textRow(13), "YOUR DRAWING IS SAVED AS RESCUE01.PIC");
+    const Bytes file = drive.read("RESCUE01.PIC");
+    ASSERT_EQ(file.size(), kPictureFileBytes);
+    EXPECT_TRUE(std::equal(saved.bytes.begin(), saved.bytes.end(), file.begin() + kImageHeaderBytes));
+    EXPECT_EQ(file[kImageHeaderBytes + Canvas::byteOffset(10, 5)] & Canvas::bitMask(10), Canvas::bitMask(10))
+        << "the line is in it";
+}
+
+// So does it while the drawing waits in the screen stash.
+TEST(ErrorTrap, TheRescuePictureFromTheScreenStashIsThePictureASaveWouldHaveWritten) {
+    for (bool stashed : {false, true}) {
+        SCOPED_TRACE(stashed ? "stashed" : "on the page");
+        TrapBench b;
+        b.machine.canvas().setPixel(300, 100, true);
+        Canvas saved = b.machine.canvas();
+        saved.invertPixel(0, 0);  // the dot the bench shows
+        for (int y = 192; y < kPageHeight; ++y)
+            for (int x = 0; x < kPageWidth; ++x) saved.setPixel(x, y, false);
+        if (stashed) stashDrawing(b.editor);
+        trap(b, 13, toolStep(0x3D));
+        const Bytes file = b.drive.read("RESCUE01.PIC");
+        ASSERT_EQ(file.size(), kPictureFileBytes);
+        EXPECT_TRUE(std::equal(saved.bytes.begin(), saved.bytes.end(), file.begin() + kImageHeaderBytes));
+    }
 }
 
 // A name taken by anything at all, a directory or a link to nothing as much
