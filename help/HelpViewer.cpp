@@ -61,9 +61,9 @@ bool showOpenPage(Editor& e) {
     return true;
 }
 
-// After a disk or device error: the message stands on row 25. A drive that
-// stays unready must not keep the viewer retrying for ever, so the user
-// chooses. True to try again.
+// After a disk or device error: the message stands on row 25. Trying again
+// at once, with no key between, would never end on a drive that stays
+// unready, so the user chooses. True to try again.
 bool askToRetry(Editor& e) {
     auto& m = e.machine;
     m.fileSystem.closeAllFiles();

@@ -234,6 +234,41 @@ TEST(HelpViewer, ALastingDeviceErrorCanBeLeftWithEsc) {
     EXPECT_EQ(v.s.statusRow().substr(0, 22), statusLegendText());
 }
 
+// Deliberately, after a device error at the open the viewer asks before it
+// tries again: retrying at once would never end on a drive that stays
+// unready. Any key tries again, Esc leaves help.
+TEST(HelpViewer, DeliberatelyADeviceErrorAtTheOpenAsksBeforeTryingAgain) {
+    struct Case {
+        const char* name;
+        int failures;  // of the open after start-up's
+        std::string keys;  // after Alt-H
+        bool onGraphics;
+        std::string row18, row25;
+    } cases[] = {
+        {"the question", 1, "", false, "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP", "DISK NOT READY!!"},
+        {"a key, and the open succeeds", 1, "Space", false, "", "FOOTER 1"},
+        {"a drive that stays unready asks again", 100, "Space Space", false,
+         "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP", "DISK NOT READY!!"},
+        {"Esc leaves help", 100, "Space Esc", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDrive drive;
+        writePages(drive);
+        ScriptRun run(afterStartup("Right*5 Alt-H " + c.keys), drive.dir());
+        run.files().faults().failAt(HostOperation::Open, 2, ENOMEDIUM, c.failures);
+        EXPECT_FALSE(run.run());
+        ASSERT_EQ(run.onGraphics(), c.onGraphics);
+        if (c.onGraphics) {
+            EXPECT_EQ(run.statusRow().substr(0, 22), statusLegendText());
+            EXPECT_EQ(run.state().cursor, (Point{5, 0}));
+            continue;
+        }
+        EXPECT_EQ(run.textRow(18), c.row18);
+        EXPECT_EQ(run.textRow(25), c.row25);
+    }
+}
+
 TEST(HelpViewer, AReadErrorHalfWayIsRetriedLikeAnOpenError) {
     Viewer v;
     writePages(v.drive);

@@ -37,6 +37,20 @@ void expectEditing(ScriptRun& r) {
     EXPECT_NE(r.canvas().pixel(20, 10), r.drawing().pixel(20, 10)) << "the dot is shown";
 }
 
+// Deliberately, Backspace after an extended key wipes both cells that key
+// echoed: wiping one would leave the other standing on the row, in front of
+// the next key's echo, though the name itself would be the same.
+TEST(SavePicture, DeliberatelyBackspaceAfterAnExtendedKeyWipesBothItsCells) {
+    TempDrive drive;
+    ScriptRun typed(afterStartup(std::string(kDrawLine) + "F2 \"Y\" \"A\" Right Backspace \"B\""), drive.dir());
+    typed.run();
+    EXPECT_EQ(trimmed(typed.statusRow()), "FILE NAME AB");
+    ScriptRun saved(afterStartup(std::string(kDrawLine) + "F2 \"Y\" \"A\" Right Backspace \"B/\""), drive.dir());
+    saved.run();
+    EXPECT_EQ(saved.state().files.pictureName, "AB.PIC");
+    EXPECT_TRUE(drive.exists("AB.PIC"));
+}
+
 TEST(SavePicture, WritesTheDrawingWithoutDotOrStatusRowThenAsksToRestart) {
     struct Case {
         const char* restart;

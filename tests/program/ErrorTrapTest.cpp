@@ -11,6 +11,7 @@
 #include "help/ScreenStash.h"
 #include "program/ErrorTrap.h"
 #include "support/RunScript.h"
+#include "support/ScriptCheck.h"
 
 namespace ds::testing {
 namespace {
@@ -153,9 +154,7 @@ TEST(ErrorTrap, TheRescuePictureIsThePictureASaveWouldHaveWritten) {
     ScriptRun before(toPrompt, drive.dir());
     before.run();
     ASSERT_EQ(before.statusRow().substr(0, 20), "ENTER FONT <1 - 8> 9");
-    Canvas saved = before.drawing();
-    for (int y = 192; y < kPageHeight; ++y)
-        for (int x = 0; x < kPageWidth; ++x) saved.setPixel(x, y, false);
+    const Canvas saved = drawingArea(before);
 
     ScriptRun run(toPrompt + " Enter", drive.dir());
     run.files().faults().failAt(HostOperation::Read, 1, EIO);
