@@ -24,7 +24,6 @@ struct FileNameFieldState {
 };
 
 struct FilesState {
-    bool ioFailed = false;
     std::string pictureName;  // F2 saves under it
     std::string startupName;  // the start-up load reads it
     KeyString loadAnswer;     // the start-up load question's answer

@@ -1,5 +1,8 @@
 #include "help/HelpViewer.h"
 
+#include <optional>
+#include <string>
+
 #include "editor/StatusRow.h"
 #include "editor/StepRunner.h"
 #include "help/ScreenStash.h"
@@ -17,17 +20,20 @@ constexpr int kRetryPromptRow = 18;
 
 std::string helpFileNameFor(int page) { return "DSM-" + std::to_string(page) + ".HLP"; }
 
-// Reads one item of the open page; false when a device error stopped it.
-bool readLine(Editor& e) {
-    auto& files = e.state.files;
-    runStep(e, FailingStep::HelpRead,
-            [&] { files.helpLine = e.machine.fileSystem.readString(kHelpFile, QuotedBlanks::Keep); });
-    return !files.ioFailed;
+// One item of the open page; nothing when a device error stopped it.
+std::optional<std::string> readLine(Editor& e) {
+    std::string line;
+    const auto read = [&] { line = e.machine.fileSystem.readString(kHelpFile, QuotedBlanks::Keep); };
+    if (runStep(e, FailingStep::HelpRead, read) == StepResult::IoFailed) return std::nullopt;
+    return line;
 }
 
-bool atEnd(Editor& e) {
+// Whether the page ends after the item just read; nothing when a device
+// error stopped the test.
+std::optional<bool> atEnd(Editor& e) {
     bool end = false;
-    runStep(e, FailingStep::HelpRead, [&] { end = e.machine.fileSystem.atEndOfFile(kHelpFile); });
+    const auto test = [&] { end = e.machine.fileSystem.atEndOfFile(kHelpFile); };
+    if (runStep(e, FailingStep::HelpRead, test) == StepResult::IoFailed) return std::nullopt;
     return end;
 }
 
@@ -35,29 +41,29 @@ bool atEnd(Editor& e) {
 // device error interrupted the reading.
 bool showOpenPage(Editor& e) {
     auto& m = e.machine;
-    auto& line = e.state.files.helpLine;
-    if (!readLine(e)) return false;
-    m.printText(line);
+    std::optional<std::string> line = readLine(e);
+    if (!line) return false;
+    m.printText(*line);
     m.writeChar('\r');
     m.positionCursor(3, 1);
-    if (!readLine(e)) return false;
-    m.printText(line);
+    if (!(line = readLine(e))) return false;
+    m.printText(*line);
     m.writeChar('\r');
     int row = kFirstBodyRow;
     for (;;) {
-        if (!readLine(e)) return false;
-        const bool last = atEnd(e);
-        if (e.state.files.ioFailed) return false;
-        if (last) break;
+        if (!(line = readLine(e))) return false;
+        const std::optional<bool> last = atEnd(e);
+        if (!last) return false;
+        if (*last) break;
         // Items beyond the 20 body rows are read but not shown.
         if (row > kLastBodyRow) continue;
         m.positionCursor(row, 1);
-        m.printText(line);
+        m.printText(*line);
         row = m.cursorRow() + 1;
     }
     m.fileSystem.closeAllFiles();
     m.positionCursor(kFooterRow, 1);
-    m.printText(line);
+    m.printText(*line);
     return true;
 }
 
@@ -78,10 +84,9 @@ bool askToRetry(Editor& e) {
 bool helpOpenPage(Editor& e) {
     auto& m = e.machine;
     auto& files = e.state.files;
+    const auto open = [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, FileMode::Input); };
     for (;;) {
-        files.ioFailed = false;
-        runStep(e, FailingStep::HelpOpen, [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, FileMode::Input); });
-        if (!files.ioFailed && showOpenPage(e)) break;
+        if (runStep(e, FailingStep::HelpOpen, open) == StepResult::Ran && showOpenPage(e)) break;
         if (!askToRetry(e)) return false;
         m.clearScreen();
     }

@@ -67,13 +67,13 @@ const char* saveFailureMessage(int number) {
     }
 }
 
+// Returning from the trap is what tells the step's caller that it failed.
 void deviceErrorReport(Editor& e, const char* message) {
     quietly([&] {
         if (e.machine.onGraphics()) clearStatusRow(e);
         messageAtStatusRow(e, message);
         messagePause(e);
     });
-    e.state.files.ioFailed = true;
 }
 
 [[noreturn]] void helpFileNotFound(Editor& e) {

@@ -212,7 +212,6 @@ TEST(HelpViewer, ADeviceErrorIsShownOnRow25AndTheOpenIsTriedAgain) {
         EXPECT_GE(v.s.host.clockMs - t, kMessagePauseMs);
         EXPECT_EQ(v.row(25), c.message);
         EXPECT_EQ(v.row(18), "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP");
-        EXPECT_TRUE(v.s.editor.state.files.ioFailed);
         // A key: the open is tried again and succeeds.
         v.s.type(" ");
         try {

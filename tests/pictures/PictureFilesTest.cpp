@@ -218,7 +218,6 @@ TEST(SavePicture, AFailedSaveReportsGivesUpAndKeepsTheOldPicture) {
         ASSERT_EQ(r.pauses().size(), 1u);
         EXPECT_TRUE(r.pauses()[0].graphics);
         EXPECT_EQ(r.pauses()[0].row(kStatusRow), c.message);
-        EXPECT_EQ(r.state().files.ioFailed, true);
         expectEditing(r);
         EXPECT_EQ(drive.read("DEFAULT.PIC"), fileOf(old));
         EXPECT_EQ(drive.entries(), entries) << "no half-written file is left";

@@ -38,9 +38,13 @@ struct Returned {};
 struct Ended {};
 using Outcome = std::variant<Returned, TrapTarget, Ended>;
 
+// Error `number` raised by a step run under the trap: the step's result
+// when the trap comes back, or where it went instead.
 Outcome trap(TrapBench& b, int number, FailingStep step) {
+    installErrorTrap(b.editor);
     try {
-        errorTrap(b.editor, number, step);
+        const StepResult result = runStep(b.editor, step, [&] { throw BasicError(number); });
+        EXPECT_EQ(result, StepResult::IoFailed) << "a step that failed";
     } catch (const TrapJump& j) {
         return j.target;
     } catch (const NoMoreKeys&) {
@@ -104,7 +108,6 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         if (help) b.host.inner.setKeys({KeyEvent{' ', 0}});
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
-        EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));
         if (c.message.empty()) {
             EXPECT_TRUE(b.host.shots.empty());
         } else {
