@@ -30,8 +30,8 @@ void messagePause(Editor& e);
 // Blanks the right zone (13 blanks at row 25, column 66).
 void blankRightZone(Editor& e);
 
-// Waits for a key and leaves it in the KeyString.
-const KeyString& waitForKey(Editor& e);
+// Waits for a key and gives its KeyString.
+KeyString waitForKey(Editor& e);
 
 bool isEnter(const KeyString& k);
 bool isEsc(const KeyString& k);

@@ -79,32 +79,32 @@ bool askToRetry(Editor& e) {
     return !isEsc(waitForKey(e));
 }
 
-// Opens and shows the page of HelpFileName; false when the viewer is to be
-// left. Waits for the paging keys; true after "-" or "+".
-bool helpOpenPage(Editor& e) {
+// The page after a paging key: "-" and "+" go round the ten.
+std::optional<int> pagedTo(const KeyString& k, int page) {
+    if (k == "-") return page - 1 < 1 ? kHelpPages : page - 1;
+    if (k == "+") return page + 1 > kHelpPages ? 1 : page + 1;
+    return std::nullopt;
+}
+
+// Opens and shows `page`, then waits for a paging key: gives the page it
+// names, or nothing when the viewer is to be left.
+std::optional<int> helpOpenPage(Editor& e, int page) {
     auto& m = e.machine;
-    auto& files = e.state.files;
-    const auto open = [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, FileMode::Input); };
+    const std::string fileName = helpFileNameFor(page);
+    const auto open = [&] { m.fileSystem.openFile(kHelpFile, fileName, FileMode::Input); };
     for (;;) {
         if (runStep(e, FailingStep::HelpOpen, open) == StepResult::Ran && showOpenPage(e)) break;
-        if (!askToRetry(e)) return false;
+        if (!askToRetry(e)) return std::nullopt;
         m.clearScreen();
     }
     for (;;) {
-        const KeyString& k = waitForKey(e);
-        if (isEsc(k)) return false;
-        if (k == "-") {
-            files.helpPage = files.helpPage - 1 < 1 ? kHelpPages : files.helpPage - 1;
-            break;
-        }
-        if (k == "+") {
-            files.helpPage = files.helpPage + 1 > kHelpPages ? 1 : files.helpPage + 1;
-            break;
+        const KeyString k = waitForKey(e);
+        if (isEsc(k)) return std::nullopt;
+        if (const std::optional<int> next = pagedTo(k, page)) {
+            m.clearScreen();
+            return next;
         }
     }
-    files.helpFileName = helpFileNameFor(files.helpPage);
-    m.clearScreen();
-    return true;
 }
 
 void leaveHelp(Editor& e) {
@@ -114,15 +114,15 @@ void leaveHelp(Editor& e) {
 
 }  // namespace
 
-void helpViewer(Editor& e) {
+void helpViewer(Editor& e, int page) {
     auto& m = e.machine;
+    auto& shown = e.state.help.page;
+    shown = page;
     stashDrawing(e);
     m.setTextColours(14, 1);
     m.clearScreen();
-    e.state.files.helpFileName = helpFileNameFor(e.state.files.helpPage);
     try {
-        while (helpOpenPage(e)) {
-        }
+        while (const std::optional<int> next = helpOpenPage(e, shown)) shown = *next;
     } catch (const TrapJump& jump) {
         // Any other target lies outside the viewer: the drawing comes back
         // before the program goes there.

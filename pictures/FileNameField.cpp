@@ -43,7 +43,7 @@ NameFieldEnd fileNameField(Editor& e) {
     f.nameTooLong = false;
     f.nameEscaped = false;
     for (;;) {
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;
         if (k.size() == 1 && k[0] == kBackspace) {
             if (--f.namePosition >= 1) wipe(m, f.nameKeys[f.namePosition - 1]);

@@ -33,7 +33,7 @@ void loadPicture(Editor& e, const std::string& name) {
 bool saveNameDialog(Editor& e) {
     for (;;) {
         statusPrompt(e, "RENAME FILE <Y/N> ");
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         if (isEsc(k)) return false;
         if (isLetter(k, 'N')) return true;
         if (askFileName(e, e.state.files.pictureName)) return true;
@@ -46,7 +46,7 @@ void loadPictureDialog(Editor& e) {
     auto& files = e.state.files;
     for (;;) {
         statusPrompt(e, "LOAD A FILE <Y/N> ");
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         if (isEsc(k) || isLetter(k, 'N')) return;
         if (askFileName(e, files.pictureName)) break;
     }

@@ -90,7 +90,7 @@ void deviceErrorReport(Editor& e, const char* message) {
 // and the StatusRow blank, so that the rescue holds the drawing and nothing
 // the editor put on it.
 Canvas pictureAsSaved(const Editor& e) {
-    Canvas c = e.state.files.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    Canvas c = e.state.help.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
     c.invertPixel(e.state.cursor.x, e.state.cursor.y);
     for (int y = kStatusRowTop; y < kPageHeight; ++y)
         std::fill_n(c.bytes.begin() + Canvas::byteOffset(0, y), kBytesPerRow, std::uint8_t{0});

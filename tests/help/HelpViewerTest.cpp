@@ -30,9 +30,8 @@ struct Viewer {
     // Shows `page` and plays the keys; stops at the first wait with no key.
     bool show(int page, const std::string& keys) {
         for (char c : keys) s.host.key(static_cast<std::uint8_t>(c));
-        s.editor.state.files.helpPage = page;
         try {
-            helpViewer(s.editor);
+            helpViewer(s.editor, page);
         } catch (const NoMoreKeys&) {
             return false;
         }
@@ -139,7 +138,7 @@ TEST(HelpViewer, MinusAndPlusPageRoundTheTen) {
         Viewer v;
         writePages(v.drive);
         v.show(c.from, c.keys);
-        EXPECT_EQ(v.s.editor.state.files.helpPage, c.page);
+        EXPECT_EQ(v.s.editor.state.help.page, c.page);
         EXPECT_EQ(v.row(1), "TITLE " + std::to_string(c.page));
         EXPECT_EQ(v.row(25), "FOOTER " + std::to_string(c.page));
         EXPECT_EQ(v.row(7), "") << "the page before was cleared";
@@ -166,7 +165,7 @@ TEST(HelpViewer, EscGivesBackTheGraphicsPageExactly) {
     EXPECT_EQ(s.machine.display.graphicsChars, chars);
     EXPECT_EQ(s.machine.display.colourSelect, colour);
     EXPECT_EQ(colour, 2);
-    EXPECT_EQ(s.editor.state.files.helpPage, 2) << "left at the last page shown";
+    EXPECT_EQ(s.editor.state.help.page, 2) << "left at the last page shown";
 }
 
 TEST(HelpViewer, AltHInTheMainLoopShowsPageOneAndComesBack) {
@@ -179,7 +178,7 @@ TEST(HelpViewer, AltHInTheMainLoopShowsPageOneAndComesBack) {
     ASSERT_TRUE(back.onGraphics());
     EXPECT_EQ(back.state().cursor, (Point{6, 0}));
     EXPECT_EQ(back.statusRow().substr(65, 13), "X  6 Y  0 | 1");
-    EXPECT_EQ(back.state().files.helpPage, 2);
+    EXPECT_EQ(back.state().help.page, 2);
 }
 
 TEST(HelpViewer, PagingToAMissingPageReportsItAndLeaves) {
@@ -189,7 +188,7 @@ TEST(HelpViewer, PagingToAMissingPageReportsItAndLeaves) {
     EXPECT_EQ(v.row(12), "HELP FILE NOT FOUND!");
     EXPECT_EQ(v.row(14), "HELP FILES MUST BE ON DEFAULT DRIVE!!");
     EXPECT_EQ(v.row(18), "PRESS ANY KEY TO RESUME");
-    EXPECT_EQ(v.s.editor.state.files.helpPage, 10);
+    EXPECT_EQ(v.s.editor.state.help.page, 10);
 
     Viewer left;
     writePages(left.drive, 1, 2);
@@ -215,7 +214,7 @@ TEST(HelpViewer, ADeviceErrorIsShownOnRow25AndTheOpenIsTriedAgain) {
         // A key: the open is tried again and succeeds.
         v.s.type(" ");
         try {
-            helpViewer(v.s.editor);
+            helpViewer(v.s.editor, 3);
         } catch (const NoMoreKeys&) {
         }
         EXPECT_EQ(v.row(1), "TITLE 3");

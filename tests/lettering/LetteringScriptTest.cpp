@@ -433,7 +433,7 @@ TEST(LetteringScript, HelpAndCodesWithoutAnEntryLeaveTheModeAsItWas) {
     ScriptRun help(afterStartup(typed + "Alt-H"), drive.dir());
     help.run();
     EXPECT_FALSE(help.onGraphics());
-    EXPECT_EQ(help.state().files.helpPage, 9);
+    EXPECT_EQ(help.state().help.page, 9);
 }
 
 }  // namespace
