@@ -7,6 +7,7 @@
 #include "base/Key.h"
 #include "base/Point.h"
 #include "editor/FilesState.h"
+#include "editor/HelpState.h"
 #include "editor/LetteringState.h"
 #include "editor/PatternState.h"
 #include "editor/ToolsState.h"
@@ -19,7 +20,6 @@ struct EditorState {
     int stepSize = 1;
     Point anchor{0, 0};
     int foregroundColour = 15;
-    KeyString keyString;
     int scanCode = 0;
     std::string statusLegend;
     std::array<std::uint16_t, 3> cursorDot{1, 1, 0x0080};
@@ -28,6 +28,7 @@ struct EditorState {
     PatternState patterns;
     LetteringState lettering;
     FilesState files;
+    HelpState help;
 };
 
 }  // namespace ds
