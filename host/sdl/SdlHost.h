@@ -41,6 +41,8 @@ public:
     // The program gets these keys first, `keysPerSecond` of them a second;
     // keys typed meanwhile are ignored, and the close box ends the playing.
     void play(std::vector<KeyEvent> keys, double keysPerSecond);
+    // Keys typed for the user before any of theirs, as if from the keyboard.
+    void type(const std::vector<KeyEvent>& keys) { keys_.insert(keys_.begin(), keys.begin(), keys.end()); }
 
     std::optional<KeyEvent> pollKey() override;
     KeyEvent waitKey() override;
