@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,13 @@
 namespace {
 
 constexpr double kDefaultSpeed = 10;  // keys a second, about as fast as a person types
+constexpr int kRecordingIncomplete = 3;
+
+// Whether the recording is to go onto the script being played.
+bool recordsOntoPlayed(const ds::DesktopArguments& a) {
+    std::error_code ec;
+    return !a.play.empty() && std::filesystem::equivalent(a.play, a.record, ec) && !ec;
+}
 
 // The keys of the script to play; false (said on standard error) when it
 // cannot be read.
@@ -91,12 +99,15 @@ int run(const ds::DesktopArguments& a, std::unique_ptr<ds::KeyRecorder> recorder
         // itself, as a display it cannot use.
         program.monochrome = !host->showsScreen();
         if (recorder) {
-            if (program.monochrome) recorder->note("the display was too small: replay with --monochrome");
+            if (program.monochrome) (void)recorder->note("the display was too small: replay with --monochrome");
             host->record(std::move(recorder));
         }
         host->play(std::move(played), a.speed > 0 ? a.speed : kDefaultSpeed);
         host->type(typed);
         ds::runProgram(*editor, program);
+        const ds::RecordingEnd end = host->finishRecording();
+        if (!end.message.empty()) std::fprintf(stderr, "dotsmith: %s\n", end.message.c_str());
+        if (end.kind == ds::RecordingEnd::Kind::Incomplete) return kRecordingIncomplete;
     } catch (const ds::SdlError& e) {
         std::fprintf(stderr, "dotsmith: %s\n", e.what());
         return 1;
@@ -107,6 +118,9 @@ int run(const ds::DesktopArguments& a, std::unique_ptr<ds::KeyRecorder> recorder
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a limit on file sizes a write fails and says so, rather than
+    // ending the program with the drawing in it.
+    std::signal(SIGXFSZ, SIG_IGN);
     ds::DesktopArguments a;
     a.window.drive.clear();
     switch (ds::parseDesktopArguments(argc, argv, a)) {
@@ -129,7 +143,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<ds::KeyRecorder> recorder;
     if (!a.record.empty()) {
         std::string problem;
-        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem);
+        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem,
+                                          recordsOntoPlayed(a));
         if (!recorder) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;
