@@ -32,7 +32,7 @@ bool recordsOntoPlayed(const ds::DesktopArguments& a) {
 
 // The keys of the script to play; false (said on standard error) when it
 // cannot be read.
-bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
+[[nodiscard]] bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
     try {
         keys = ds::readKeyScript(path);
     } catch (const ds::KeyScriptUnreadable& e) {
@@ -47,9 +47,10 @@ bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
 
 // The drive and the start-up answers for the picture named on the command
 // line; false (said on standard error) when it cannot be opened so.
-bool openPicture(ds::DesktopArguments& a, std::vector<ds::KeyEvent>& typed) {
+[[nodiscard]] bool openPicture(ds::DesktopArguments& a, std::vector<ds::KeyEvent>& typed) {
     if (!a.play.empty()) {
-        std::fprintf(stderr, "dotsmith: a picture to open and --play do not go together: the key script answers the start\n");
+        std::fputs("dotsmith: a picture to open and --play do not go together: the key script answers the start\n",
+                   stderr);
         return false;
     }
     auto open = ds::pictureToOpen(a.picture, a.window.drive);
