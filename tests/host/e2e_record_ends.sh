@@ -1,9 +1,9 @@
 #!/bin/sh
 # How a recording ends when it cannot simply go on: played and recorded onto
 # the same file, a playing cut short leaves the file as it was; on a full
-# disk (a limit on file sizes here) the window says so, the program ends
-# with status 3 and the recording replays. Exit 77 (skipped) when the tools
-# are missing.
+# disk (a limit on file sizes here) the title and a flash of the border say
+# so, the program ends with status 3 and the recording replays. Exit 77
+# (skipped) when the tools are missing.
 set -u
 REAL_DOTSMITH=$1
 REPLAY=$2
@@ -65,13 +65,26 @@ chmod +x "$WORK/limited.sh"
 DOTSMITH="$WORK/limited.sh"
 rm -rf "$WORK/drive"
 cp -r "$WORK/start" "$WORK/drive"
-start_app --record "$WORK/full.keys" --drive "$WORK/drive"
+# The page at twice its height in the middle of the window: the border
+# around it is black, white while it flashes.
+start_app --record "$WORK/full.keys" --drive "$WORK/drive" --integer-scale --window 800x500
 xdotool key --delay 30 space Return n Return Return Escape
+sleep 1
+mkdir "$WORK/frames"
+python3 "$HERE/x11_grab.py" "$WID" 4 "$WORK/frames" >/dev/null &
+GRAB_PID=$!
 i=0
 while ! xdotool getwindowname "$WID" | grep -q 'recording stopped'; do
     i=$((i + 1)); [ $i -gt 20 ] && fail "the title does not say the recording stopped: $(xdotool getwindowname "$WID")"
     xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right
 done
+wait "$GRAB_PID" || fail "cannot grab the window"
+GRAB_PID=
+flashed=
+for f in "$WORK"/frames/frame-*.ppm; do
+    [ "$(convert "$f" -format '%[fx:p{2,2}.r*255]' info:)" = 255 ] && flashed=yes
+done
+[ -n "$flashed" ] || fail "the border did not flash when the recording stopped"
 xdotool key --delay 50 F6 y
 i=0
 while kill -0 "$APP_PID" 2>/dev/null; do
@@ -86,4 +99,4 @@ grep -q "cannot write .*full.keys" "$WORK/app.log" || fail "not said on standard
 [ "$(wc -c <"$WORK/full.keys")" -le 512 ] || fail "the recording is larger than the disk"
 "$REPLAY" --keys "$WORK/full.keys" --drive "$WORK/start" >"$WORK/replay.log" 2>&1 ||
     fail "the recording of a full disk does not replay: $(cat "$WORK/replay.log")"
-echo "a full disk: said in the title and on standard error, status 3, and the recording replays"
+echo "a full disk: said in the title, by a flash and on standard error, status 3, and the recording replays"
