@@ -69,3 +69,7 @@ recorded "Space \"B\" \":\" \"S\" \"A\" \"M\" \"P\" \"L\" \"E\" $ANSWERS" "a pic
 # A torn picture: the load fails and the dialog asks again, as when typed.
 open . TORN.PIC
 recorded "Space \"T\" \"O\" \"R\" \"N\" $ANSWERS" "a torn picture"
+
+# A missing picture the same.
+open . NOTHERE.PIC
+recorded "Space \"N\" \"O\" \"T\" \"H\" \"E\" \"R\" \"E\" $ANSWERS" "a missing picture"
