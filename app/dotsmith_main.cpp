@@ -1,121 +1,38 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/DesktopArguments.h"
 #include "base/ProgramVersion.h"
 #include "host/DataPlaces.h"
 #include "host/KeyRecorder.h"
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
+#include "host/PictureToOpen.h"
 #include "host/sdl/DisplayCheck.h"
 #include "host/sdl/SdlHost.h"
 #include "program/Program.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n"
-    "                [--bell auto|both|none] [--video auto|gpu|cpu] [--record FILE]\n"
-    "                [--play FILE [--speed N]] [--dump-original]\n"
-    "       dotsmith --help | --version\n";
+constexpr double kDefaultSpeed = 10;  // keys a second, about as fast as a person types
+constexpr int kRecordingIncomplete = 3;
 
-constexpr const char* kHelp =
-    "\n"
-    "A keyboard-driven drawing program for one 640 x 200 page of one-bit pixels,\n"
-    "in a window at the 4:3 shape of an old colour monitor. Alt-H in the program\n"
-    "shows its help pages.\n"
-    "\n"
-    "  --drive DIR           the drive directory (default: ~/DOTSMITH, made the\n"
-    "                        first time)\n"
-    "  --integer-scale       scale by whole numbers only: every pixel the same size\n"
-    "  --fullscreen          start in full screen\n"
-    "  --window WIDTHxHEIGHT the window's size at the start\n"
-    "  --bell auto|both|none when the border flashes for a beep: when it is not\n"
-    "                        heard (auto, the default), always, or never (and the\n"
-    "                        sound starts off)\n"
-    "  --video auto|gpu|cpu  how the window is drawn: by an SDL renderer (gpu), or\n"
-    "                        by the program into the window, only what changed\n"
-    "                        sent (cpu); auto, the default: the renderer where a\n"
-    "                        graphics processor draws for it\n"
-    "  --record FILE         write every key the program receives into FILE, as a\n"
-    "                        key script of dotsmith-replay\n"
-    "  --play FILE           give the program the keys of the key script FILE\n"
-    "                        first, then hand the keyboard to you\n"
-    "  --speed N             play N keys a second (default 10, at most 1000)\n"
-    "  --dump-original       Print Screen also keeps the 640 x 200 original beside\n"
-    "                        the 4:3 picture it saves\n"
-    "  --help                this text\n"
-    "  --version             the version\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the program ended normally\n"
-    "  1  no display, or the window, the drive directory (HOME not set or not\n"
-    "     writable) or the recording could not be made\n"
-    "  2  a wrong command line, a --drive directory that does not exist, or a key\n"
-    "     script to play that cannot be read\n";
-
-constexpr double kDefaultSpeed = 10;   // keys a second, about as fast as a person types
-constexpr double kHighestSpeed = 1000;
-
-struct Arguments {
-    ds::SdlOptions window;
-    std::string record, play;
-    double speed = 0;  // 0: not given
-};
-
-bool parseSpeed(const char* text, double& speed) {
-    char* end = nullptr;
-    speed = std::strtod(text, &end);
-    return end != text && *end == '\0' && speed > 0 && speed <= kHighestSpeed;
-}
-
-enum class Request { Run, Help, Version, Wrong };
-
-Request parseArguments(int argc, char** argv, Arguments& a) {
-    ds::SdlOptions& o = a.window;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--help") {
-            return Request::Help;
-        } else if (arg == "--version") {
-            return Request::Version;
-        } else if (arg == "--dump-original") {
-            o.dumpOriginal = true;
-        } else if (arg == "--integer-scale") {
-            o.integerScaling = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--drive" && hasValue) {
-            o.drive = argv[++i];
-        } else if (arg == "--window" && hasValue &&
-                   std::sscanf(argv[++i], "%dx%d", &o.windowWidth, &o.windowHeight) == 2 &&
-                   o.windowWidth > 0 && o.windowHeight > 0) {
-        } else if (arg == "--bell" && hasValue) {
-            const auto mode = ds::bellModeNamed(argv[++i]);
-            if (!mode) return Request::Wrong;
-            o.bell = *mode;
-        } else if (arg == "--video" && hasValue) {
-            const auto path = ds::videoPathNamed(argv[++i]);
-            if (!path) return Request::Wrong;
-            o.video = *path;
-        } else if ((arg == "--record" || arg == "--play") && hasValue && *argv[i + 1]) {
-            (arg == "--record" ? a.record : a.play) = argv[++i];
-        } else if (arg == "--speed" && hasValue && parseSpeed(argv[++i], a.speed)) {
-        } else {
-            return Request::Wrong;
-        }
-    }
-    return a.speed == 0 || !a.play.empty() ? Request::Run : Request::Wrong;
+// Whether the recording is to go onto the script being played.
+bool recordsOntoPlayed(const ds::DesktopArguments& a) {
+    std::error_code ec;
+    return !a.play.empty() && std::filesystem::equivalent(a.play, a.record, ec) && !ec;
 }
 
 // The keys of the script to play; false (said on standard error) when it
 // cannot be read.
-bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
+[[nodiscard]] bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
     try {
         keys = ds::readKeyScript(path);
     } catch (const ds::KeyScriptUnreadable& e) {
@@ -125,6 +42,25 @@ bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
         std::fprintf(stderr, "dotsmith: %s: %s\n", path.c_str(), e.what());
         return false;
     }
+    return true;
+}
+
+// The drive and the start-up answers for the picture named on the command
+// line; false (said on standard error) when it cannot be opened so.
+[[nodiscard]] bool openPicture(ds::DesktopArguments& a, std::vector<ds::KeyEvent>& typed) {
+    if (!a.play.empty()) {
+        std::fputs("dotsmith: a picture to open and --play do not go together: the key script answers the start\n",
+                   stderr);
+        return false;
+    }
+    auto open = ds::pictureToOpen(a.picture, a.window.drive);
+    if (const auto* problem = std::get_if<std::string>(&open)) {
+        std::fprintf(stderr, "dotsmith: %s\n", problem->c_str());
+        return false;
+    }
+    auto& picture = std::get<ds::PictureToOpen>(open);
+    a.window.drive = picture.drive.string();
+    typed = std::move(picture.keys);
     return true;
 }
 
@@ -150,8 +86,8 @@ int findDrive(std::string& drive) {
     return 0;
 }
 
-int run(const Arguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
-        std::vector<ds::KeyEvent> played) {
+int run(const ds::DesktopArguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
+        std::vector<ds::KeyEvent> played, const std::vector<ds::KeyEvent>& typed) {
     try {
         auto host = std::make_unique<ds::SdlHost>(a.window);
         auto machine = std::make_unique<ds::Machine>(*host);
@@ -164,11 +100,15 @@ int run(const Arguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
         // itself, as a display it cannot use.
         program.monochrome = !host->showsScreen();
         if (recorder) {
-            if (program.monochrome) recorder->note("the display was too small: replay with --monochrome");
+            if (program.monochrome) (void)recorder->note("the display was too small: replay with --monochrome");
             host->record(std::move(recorder));
         }
         host->play(std::move(played), a.speed > 0 ? a.speed : kDefaultSpeed);
+        host->type(typed);
         ds::runProgram(*editor, program);
+        const ds::RecordingEnd end = host->finishRecording();
+        if (!end.message.empty()) std::fprintf(stderr, "dotsmith: %s\n", end.message.c_str());
+        if (end.kind == ds::RecordingEnd::Kind::Incomplete) return kRecordingIncomplete;
     } catch (const ds::SdlError& e) {
         std::fprintf(stderr, "dotsmith: %s\n", e.what());
         return 1;
@@ -179,16 +119,21 @@ int run(const Arguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments a;
+    // Past a limit on file sizes a write fails and says so, rather than
+    // ending the program with the drawing in it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    ds::DesktopArguments a;
     a.window.drive.clear();
-    switch (parseArguments(argc, argv, a)) {
-        case Request::Run: break;
-        case Request::Help: std::printf("%s%s", kUsage, kHelp); return 0;
-        case Request::Version: std::printf("dotsmith %s\n", ds::programVersion()); return 0;
-        case Request::Wrong: std::fputs(kUsage, stderr); return 2;
+    switch (ds::parseDesktopArguments(argc, argv, a)) {
+        case ds::DesktopRequest::Run: break;
+        case ds::DesktopRequest::Help: std::printf("%s%s", ds::kDesktopUsage, ds::kDesktopHelp); return 0;
+        case ds::DesktopRequest::Version: std::printf("dotsmith %s\n", ds::programVersion()); return 0;
+        case ds::DesktopRequest::Wrong: std::fputs(ds::kDesktopUsage, stderr); return 2;
     }
     std::vector<ds::KeyEvent> played;
     if (!a.play.empty() && !readPlayedKeys(a.play, played)) return 2;
+    std::vector<ds::KeyEvent> typed;
+    if (!a.picture.empty() && !openPicture(a, typed)) return 2;
     // Nothing is made before it is clear that a window can be shown.
     const ds::DisplayCheck display;
     if (display.problem()) {
@@ -199,11 +144,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<ds::KeyRecorder> recorder;
     if (!a.record.empty()) {
         std::string problem;
-        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem);
+        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem,
+                                          recordsOntoPlayed(a));
         if (!recorder) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;
         }
     }
-    return run(a, std::move(recorder), std::move(played));
+    return run(a, std::move(recorder), std::move(played), typed);
 }

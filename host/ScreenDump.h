@@ -16,7 +16,8 @@ struct ScreenDumpResult {
 // What Print Screen saves into the drive directory: dotsmith-STAMP.png, the
 // screen at its 4:3 shape, and with `keepOriginal` the 640 x 200 original
 // beside it as dotsmith-STAMP-640x200.png. A name already taken gets a
-// number (dotsmith-STAMP-2.png ...): no file is ever replaced.
+// number (dotsmith-STAMP-2.png ...): no file is ever replaced, and a name
+// taken by a link, even one to nowhere, is never written through.
 ScreenDumpResult saveScreenDump(const std::filesystem::path& drive, const std::string& stamp,
                                 const DisplayState& display, bool keepOriginal);
 

@@ -21,7 +21,8 @@ grep -q 'libc6' "$WORK/depends" || fail "libc6 not among the dependencies"
 dpkg-deb --contents "$DEB" | awk '{print $NF}' >"$WORK/contents"
 WANT="./usr/bin/dotsmith-replay ./usr/bin/dotsmith-convert ./usr/share/dotsmith/DSM-1.HLP
 ./usr/share/dotsmith/DSM-10.HLP ./usr/share/dotsmith/DSMF-8.FNT ./usr/share/man/man1/dotsmith-convert.1.gz
-./usr/share/doc/dotsmith/copyright ./usr/share/doc/dotsmith/changelog.gz"
+./usr/share/doc/dotsmith/copyright ./usr/share/doc/dotsmith/changelog.gz
+./usr/share/mime/packages/dotsmith.xml"
 if [ -x "$BUILD/dotsmith" ]; then
     grep -q 'libsdl2' "$WORK/depends" || fail "SDL2 not among the dependencies"
     WANT="$WANT ./usr/bin/dotsmith ./usr/share/applications/dotsmith.desktop
@@ -42,6 +43,33 @@ mkdir -p "$ROOT/var/lib/dpkg/info" "$ROOT/var/lib/dpkg/updates" "$ROOT/var/log"
 DPKG="dpkg --root=$ROOT --log=$ROOT/var/log/dpkg.log --force-script-chrootless --force-not-root"
 $DPKG --force-depends -i "$DEB" >"$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg -i failed"; }
 "$ROOT/usr/bin/dotsmith-convert" --help >/dev/null || fail "the installed converter does not run"
+
+# The file types as a desktop sees them, in fresh XDG folders over the
+# scratch root, with the MIME database built from its packages as the
+# system's trigger builds it (in a folder of its own, so that the root
+# holds only what the package put there). xdg-mime asks GLib's gio for a
+# file's type.
+if [ -x "$BUILD/dotsmith" ] && command -v xdg-mime >/dev/null && command -v gio >/dev/null &&
+    command -v update-mime-database >/dev/null; then
+    mkdir -p "$WORK/xdg/home" "$WORK/xdg/config" "$WORK/xdg/data" "$WORK/xdg/built/mime"
+    cp -r "$ROOT/usr/share/mime/packages" "$WORK/xdg/built/mime/"
+    update-mime-database "$WORK/xdg/built/mime" >/dev/null 2>&1 || fail "update-mime-database failed"
+    SAMPLE=$(cd "$(dirname "$0")/../tests/fixtures/desktop" && pwd)/SAMPLE.PIC
+    cp "$SAMPLE" "$WORK/sample.pic"
+    cp "$SAMPLE" "$WORK/sample.bin"
+    xdg() {
+        env -i PATH="$PATH" HOME="$WORK/xdg/home" XDG_CONFIG_HOME="$WORK/xdg/config" \
+            XDG_DATA_HOME="$WORK/xdg/data" XDG_DATA_DIRS="$WORK/xdg/built:$ROOT/usr/share" XDG_CURRENT_DESKTOP=GNOME \
+            xdg-mime query "$@" 2>/dev/null
+    }
+    for f in "$WORK/sample.pic" "$WORK/sample.bin"; do
+        TYPE=$(xdg filetype "$f")
+        [ "$TYPE" = application/x-dotsmith-picture ] || fail "xdg-mime names $(basename "$f") '$TYPE'"
+    done
+    DEFAULT=$(xdg default application/x-dotsmith-picture)
+    [ "$DEFAULT" = dotsmith.desktop ] || fail "xdg-mime names '$DEFAULT' to open pictures, not dotsmith.desktop"
+    echo "check_deb: xdg-mime knows a picture by its name and by its first bytes, and opens it with DOTSMITH"
+fi
 $DPKG -r dotsmith >>"$WORK/dpkg.log" 2>&1 || { cat "$WORK/dpkg.log"; fail "dpkg -r failed"; }
 LEFT=$(find "$ROOT" -mindepth 1 \( -type f -o -type l \) ! -path "$ROOT/var/*" | head -n 5)
 [ -z "$LEFT" ] || fail "left behind after removal: $LEFT"

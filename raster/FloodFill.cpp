@@ -176,8 +176,10 @@ public:
     }
 
 private:
-    // The four 16-byte quarters of a block or-ed together.
-    static Pair halves(Block b) {
+    // The four 16-byte quarters of a block or-ed together. By reference, as
+    // a 64-byte vector by value is passed one way with AVX-512 and another
+    // without, which clang notes at every call.
+    static Pair halves(const Block& b) {
         return Pair{b[0], b[1]} | Pair{b[2], b[3]} | Pair{b[4], b[5]} | Pair{b[6], b[7]};
     }
     static std::uint64_t memoryOrder(std::uint64_t v) {

@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 # The package test runs lintian on the .deb.
 ./scripts/install-packages.sh lintian
+# It asks xdg-mime (through GLib's gio) for the installed file types.
+./scripts/install-packages.sh xdg-utils shared-mime-info libglib2.0-bin
+# The full-screen window test runs once more under a small window manager.
+./scripts/install-packages.sh openbox
 # The web page, and the browser its test drives. Without them (no package
 # source reachable) the web test reports itself skipped.
 if ./scripts/install-packages.sh emscripten chromium chromium-driver python3-selenium; then

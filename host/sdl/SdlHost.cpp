@@ -23,6 +23,9 @@ constexpr double kSoundCheckMs = 100.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kTitle = "DOTSMITH";
 constexpr const char* kPlayingTitle = "DOTSMITH (playing a key script)";
+constexpr const char* kRecordingFailedTitle = "DOTSMITH (the recording stopped: the disk takes no more)";
+// The flash that shows the recording stopped, as long as a beep's.
+constexpr int kFailureFlashMs = 500;
 
 }  // namespace
 
@@ -252,16 +255,37 @@ std::optional<KeyEvent> SdlHost::takeKey() {
     std::optional<KeyEvent> k;
     if (playback_) {
         k = playback_->take(nowMs());
-        if (!playback_->playing()) stopPlaying();
+        if (!playback_->playing()) {
+            if (recorder_) recorder_->playedAll();
+            stopPlaying();
+        }
     } else if (!keys_.empty()) {
         k = keys_.front();
         keys_.pop_front();
     }
-    if (k && recorder_ && !recorder_->record(*k)) {
-        std::cerr << "dotsmith: cannot write '" << recorder_->path() << "'; the recording ends here\n";
-        recorder_.reset();
-    }
+    if (k && recorder_ && !recordingFailed_ && !recorder_->record(*k)) recordingFailed();
     return k;
+}
+
+// Said at once on standard error and in the window, as the session goes on
+// unrecorded from here.
+void SdlHost::recordingFailed() {
+    recordingFailed_ = true;
+    std::cerr << "dotsmith: cannot write '" << recorder_->path() << "'; the recording ends here\n";
+    video_.setTitle(title());
+    bell_.ring(nowMs(), kFailureFlashMs, false);
+}
+
+RecordingEnd SdlHost::finishRecording() {
+    if (!recorder_) return {};
+    RecordingEnd end = recorder_->finish();
+    recorder_.reset();
+    return end;
+}
+
+const char* SdlHost::title() const {
+    if (playback_) return kPlayingTitle;
+    return recordingFailed_ ? kRecordingFailedTitle : kTitle;
 }
 
 // --- playing a script ----------------------------------------------------
@@ -276,7 +300,7 @@ void SdlHost::play(std::vector<KeyEvent> keys, double keysPerSecond) {
 void SdlHost::stopPlaying() {
     playback_.reset();
     keys_.clear();  // typed while the script played
-    video_.setTitle(kTitle);
+    video_.setTitle(title());
 }
 
 void SdlHost::saveScreenshot() {

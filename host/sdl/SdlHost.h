@@ -38,9 +38,13 @@ public:
 
     // Every key the program takes from now on goes into the recording.
     void record(std::unique_ptr<KeyRecorder> recorder) { recorder_ = std::move(recorder); }
+    // Ends the recording, if any: how it ended.
+    [[nodiscard]] RecordingEnd finishRecording();
     // The program gets these keys first, `keysPerSecond` of them a second;
     // keys typed meanwhile are ignored, and the close box ends the playing.
     void play(std::vector<KeyEvent> keys, double keysPerSecond);
+    // Keys typed for the user before any of theirs, as if from the keyboard.
+    void type(const std::vector<KeyEvent>& keys) { keys_.insert(keys_.begin(), keys.begin(), keys.end()); }
 
     std::optional<KeyEvent> pollKey() override;
     KeyEvent waitKey() override;
@@ -65,6 +69,8 @@ private:
     void pushKey(KeyEvent key);
     std::optional<KeyEvent> takeKey();
     void stopPlaying();
+    void recordingFailed();
+    const char* title() const;
     void saveScreenshot();
 
     double clockMs() const;
@@ -85,6 +91,7 @@ private:
     std::deque<KeyEvent> keys_;
     std::optional<KeyPlayback> playback_;
     std::unique_ptr<KeyRecorder> recorder_;
+    bool recordingFailed_ = false;
     AltKeypadEntry altEntry_;
     bool textAllowed_ = true;
     bool grab_ = true;

@@ -7,6 +7,7 @@
 #include "host/VisibleBell.h"
 #include "host/sdl/RendererView.h"
 #include "host/sdl/SurfaceView.h"
+#include "host/sdl/X11WindowFit.h"
 
 namespace ds {
 
@@ -61,6 +62,8 @@ void SdlVideo::createWindow(const SdlOptions& options) {
     if (!window_) throw SdlError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 320, 240);
     chooseView(options.video);
+    // After the view, as a renderer may make the window anew.
+    if (fullscreen_) fitX11WindowToSdl(window_);
 }
 
 // A renderer where a graphics processor draws for it; without one, a
@@ -109,7 +112,17 @@ void SdlVideo::show(bool whole) {
 
 void SdlVideo::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
+    if (fullscreen_) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back to the window as it was, also where no window manager restores it.
+    if (!fullscreen_ && windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    fitX11WindowToSdl(window_);
     redraw();
 }
 

@@ -55,6 +55,7 @@ private:
     bool integerScaling_;
     bool fullscreen_;
     bool startedFullscreen_;
+    SDL_Rect windowed_{0, 0, 0, 0};  // the window before full screen, when known
 };
 
 }  // namespace ds

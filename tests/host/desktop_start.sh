@@ -44,6 +44,13 @@ expect 1 1 '^dotsmith: no display' DISPLAY=:99999 -- --drive "$WORK/out"
 expect 1 1 '^dotsmith: cannot open the display' SDL_VIDEODRIVER=x11 --
 expect 2 1 "line 2: unknown key 'Entr'" -- --play "$WORK/bad.keys" --record "$WORK/out/s.keys"
 expect 2 1 "cannot read key script" -- --play "$WORK/none.keys"
+# A picture to open whose name is no DOS picture name is refused before
+# anything is made, display or not.
+for name in NINECHARS.PIC TWO.DOTS.PIC "A,B.PIC" "A*.PIC" ROSE.PTN ROSE .PIC; do
+    expect 2 1 "is not a picture's name" -- "$WORK/$name"
+done
+expect 2 1 "no folder" -- "$WORK/nowhere/ROSE.PIC"
+expect 2 1 "do not go together" -- --play "$WORK/good.keys" "$WORK/ROSE.PIC"
 # The usage is the head of --help, up to its first blank line.
 USAGE_LINES=$("$DOTSMITH" --help | sed '/^$/q' | grep -c .)
 for args in "--speed 5" "--play $WORK/good.keys --speed 0" "--play $WORK/good.keys --speed x" \

@@ -15,6 +15,7 @@ XVFB_PID=
 APP_PID=
 GRAB_PID=
 cleanup() {
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "$GRAB_PID" ] && kill "$GRAB_PID" 2>/dev/null
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null

@@ -64,7 +64,8 @@ int Installed::installStatus_ = -1;
 
 TEST_F(Installed, ProgramsDataAndManualPagesAreInTheirPlaces) {
     std::vector<std::string> parts = {"bin/dotsmith-replay", "bin/dotsmith-convert",
-                                      "share/man/man1/dotsmith-replay.1", "share/man/man1/dotsmith-convert.1"};
+                                      "share/man/man1/dotsmith-replay.1", "share/man/man1/dotsmith-convert.1",
+                                      "share/mime/packages/dotsmith.xml"};
     for (int n = 1; n <= 10; ++n) parts.push_back("share/dotsmith/DSM-" + std::to_string(n) + ".HLP");
     for (int n = 1; n <= 8; ++n) parts.push_back("share/dotsmith/DSMF-" + std::to_string(n) + ".FNT");
 #ifdef DOTSMITH_WITH_DESKTOP

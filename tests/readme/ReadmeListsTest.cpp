@@ -77,10 +77,12 @@ std::string manPage(const std::string& program) {
 
 struct Documented {
     std::string program, readmeHeading;
+    Names statuses = {"0", "1", "2"};
 };
 
 const Documented kPrograms[] = {
-    {"dotsmith", "## The desktop program"},
+    // 3: a recording cut short by a full disk.
+    {"dotsmith", "## The desktop program", {"0", "1", "2", "3"}},
     {"dotsmith-replay", "## The headless program"},
     {"dotsmith-convert", "## The converter"},
 };
@@ -109,7 +111,7 @@ TEST(ReadmeAndManualPages, OptionsAndExitStatusesAreThoseOfTheHelp) {
         const Names options = optionsAfter(help, "\n  ");
         const Names statuses = runsAfter(part(help, "Exit status:", "\n"), "\n  ", kDigits, "  ");
         EXPECT_GE(options.size(), 3u) << help;
-        EXPECT_EQ(statuses, (Names{"0", "1", "2"})) << help;
+        EXPECT_EQ(statuses, d.statuses) << help;
 
         const std::string section = part(readme, d.readmeHeading, "## ");
         ASSERT_FALSE(section.empty()) << d.readmeHeading;
