@@ -13,7 +13,9 @@ bool MovieOutput::start(const std::string& path, MovieSize size) {
 bool MovieOutput::finish(const DisplayState& display, double movieMs) {
     const bool made = movie_ && movie_->finish(display, movieMs);
     movie_.reset();
-    return made && file_->commit();
+    const bool written = made && file_->commit();
+    file_.reset();  // a movie not made leaves no scratch file behind
+    return written;
 }
 
 }  // namespace ds

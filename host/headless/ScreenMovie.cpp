@@ -98,7 +98,6 @@ void ScreenMovie::flushPending(double untilMs) {
         if (!gif_.addImage(pending_[i])) break;
     }
     pending_.clear();
-    ++frames_;
 }
 
 bool ScreenMovie::finish(const DisplayState& display, double movieMs) {

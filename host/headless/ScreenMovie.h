@@ -40,8 +40,6 @@ public:
     // could not be made or taken by the sink.
     [[nodiscard]] bool finish(const DisplayState& display, double movieMs);
 
-    int frames() const { return frames_; }
-
 private:
     void flushPending(double untilMs);
     std::vector<GifImage> changedImages() const;
@@ -54,7 +52,6 @@ private:
     double pendingSinceMs_ = 0;
     std::uint64_t generation_ = 0;
     bool looked_ = false;
-    int frames_ = 0;
 };
 
 }  // namespace ds

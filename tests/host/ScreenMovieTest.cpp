@@ -226,7 +226,9 @@ TEST(ScreenMovie, EveryRowOfTheScreenKeepsItsPlace) {
     const ScreenScale scale(ScreenRect{0, 0, 1280, 960});
     for (int y = 0; y <= kPageHeight; ++y) {
         EXPECT_EQ(scale.top(y), (y * 24 + 2) / 5) << y;  // y * 4.8, to the nearest
-        if (y < kPageHeight) EXPECT_TRUE(scale.top(y + 1) - scale.top(y) == 4 || scale.top(y + 1) - scale.top(y) == 5);
+        if (y == kPageHeight) continue;
+        const int rows = scale.top(y + 1) - scale.top(y);
+        EXPECT_TRUE(rows == 4 || rows == 5) << y;
     }
     for (int x = 0; x <= kPageWidth; ++x) EXPECT_EQ(scale.left(x), 2 * x);
 }
