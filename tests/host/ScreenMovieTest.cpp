@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -43,8 +44,10 @@ struct DecodedGif {
 };
 
 // Replays the images onto a canvas as a viewer does, and reads the canvas
-// back at one pixel per screen pixel, where the movie's scale puts it.
-DecodedGif decode(const std::vector<std::uint8_t>& bytes, bool checkCrisp = true) {
+// back at one pixel per screen pixel, where the movie's scale puts it: the
+// composites are kept, or handed one by one to `each`.
+DecodedGif decode(const std::vector<std::uint8_t>& bytes, bool checkCrisp = true,
+                  const std::function<void(const Screen&)>& each = {}) {
     struct Reader {
         const std::vector<std::uint8_t>* bytes;
         std::size_t at = 0;
@@ -96,19 +99,32 @@ DecodedGif decode(const std::vector<std::uint8_t>& bytes, bool checkCrisp = true
                     for (int bx = scale.left(x); bx < scale.left(x + 1); ++bx)
                         result.crisp = result.crisp && canvas[by * gif->SWidth + bx] == c;
             }
-        result.composites.push_back(std::move(screen));
+        if (each) each(screen);
+        else result.composites.push_back(std::move(screen));
     }
     DGifCloseFile(gif, &error);
     return result;
 }
 
 struct MovieRun {
-    std::vector<Screen> presented;  // the screen at each present, and at the end
-    std::vector<double> times;      // on the movie's clock
+    // Each screen presented that differs from the one before it, with when it
+    // came on the movie's clock; the screen at the end counts as presented.
+    std::vector<Screen> screens;
+    std::vector<double> since;
+    long presents = 0;
+    double endMs = 0;
     std::vector<std::uint8_t> gif;
+
+    void presented(Screen s, double ms) {
+        ++presents;
+        if (!screens.empty() && s == screens.back()) return;
+        screens.push_back(std::move(s));
+        since.push_back(ms);
+    }
 };
 
-MovieRun runMovie(const std::string& script, MovieSize size = MovieSize::Shown) {
+// The run on an empty drive, or with the help pages and fonts on it.
+MovieRun runMovie(const std::string& script, MovieSize size = MovieSize::Shown, bool withData = false) {
     auto session = std::make_unique<ReplaySession>(parseKeyScript(script));
     MovieRun run;
     ScreenMovie movie(
@@ -119,18 +135,26 @@ MovieRun runMovie(const std::string& script, MovieSize size = MovieSize::Shown) 
         size);
     auto clock = [&] { return ScreenMovie::clockMs(session->host.nowMs(), session->host.keysTaken()); };
     session->host.watchPresents([&](const DisplayState& display) {
-        run.presented.push_back(rendered(display));
-        run.times.push_back(clock());
+        run.presented(rendered(display), clock());
         movie.look(display, clock());
     });
     TempDrive drive;
+    for (int n = 1; withData && n <= 10; ++n) drive.copyDataFile("DSM-" + std::to_string(n) + ".HLP");
+    for (int n = 1; withData && n <= 8; ++n) drive.copyDataFile("DSMF-" + std::to_string(n) + ".FNT");
     ReplayOptions options;
     options.drive = drive.dir().string();
     session->run(options);
-    run.presented.push_back(rendered(session->machine.display));
-    run.times.push_back(clock());
+    run.presented(rendered(session->machine.display), clock());
+    run.endMs = clock();
     if (!movie.finish(session->machine.display, clock())) run.gif.clear();
     return run;
+}
+
+std::string sourceFile(const std::string& name) {
+    std::ifstream in(std::filesystem::path(DOTSMITH_DATA_DIR) / ".." / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 // The images of each frame, found as the first image after the frame before
@@ -139,22 +163,6 @@ MovieRun runMovie(const std::string& script, MovieSize size = MovieSize::Shown) 
 struct Frame {
     std::size_t first, last;  // images
 };
-
-// Each screen that differs from the one before it, with when it came.
-struct Distinct {
-    std::vector<Screen> screens;
-    std::vector<double> since;
-};
-
-Distinct distinctScreens(const MovieRun& run) {
-    Distinct d;
-    for (std::size_t i = 0; i < run.presented.size(); ++i) {
-        if (!d.screens.empty() && run.presented[i] == d.screens.back()) continue;
-        d.screens.push_back(run.presented[i]);
-        d.since.push_back(run.times[i]);
-    }
-    return d;
-}
 
 std::vector<Frame> framesOf(const DecodedGif& gif, const std::vector<Screen>& screens) {
     std::vector<Frame> frames;
@@ -181,17 +189,36 @@ TEST(ScreenMovie, AFrameForEachChangeOfTheScreenLastingAsLongAsTheScreenStood) {
     EXPECT_TRUE(gif.loops);
     EXPECT_TRUE(gif.crisp);
 
-    const Distinct distinct = distinctScreens(run);
-    ASSERT_LT(distinct.screens.size(), run.presented.size()) << "some present left the screen as it was";
-    const std::vector<Frame> frames = framesOf(gif, distinct.screens);
-    ASSERT_EQ(frames.size(), distinct.screens.size()) << "a screen the program presented is not in the movie";
+    ASSERT_LT(static_cast<long>(run.screens.size()), run.presents) << "some present left the screen as it was";
+    const std::vector<Frame> frames = framesOf(gif, run.screens);
+    ASSERT_EQ(frames.size(), run.screens.size()) << "a screen the program presented is not in the movie";
     EXPECT_EQ(frames.back().last + 1, gif.composites.size());
-    std::vector<double> since = distinct.since;
-    since.push_back(run.times.back() + ScreenMovie::kLastFrameCs * 10);
+    std::vector<double> since = run.since;
+    since.push_back(run.endMs + ScreenMovie::kLastFrameCs * 10);
     for (std::size_t f = 0; f < frames.size(); ++f) {
         int lasts = 0;
         for (std::size_t i = frames[f].first; i <= frames[f].last; ++i) lasts += gif.delaysCs[i];
         EXPECT_EQ(lasts, std::lround(since[f + 1] / 10) - std::lround(since[f] / 10)) << "frame " << f;
+    }
+}
+
+// Every screen the documented scripts present is in their movies, in order:
+// no change of the screen is missed, whatever drew it (a tool, a help page,
+// the lettering of a font sheet, the start-up dialog, the exit question).
+TEST(ScreenMovie, TheDocumentedScriptsShowEveryScreenTheyPresented) {
+    for (const char* name : {"drawing", "tools-page", "main-screen", "exit-question", "help-page-1",
+                             "startup-dialog", "title-screen", "font-1"}) {
+        SCOPED_TRACE(name);
+        const MovieRun run = runMovie(sourceFile("docs/" + std::string(name) + ".keys"), MovieSize::Shown, true);
+        const std::vector<Screen>& screens = run.screens;
+        std::size_t found = 0;
+        bool lastIsAFrame = false;
+        decode(run.gif, false, [&](const Screen& composite) {
+            lastIsAFrame = found < screens.size() && composite == screens[found];
+            found += lastIsAFrame;
+        });
+        EXPECT_EQ(found, screens.size());
+        EXPECT_TRUE(lastIsAFrame);
     }
 }
 
@@ -205,8 +232,7 @@ TEST(ScreenMovie, ACursorStepIsTheDotAndTheCoordinatesOnly) {
     const auto coordinates = gif.pixels.end() - 1, dot = coordinates - 1;  // the last step
     EXPECT_LE(*dot + *coordinates, 1000) << "a step costs a few hundred pixels, not a band of rows";
     EXPECT_LE(*dot, 2 * 2 * 5) << "two screen pixels";
-    const Distinct distinct = distinctScreens(run);
-    EXPECT_TRUE(gif.composites[gif.composites.size() - 3] == distinct.screens[distinct.screens.size() - 2])
+    EXPECT_TRUE(gif.composites[gif.composites.size() - 3] == run.screens[run.screens.size() - 2])
         << "the step before is a frame of its own";
 }
 
@@ -253,13 +279,6 @@ public:
 private:
     const DisplayState* last_ = nullptr;
 };
-
-std::string sourceFile(const std::string& name) {
-    std::ifstream in(std::filesystem::path(DOTSMITH_DATA_DIR) / ".." / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::uint8_t> fileBytes(const std::filesystem::path& p) {
     const std::string s = readFile(p);
