@@ -1,5 +1,6 @@
 #include "host/headless/ScreenMovie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
