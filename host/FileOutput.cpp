@@ -62,18 +62,11 @@ std::optional<OutputFile> OutputFile::create(const std::string& path) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) {
         if (errno != ENOENT) return std::nullopt;
-        std::filesystem::path scratch;
-        const int fd = createScratch(path, scratch);
-        if (fd < 0) return std::nullopt;
-        return OutputFile(fd, path, scratch);
+        return beside(path, nullptr);
     }
     struct stat target {};
     if (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)) return std::nullopt;
-    if (!S_ISREG(target.st_mode)) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) return std::nullopt;
-        return OutputFile(fd, path, {});
-    }
+    if (!S_ISREG(target.st_mode)) return inPlace(path);
     // A file whose write bits are all clear stays, even for root, who could
     // otherwise rename over it.
     if ((target.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return std::nullopt;
@@ -81,13 +74,25 @@ std::optional<OutputFile> OutputFile::create(const std::string& path) {
     const std::filesystem::path destination =
         S_ISLNK(entry.st_mode) ? std::filesystem::canonical(path, ec) : std::filesystem::path(path);
     if (ec) return std::nullopt;
+    return beside(destination, &target);
+}
+
+std::optional<OutputFile> OutputFile::beside(const std::filesystem::path& destination, const struct stat* old) {
     std::filesystem::path scratch;
     const int fd = createScratch(destination, scratch);
     if (fd < 0) return std::nullopt;
-    // The new file keeps the old one's owner and permissions, where it may.
-    [[maybe_unused]] const int owned = ::fchown(fd, target.st_uid, target.st_gid);
-    ::fchmod(fd, target.st_mode & 07777);
+    if (old) {
+        // The new file keeps the old one's owner and permissions, where it may.
+        [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
+        ::fchmod(fd, old->st_mode & 07777);
+    }
     return OutputFile(fd, destination, scratch);
+}
+
+std::optional<OutputFile> OutputFile::inPlace(const std::filesystem::path& destination) {
+    const int fd = ::open(destination.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    return OutputFile(fd, destination, {});
 }
 
 bool OutputFile::write(const std::uint8_t* data, std::size_t size) {

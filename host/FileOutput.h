@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace ds {
 
 // An output file written as it goes and put in place only when it is whole:
@@ -41,6 +43,10 @@ public:
 
 private:
     OutputFile(int fd, std::filesystem::path destination, std::filesystem::path scratch);
+    // A scratch file beside the destination, taking over `old`'s owner and mode.
+    static std::optional<OutputFile> beside(const std::filesystem::path& destination, const struct stat* old);
+    // The destination itself, for what cannot be replaced.
+    static std::optional<OutputFile> inPlace(const std::filesystem::path& destination);
     [[nodiscard]] bool flushBuffer();
     void abandon() noexcept;
 
