@@ -6,6 +6,7 @@
 
 #include "host/KeyScript.h"
 #include "host/headless/ReplaySession.h"
+#include "host/headless/ScreenMovie.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
 #include "support/StartupKeys.h"
@@ -63,5 +64,33 @@ void BM_ParseKeyScript(benchmark::State& state) {
     state.SetItemsProcessed(keys);
 }
 BENCHMARK(BM_ParseKeyScript)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A movie of 200 cursor steps after the start-up answers, written to a
+// sink that only counts: the budget at the default size is at most 1 MB,
+// and at least five times faster than a movie of whole boxes of rows.
+void BM_Movie200CursorSteps(benchmark::State& state) {
+    const auto size = static_cast<ds::MovieSize>(state.range(0));
+    const auto keys = ds::parseKeyScript(std::string(ds::testing::kStartupKeys) + "Right*50 Down*50 Left*50 Up*50");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        auto session = std::make_unique<ds::ReplaySession>(keys);
+        ds::ScreenMovie movie([&](const std::uint8_t*, std::size_t n) { return (bytes += n, true); }, size);
+        auto clock = [&] { return ds::ScreenMovie::clockMs(session->host.nowMs(), session->host.keysTaken()); };
+        session->host.watchPresents([&](const ds::DisplayState& display) { movie.look(display, clock()); });
+        session->run(ds::ReplayOptions{});
+        benchmark::DoNotOptimize(movie.finish(session->machine.display, clock()));
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetLabel(size == ds::MovieSize::Shown ? "1280 x 960" : "3200 x 2400");
+}
+BENCHMARK(BM_Movie200CursorSteps)
+    ->Arg(static_cast<int>(ds::MovieSize::Shown))
+    ->Arg(static_cast<int>(ds::MovieSize::Blocks))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

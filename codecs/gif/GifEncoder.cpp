@@ -9,14 +9,13 @@ namespace ds {
 
 namespace {
 
-int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+int toSink(GifFileType* gif, const GifByteType* data, int length) {
+    const auto& sink = *static_cast<GifSink*>(gif->UserData);
     try {
-        out->insert(out->end(), data, data + length);
+        return sink(data, static_cast<std::size_t>(length)) ? length : 0;
     } catch (const std::bad_alloc&) {
         return 0;  // giflib takes a short write as a failed one
     }
-    return length;
 }
 
 struct ColourMapDeleter {
@@ -42,8 +41,9 @@ struct GifEncoder::Gif {
     }
 };
 
-GifEncoder::GifEncoder(int width, int height, std::span<const Rgb> palette)
-    : width_(width), height_(height), colours_(static_cast<int>(palette.size())), gif_(std::make_unique<Gif>()) {
+GifEncoder::GifEncoder(GifSink sink, int width, int height, std::span<const Rgb> palette)
+    : sink_(std::move(sink)),
+      width_(width), height_(height), colours_(static_cast<int>(palette.size())), gif_(std::make_unique<Gif>()) {
     ok_ = start(palette);
 }
 
@@ -56,7 +56,7 @@ bool GifEncoder::start(std::span<const Rgb> palette) {
     const auto map = colourMap(palette);
     if (!map) return false;
     int error = 0;
-    gif_->file = EGifOpen(&bytes_, appendBytes, &error);
+    gif_->file = EGifOpen(&sink_, toSink, &error);
     if (!gif_->file) return false;
     EGifSetGifVersion(gif_->file, true);
     if (EGifPutScreenDesc(gif_->file, width_, height_, 8, 0, map.get()) == GIF_ERROR) return false;
@@ -69,7 +69,7 @@ bool GifEncoder::start(std::span<const Rgb> palette) {
            EGifPutExtensionTrailer(gif_->file) != GIF_ERROR;
 }
 
-bool GifEncoder::addFrame(const GifFrame& f) {
+bool GifEncoder::addImage(const GifImage& f) {
     if (!ok_) return false;
     const bool inside = f.width > 0 && f.height > 0 && f.left >= 0 && f.top >= 0 &&
                         f.left <= width_ - f.width && f.top <= height_ - f.height;
@@ -91,13 +91,13 @@ bool GifEncoder::addFrame(const GifFrame& f) {
     return ok_;
 }
 
-std::optional<std::vector<std::uint8_t>> GifEncoder::finish() {
-    if (!gif_->file) return std::nullopt;
+bool GifEncoder::finish() {
+    if (!gif_->file) return false;
     const bool closed = EGifCloseFile(gif_->file, nullptr) != GIF_ERROR;
     gif_->file = nullptr;
-    if (!ok_ || !closed) return std::nullopt;
+    const bool whole = ok_ && closed;
     ok_ = false;
-    return std::move(bytes_);
+    return whole;
 }
 
 }  // namespace ds

@@ -29,7 +29,10 @@ public:
 
     std::optional<KeyEvent> pollKey() override { return nextKey(); }
     KeyEvent waitKey() override { return nextKey(); }
-    void present(const DisplayState&) override { ++presents_; }
+    void present(const DisplayState& display) override {
+        ++presents_;
+        if (watcher_) watcher_(display);
+    }
     void startTone(int hz, int milliseconds) override {
         tones_.push_back(ToneRecord{nowMs_, hz, milliseconds});
     }
@@ -38,8 +41,8 @@ public:
         if (t > nowMs_) nowMs_ = t;
     }
 
-    // Called each time, before a key is handed to the program.
-    void watchKeys(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+    // Called with the screen each time the program presents it.
+    void watchPresents(std::function<void(const DisplayState&)> watcher) { watcher_ = std::move(watcher); }
 
     std::size_t keysTaken() const { return next_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
@@ -50,7 +53,6 @@ private:
     // The script's end is the end of the run: the program would wait forever.
     KeyEvent nextKey() {
         if (next_ >= keys_.size()) throw NoMoreKeys{};
-        if (watcher_) watcher_();
         return keys_[next_++];
     }
 
@@ -59,7 +61,7 @@ private:
     double nowMs_ = 0;
     std::vector<ToneRecord> tones_;
     long presents_ = 0;
-    std::function<void()> watcher_;
+    std::function<void(const DisplayState&)> watcher_;
 };
 
 }  // namespace ds

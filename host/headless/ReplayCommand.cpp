@@ -5,13 +5,15 @@
 #include <optional>
 #include <string_view>
 
+#include <CLI/CLI.hpp>
+
 #include "base/ProgramVersion.h"
 #include "host/FileOutput.h"
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
 #include "host/ScreenPng.h"
 #include "host/headless/ReplaySession.h"
-#include "host/headless/ScreenMovie.h"
+#include "host/headless/MovieOutput.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
 
@@ -19,10 +21,14 @@ namespace ds {
 
 namespace {
 
+double movieClock(ReplaySession& session) {
+    return ScreenMovie::clockMs(session.host.nowMs(), session.host.keysTaken());
+}
+
 constexpr std::string_view kUsage =
     "usage: dotsmith-replay --keys FILE [--drive DIR] [--canvas OUT.bin] [--screen OUT.png]\n"
-    "                       [--screen-4x3 OUT.png] [--movie OUT.gif] [--text OUT.txt]\n"
-    "                       [--state OUT.json] [--monochrome]\n"
+    "                       [--screen-4x3 OUT.png] [--movie OUT.gif] [--movie-5x12]\n"
+    "                       [--text OUT.txt] [--state OUT.json] [--monochrome]\n"
     "       dotsmith-replay --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -38,7 +44,8 @@ constexpr std::string_view kHelp =
     "                        pixels' 5:12 shape)\n"
     "  --screen-4x3 OUT.png  the screen at its 4:3 shape, 3200 x 2400, each pixel\n"
     "                        a 5 x 12 block: what Print Screen saves in dotsmith\n"
-    "  --movie OUT.gif       an animated GIF of the screen after each key, at 4:3\n"
+    "  --movie OUT.gif       an animated GIF of the screen as it changed, 1280 x 960\n"
+    "  --movie-5x12          the movie at 3200 x 2400, each pixel a 5 x 12 block\n"
     "  --text OUT.txt        the 25 lines of 80 text cells, in UTF-8\n"
     "  --state OUT.json      the program's state as a JSON object\n"
     "  --monochrome          the program sees a monochrome display\n"
@@ -53,48 +60,51 @@ constexpr std::string_view kHelp =
 
 struct Arguments {
     std::string keys, canvas, screen, screen4x3, movie, text, state;
+    bool movieBlocks = false;
     ReplayOptions replay;
     bool help = false, version = false;
 };
 
 std::optional<Arguments> parseArguments(const std::vector<std::string>& args, std::ostream& err) {
     Arguments a;
-    bool haveKeys = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& opt = args[i];
-        if (opt == "--monochrome" || opt == "--help" || opt == "--version") {
-            (opt == "--monochrome" ? a.replay.monochrome : opt == "--help" ? a.help : a.version) = true;
-            continue;
-        }
-        std::string* target = opt == "--keys"     ? &a.keys
-                              : opt == "--drive"  ? &a.replay.drive
-                              : opt == "--canvas" ? &a.canvas
-                              : opt == "--screen" ? &a.screen
-                              : opt == "--screen-4x3" ? &a.screen4x3
-                              : opt == "--movie"  ? &a.movie
-                              : opt == "--text"   ? &a.text
-                              : opt == "--state"  ? &a.state
-                                                  : nullptr;
-        if (!target) {
-            err << "dotsmith-replay: unknown option '" << opt << "'\n" << kUsage;
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size() || args[i + 1].empty()) {
-            err << "dotsmith-replay: " << opt << " needs a value\n" << kUsage;
-            return std::nullopt;
-        }
-        *target = args[++i];
-        haveKeys = haveKeys || target == &a.keys;
-    }
-    if (!haveKeys && !a.help && !a.version) {
-        err << "dotsmith-replay: --keys FILE is required\n" << kUsage;
+    // One line an option. A value option may be given without its value
+    // here, so that the message below can say which one needs it.
+    const std::pair<const char*, std::string*> values[] = {
+        {"--keys", &a.keys},     {"--drive", &a.replay.drive}, {"--canvas", &a.canvas},
+        {"--screen", &a.screen}, {"--screen-4x3", &a.screen4x3}, {"--movie", &a.movie},
+        {"--text", &a.text},     {"--state", &a.state},
+    };
+    const std::pair<const char*, bool*> flags[] = {
+        {"--movie-5x12", &a.movieBlocks},
+        {"--monochrome", &a.replay.monochrome},
+        {"--help", &a.help},
+        {"--version", &a.version},
+    };
+    CLI::App app;
+    app.set_help_flag();  // the help is ours, below
+    app.allow_extras();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    for (const auto& [name, field] : values) app.add_option(name, *field)->expected(0, 1);
+    for (const auto& [name, field] : flags) app.add_flag(name, *field);
+    const auto refuse = [&](const std::string& why) -> std::optional<Arguments> {
+        err << "dotsmith-replay: " << why << "\n" << kUsage;
         return std::nullopt;
+    };
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // as CLI11 takes them
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        return refuse(e.what());
     }
+    if (!app.remaining().empty()) return refuse("unknown option '" + app.remaining().front() + "'");
+    for (const auto& [name, field] : values)
+        if (app.count(name) > 0 && field->empty()) return refuse(std::string(name) + " needs a value");
+    if (a.keys.empty() && !a.help && !a.version) return refuse("--keys FILE is required");
     return a;
 }
 
-bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& result,
-                  std::optional<ScreenMovie>& movie, std::ostream& err) {
+bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& result, MovieOutput& movie,
+                  std::ostream& err) {
     const DisplayState& display = session.machine.display;
     bool ok = true;
     auto report = [&](bool written, const std::string& path) {
@@ -109,11 +119,7 @@ bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& r
     }
     if (!a.screen.empty()) report(writeScreenPng(a.screen, display, ScreenShape::Stored), a.screen);
     if (!a.screen4x3.empty()) report(writeScreenPng(a.screen4x3, display, ScreenShape::Shown), a.screen4x3);
-    if (movie) {
-        const auto gif = movie->finish(display, session.host.nowMs());
-        report(gif && writeWholeFile(a.movie, std::string_view(reinterpret_cast<const char*>(gif->data()), gif->size())),
-               a.movie);
-    }
+    if (!a.movie.empty()) report(movie.finish(display, movieClock(session)), a.movie);
     if (!a.text.empty()) report(writeWholeFile(a.text, textDump(display)), a.text);
     if (!a.state.empty())
         report(writeWholeFile(a.state, stateJson(session.editor, result)), a.state);
@@ -150,11 +156,9 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     // The session holds the whole machine; keep it off the stack.
     auto session = std::make_unique<ReplaySession>(std::move(keys));
-    std::optional<ScreenMovie> movie;
-    if (!a.movie.empty()) {
-        movie.emplace();
-        session->host.watchKeys([&] { movie->look(session->machine.display, session->host.nowMs()); });
-    }
+    MovieOutput movie;
+    if (!a.movie.empty() && movie.start(a.movie, a.movieBlocks ? MovieSize::Blocks : MovieSize::Shown))
+        session->host.watchPresents([&](const DisplayState& display) { movie.look(display, movieClock(*session)); });
     const RunResult result = session->run(a.replay);
     return writeOutputs(a, *session, result, movie, err) ? kReplayOk : kReplayOutputFailed;
 }

@@ -1,37 +1,23 @@
 #include "host/headless/ScreenMovie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
+#include "host/headless/ChangedRegions.h"
 #include "raster/ScreenRender.h"
 
 namespace ds {
 
 namespace {
 
-struct Box {
-    int left = kPageWidth, top = kPageHeight, right = -1, bottom = -1;
-    bool empty() const { return right < left; }
-};
-
-// Where two screens differ; the whole screen when there is no earlier one.
-Box changedBox(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& now) {
-    if (before.empty()) return Box{0, 0, kPageWidth - 1, kPageHeight - 1};
-    Box box;
-    for (int y = 0; y < kPageHeight; ++y)
-        for (int x = 0; x < kPageWidth; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * kPageWidth + x;
-            if (before[i] == now[i]) continue;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    return box;
-}
-
 // Colour numbers are 0-15; this one marks a pixel that stays as it was.
 constexpr std::uint8_t kUnchanged = 16;
+
+// Browsers hold an image of a shorter delay for a tenth of a second, so the
+// images of a frame before its last take this long (when the frame lasts
+// long enough for it), and the last one the rest.
+constexpr int kPartCs = 2;
 
 std::vector<Rgb> moviePalette() {
     std::vector<Rgb> palette(kAdapterPalette.begin(), kAdapterPalette.end());
@@ -39,63 +25,85 @@ std::vector<Rgb> moviePalette() {
     return palette;
 }
 
-// The box of the screen, each pixel a block of the page pixel's shape;
-// pixels as they were before are left out (transparent), which keeps a frame
-// small when two changes far apart make its box large.
-GifFrame blownUp(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& screen, Box box) {
-    const int across = kPagePixelShape.width, down = kPagePixelShape.height;
-    GifFrame f;
-    f.left = box.left * across;
-    f.top = box.top * down;
-    f.width = (box.right - box.left + 1) * across;
-    f.height = (box.bottom - box.top + 1) * down;
-    f.indices.resize(static_cast<std::size_t>(f.width) * f.height);
-    if (!before.empty()) f.transparent = kUnchanged;
-    for (int y = 0; y < f.height; ++y) {
-        const std::size_t from = static_cast<std::size_t>(box.top + y / down) * kPageWidth + box.left;
-        std::uint8_t* row = f.indices.data() + static_cast<std::size_t>(y) * f.width;
-        for (int x = 0; x < f.width; ++x) {
-            const std::size_t i = from + x / across;
-            row[x] = before.empty() || before[i] != screen[i] ? screen[i] : kUnchanged;
+ScreenRect movieRect(MovieSize size) {
+    return size == MovieSize::Shown ? ScreenRect{0, 0, 1280, 960}
+                                    : ScreenRect{0, 0, kPageWidth * kPagePixelShape.width,
+                                                 kPageHeight * kPagePixelShape.height};
+}
+
+ScreenFrame frameOf(const std::vector<std::uint8_t>& pixels) { return ScreenFrame(pixels.data(), kScreenPixels); }
+
+// The box of the screen where the scale puts it. With an earlier screen,
+// pixels as they were are left out (transparent).
+GifImage blownUp(const ScreenScale& scale, const std::vector<std::uint8_t>* before,
+                 const std::vector<std::uint8_t>& screen, ScreenBox box) {
+    GifImage image;
+    image.left = scale.left(box.left);
+    image.top = scale.top(box.top);
+    image.width = scale.left(box.right + 1) - image.left;
+    image.height = scale.top(box.bottom + 1) - image.top;
+    image.indices.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (before) image.transparent = kUnchanged;
+    std::uint8_t* out = image.indices.data();
+    for (int y = box.top; y <= box.bottom; ++y) {
+        std::uint8_t* first = out;
+        for (int x = box.left; x <= box.right; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * kPageWidth + x;
+            const std::uint8_t c = !before || (*before)[i] != screen[i] ? screen[i] : kUnchanged;
+            out = std::fill_n(out, scale.left(x + 1) - scale.left(x), c);
         }
+        for (int copy = scale.top(y) + 1; copy < scale.top(y + 1); ++copy)
+            out = std::copy(first, first + image.width, out);
     }
-    return f;
+    return image;
 }
 
 int centiseconds(double ms) { return static_cast<int>(std::lround(ms / 10)); }
 
 }  // namespace
 
-ScreenMovie::ScreenMovie()
-    : gif_(kPageWidth * kPagePixelShape.width, kPageHeight * kPagePixelShape.height, moviePalette()),
+ScreenMovie::ScreenMovie(GifSink sink, MovieSize size)
+    : scale_(movieRect(size)),
+      gif_(std::move(sink), movieRect(size).w, movieRect(size).h, moviePalette()),
       screen_(kScreenPixels) {}
 
-void ScreenMovie::look(const DisplayState& display, double nowMs) {
-    if (looked_) movieMs_ += kMsPerKey + std::max(0.0, nowMs - lastLookMs_);
+void ScreenMovie::look(const DisplayState& display, double movieMs) {
+    if (!gif_.ok() || (looked_ && display.generation == generation_)) return;
     looked_ = true;
-    lastLookMs_ = nowMs;
+    generation_ = display.generation;
     RenderOptions options;
     options.textCursor = true;
     renderScreenIndices(display, options, std::span<std::uint8_t, kScreenPixels>(screen_));
-    const Box box = changedBox(shown_, screen_);
-    if (box.empty()) return;
-    flushPending(movieMs_);
-    pending_ = blownUp(shown_, screen_, box);
-    pendingSinceMs_ = movieMs_;
+    if (!shown_.empty() && shown_ == screen_) return;
+    flushPending(movieMs);
+    pending_ = changedImages();
+    pendingSinceMs_ = movieMs;
     shown_ = screen_;
 }
 
-void ScreenMovie::flushPending(double untilMs) {
-    if (!pending_) return;
-    pending_->delayCs = centiseconds(untilMs) - centiseconds(pendingSinceMs_);
-    gif_.addFrame(*pending_);
-    pending_.reset();
-    ++frames_;
+std::vector<GifImage> ScreenMovie::changedImages() const {
+    if (shown_.empty()) return {blownUp(scale_, nullptr, screen_, {0, 0, kPageWidth - 1, kPageHeight - 1})};
+    std::vector<GifImage> images;
+    for (const ScreenBox& box : changedRegions(frameOf(shown_), frameOf(screen_)))
+        images.push_back(blownUp(scale_, &shown_, screen_, box));
+    return images;
 }
 
-std::optional<std::vector<std::uint8_t>> ScreenMovie::finish(const DisplayState& display, double nowMs) {
-    look(display, nowMs);
-    flushPending(movieMs_ + kLastFrameCs * 10);
+void ScreenMovie::flushPending(double untilMs) {
+    if (pending_.empty()) return;
+    const int lasts = centiseconds(untilMs) - centiseconds(pendingSinceMs_);
+    const int parts = static_cast<int>(pending_.size()) - 1;
+    const int partCs = lasts >= kPartCs * (parts + 1) ? kPartCs : 0;
+    for (int i = 0; i <= parts; ++i) {
+        pending_[i].delayCs = i < parts ? partCs : lasts - partCs * parts;
+        if (!gif_.addImage(pending_[i])) break;
+    }
+    pending_.clear();
+}
+
+bool ScreenMovie::finish(const DisplayState& display, double movieMs) {
+    look(display, movieMs);
+    flushPending(movieMs + kLastFrameCs * 10);
     return gif_.finish();
 }
 

@@ -1,48 +1,57 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "codecs/gif/GifEncoder.h"
+#include "host/ScreenScale.h"
 #include "raster/DisplayState.h"
 
 namespace ds {
 
-// An animated GIF of the screen as a replay goes: a look at the screen
-// before each key, a frame only where it changed since the last (just the
-// rectangle that changed), each screen pixel a block of 5 x 12 square
-// pixels so that the screen has its 4:3 shape. A frame lasts as long as the
-// screen stayed the same: a tenth of a second for each key, plus the time
-// the program waited on its own clock.
+enum class MovieSize {
+    // 1280 x 960: each screen pixel 2 wide and 4 or 5 high, so that every
+    // row of the screen stays where it is at the 4:3 shape.
+    Shown,
+    // 3200 x 2400: each screen pixel an exact block of 5 x 12.
+    Blocks,
+};
+
+// An animated GIF of the screen, made as the program presents it and handed
+// to its sink frame by frame. A frame is taken wherever the screen changed
+// since the last, holding only what changed, a GIF image for each region of
+// change (the first frame is the whole screen). A frame lasts as long as the
+// screen stood, on the movie's clock.
 class ScreenMovie {
 public:
     static constexpr double kMsPerKey = 100;
     static constexpr int kLastFrameCs = 300;  // the end, held before the loop starts again
 
-    ScreenMovie();
+    // The movie's clock: the program's own, and a tenth of a second for each
+    // key it has taken (a key script's keys come at no time at all).
+    static double clockMs(double programMs, std::size_t keysTaken) { return programMs + kMsPerKey * keysTaken; }
 
-    // The screen as it is before the next key, at `nowMs` on the program's clock.
-    void look(const DisplayState& display, double nowMs);
+    ScreenMovie(GifSink sink, MovieSize size);
 
-    // The file, the screen as it is now its last frame; nullopt when it
-    // could not be made.
-    std::optional<std::vector<std::uint8_t>> finish(const DisplayState& display, double nowMs);
+    // The screen as the program presents it at `movieMs`.
+    void look(const DisplayState& display, double movieMs);
 
-    int frames() const { return frames_; }
+    // Ends the movie with the screen as it is now; false when any of it
+    // could not be made or taken by the sink.
+    [[nodiscard]] bool finish(const DisplayState& display, double movieMs);
 
 private:
     void flushPending(double untilMs);
+    std::vector<GifImage> changedImages() const;
 
+    ScreenScale scale_;
     GifEncoder gif_;
     std::vector<std::uint8_t> shown_;   // colour numbers of the last frame, 640 x 200
     std::vector<std::uint8_t> screen_;  // the screen looked at now
-    std::optional<GifFrame> pending_;   // waiting to learn how long it lasts
+    std::vector<GifImage> pending_;     // the last frame, waiting to learn how long it lasts
     double pendingSinceMs_ = 0;
-    double movieMs_ = 0;                // the movie's own clock
-    double lastLookMs_ = 0;
+    std::uint64_t generation_ = 0;
     bool looked_ = false;
-    int frames_ = 0;
 };
 
 }  // namespace ds

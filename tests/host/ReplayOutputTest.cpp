@@ -155,5 +155,45 @@ TEST(ReplayOutputs, CommandLineMistakesAreRefused) {
     }
 }
 
+// What is no regular file cannot be replaced: a pipe or a device is written
+// directly, and stays what it was.
+TEST(ReplayOutputs, APipeOrADeviceIsWrittenDirectly) {
+    ReplayDir dir;
+    dir.write("keys.txt", "");
+    std::string err;
+    ASSERT_EQ(dir.run("--keys keys.txt --state /dev/stdout --movie /dev/null | cat > piped.json", &err), 0) << err;
+    EXPECT_EQ(dir.text("piped.json").substr(0, 12), "{\n  \"screen\"");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// Each mistake is named in the first line, the usage follows; an option
+// given twice takes its last value.
+TEST(ReplayOutputs, CommandLineMistakesAreNamed) {
+    ReplayDir dir;
+    dir.write("keys.txt", "");
+    const struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--keys keys.txt --bogus", "unknown option '--bogus'"},
+        {"--keys keys.txt stray", "unknown option 'stray'"},
+        {"--keys keys.txt -x", "unknown option '-x'"},
+        {"--keys", "--keys needs a value"},
+        {"--keys keys.txt --state", "--state needs a value"},
+        {"--keys keys.txt --movie ''", "--movie needs a value"},
+        {"--drive .", "--keys FILE is required"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        std::string err;
+        EXPECT_EQ(dir.run(c.args, &err), 2);
+        EXPECT_EQ(err.substr(0, err.find('\n')), std::string("dotsmith-replay: ") + c.says);
+        EXPECT_EQ(err.find("\nusage: dotsmith-replay --keys FILE"), err.find('\n'));
+    }
+    std::string err;
+    EXPECT_EQ(dir.run("--keys missing.txt --state a.json --keys=keys.txt --state b.json", &err), 0) << err;
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"b.json", "keys.txt", "stderr.txt"}));
+}
+
 }  // namespace
 }  // namespace ds
