@@ -55,7 +55,7 @@ bool Machine::drawPlainRun(const char* text, std::size_t n) {
 void Machine::blankRow(int row, std::uint8_t ch) {
     if (onGraphics()) {
         for (int y = kCellPixels * (row - 1); y < kCellPixels * row; ++y)
-            std::memset(&display.canvas.bytes[Canvas::byteOffset(0, y)], 0, kBytesPerRow);
+            std::memset(&display.canvas.bytes[Canvas::rowOffset(y)], 0, kBytesPerRow);
         std::memset(&display.graphicsChars[(row - 1) * kTextColumns], 0, kTextColumns);
     } else {
         for (int col = 1; col <= kTextColumns; ++col)

@@ -24,13 +24,24 @@ struct PixelAspect {
 // the smallest blocks of square pixels that show the page at that shape.
 inline constexpr PixelAspect kPagePixelShape{5, 12};
 
+namespace raster {
+
+// Sets (Lit) or clears the pixels of mask m in byte b.
+template <bool Lit>
+inline void applyMask(std::uint8_t& b, std::uint8_t m) {
+    if constexpr (Lit) b = static_cast<std::uint8_t>(b | m);
+    else b = static_cast<std::uint8_t>(b & ~m);
+}
+
+}  // namespace raster
+
 // The graphics page: 640 x 200 pixels, one bit each, interleaved in two banks.
 struct Canvas {
     std::array<std::uint8_t, kCanvasBytes> bytes{};
 
-    static constexpr int byteOffset(int x, int y) {
-        return kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3);
-    }
+    // The first byte of row y (0-199).
+    static constexpr int rowOffset(int y) { return kBankSize * (y & 1) + kBytesPerRow * (y >> 1); }
+    static constexpr int byteOffset(int x, int y) { return rowOffset(y) + (x >> 3); }
     static constexpr std::uint8_t bitMask(int x) {
         return static_cast<std::uint8_t>(0x80u >> (x & 7));
     }
@@ -41,8 +52,8 @@ struct Canvas {
     bool pixel(int x, int y) const { return (bytes[byteOffset(x, y)] & bitMask(x)) != 0; }
     void setPixel(int x, int y, bool lit) {
         auto& b = bytes[byteOffset(x, y)];
-        b = lit ? static_cast<std::uint8_t>(b | bitMask(x))
-                : static_cast<std::uint8_t>(b & ~bitMask(x));
+        if (lit) raster::applyMask<true>(b, bitMask(x));
+        else raster::applyMask<false>(b, bitMask(x));
     }
     void invertPixel(int x, int y) { bytes[byteOffset(x, y)] ^= bitMask(x); }
 

@@ -87,7 +87,7 @@ inline constexpr std::array<OctantPoint, 8> kOctantPoints{{
 inline constexpr auto kRowOffsets = [] {
     std::array<std::uint16_t, kPageHeight> t{};
     for (int y = 0; y < kPageHeight; ++y)
-        t[y] = static_cast<std::uint16_t>(kBankSize * (y & 1) + kBytesPerRow * (y >> 1));
+        t[y] = static_cast<std::uint16_t>(Canvas::rowOffset(y));
     return t;
 }();
 

@@ -38,7 +38,7 @@ struct RowSteps {
 };
 
 RowSteps rowSteps(int y, int sy) {
-    const int a = rowOffset(y), b = rowOffset(y + sy), c = rowOffset(y + 2 * sy);
+    const int a = Canvas::rowOffset(y), b = Canvas::rowOffset(y + sy), c = Canvas::rowOffset(y + 2 * sy);
     return {b - a, c - b};
 }
 
@@ -82,7 +82,7 @@ void plotRuns(std::uint8_t* row, RowSteps steps, std::ptrdiff_t x1, int x2, int 
 
 template <bool Lit, int SX>
 void plotAlongX(std::uint8_t* page, int x1, int y1, int x2, int sy, int major, int minor) {
-    std::uint8_t* row = page + rowOffset(y1);
+    std::uint8_t* row = page + Canvas::rowOffset(y1);
     if (minor == 0) {
         plotRowSpan<Lit>(row, std::min(x1, x2), std::max(x1, x2));
         return;
@@ -97,7 +97,7 @@ void plotAlongX(std::uint8_t* page, int x1, int y1, int x2, int sy, int major, i
 // Along y every pixel has a row of its own. Two rows a turn, one of each bank.
 template <bool Lit, int SX>
 void plotAlongY(std::uint8_t* page, std::ptrdiff_t x1, int y1, int sy, int major, int minor) {
-    std::uint8_t* row = page + rowOffset(y1);
+    std::uint8_t* row = page + Canvas::rowOffset(y1);
     const RowSteps steps = rowSteps(y1, sy);
     const std::ptrdiff_t a = steps.toNext, b = steps.toNextButOne;
     const Divider byMajor(std::max(major, 1));

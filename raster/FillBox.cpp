@@ -3,29 +3,9 @@
 
 #include "raster/Raster.h"
 #include "raster/RasterSupport.h"
+#include "raster/RowSpan.h"
 
 namespace ds {
-
-namespace raster {
-
-void plotSpan(Canvas& c, int y, int xl, int xr, bool lit) {
-    std::uint8_t* row = c.bytes.data() + Canvas::byteOffset(0, y);
-    const int first = xl >> 3, last = xr >> 3;
-    const auto headMask = static_cast<std::uint8_t>(0xFFu >> (xl & 7));
-    const auto tailMask = static_cast<std::uint8_t>(0xFFu << (7 - (xr & 7)));
-    auto apply = [lit](std::uint8_t& b, std::uint8_t m) {
-        b = lit ? static_cast<std::uint8_t>(b | m) : static_cast<std::uint8_t>(b & ~m);
-    };
-    if (first == last) {
-        apply(row[first], headMask & tailMask);
-        return;
-    }
-    apply(row[first], headMask);
-    if (last - first > 1) std::memset(row + first + 1, lit ? 0xFF : 0x00, last - first - 1);
-    apply(row[last], tailMask);
-}
-
-}  // namespace raster
 
 void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int> colour) {
     raster::requireGraphics(d);
@@ -37,10 +17,10 @@ void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int>
     if (xl == 0 && xr == kPageWidth - 1) {
         // Whole rows: those of each bank follow one another, as for the StatusRow.
         for (int y = top; y <= std::min(top + 1, bottom); ++y)
-            std::memset(d.canvas.bytes.data() + Canvas::byteOffset(0, y), lit ? 0xFF : 0x00,
+            std::memset(d.canvas.bytes.data() + Canvas::rowOffset(y), lit ? 0xFF : 0x00,
                         static_cast<std::size_t>((bottom - y) / 2 + 1) * kBytesPerRow);
     } else {
-        for (int y = top; y <= bottom; ++y) raster::plotSpan(d.canvas, y, xl, xr, lit);
+        for (int y = top; y <= bottom; ++y) raster::plotRowSpan(d.canvas.bytes.data() + Canvas::rowOffset(y), xl, xr, lit);
     }
     d.lastPoint = {x2, y2};
     d.touch();

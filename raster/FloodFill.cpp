@@ -23,7 +23,7 @@ class FillRows {
 public:
     FillRows(Canvas& c, bool border) : base_(c.bytes.data()), flip_(border ? ~0ull : 0ull) {}
 
-    std::uint8_t* row(int y) const { return base_ + Canvas::byteOffset(0, y); }
+    std::uint8_t* row(int y) const { return base_ + Canvas::rowOffset(y); }
     std::uint64_t flip() const { return flip_; }
 
     bool isOpen(int y, int x) const { return (open(row(y), x >> 6) >> (63 - (x & 63))) & 1; }
@@ -201,8 +201,8 @@ DOTSMITH_EACH_VECTOR_WIDTH int paintRepeats(const SpanRepeat& repeat, const Fill
     if (y < 0 || y >= kPageHeight) return -1;
     // A row and the next lie in different banks: the step there alternates.
     std::uint8_t* row = rows.row(y);
-    std::ptrdiff_t step = Canvas::byteOffset(0, y + dir) - Canvas::byteOffset(0, y);
-    std::ptrdiff_t nextStep = Canvas::byteOffset(0, y + 2 * dir) - Canvas::byteOffset(0, y + dir);
+    std::ptrdiff_t step = Canvas::rowOffset(y + dir) - Canvas::rowOffset(y);
+    std::ptrdiff_t nextStep = Canvas::rowOffset(y + 2 * dir) - Canvas::rowOffset(y + dir);
     for (; y >= 0 && y < kPageHeight; y += dir) {
         if (!repeat.paintIfRepeated(row)) return y;
         row += step;

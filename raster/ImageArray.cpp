@@ -58,7 +58,7 @@ void captureImage(DisplayState& d, int x1, int y1, int x2, int y2,
     array[1] = static_cast<std::uint16_t>(height);
     const int shift = left & 7;
     for (int r = 0; r < height; ++r) {
-        const std::uint8_t* row = d.canvas.bytes.data() + Canvas::byteOffset(0, top + r);
+        const std::uint8_t* row = d.canvas.bytes.data() + Canvas::rowOffset(top + r);
         for (int k = 0; k < rowBytes; ++k) {
             const int b = (left >> 3) + k;
             unsigned v = static_cast<unsigned>(row[b]) << shift;

@@ -6,14 +6,14 @@ namespace ds {
 void setPixel(DisplayState& d, int x, int y, std::optional<int> colour) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
-    if (Canvas::onPage(x, y)) raster::plot(d.canvas, x, y, raster::litColour(colour, true));
+    if (Canvas::onPage(x, y)) d.canvas.setPixel(x, y, raster::litColour(colour, true));
     d.touch();
 }
 
 void resetPixel(DisplayState& d, int x, int y, std::optional<int> colour) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
-    if (Canvas::onPage(x, y)) raster::plot(d.canvas, x, y, raster::litColour(colour, false));
+    if (Canvas::onPage(x, y)) d.canvas.setPixel(x, y, raster::litColour(colour, false));
     d.touch();
 }
 

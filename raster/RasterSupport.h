@@ -29,16 +29,7 @@ inline int roundHalfAway(float v) {
 inline int clampX(int x) { return std::clamp(x, 0, kPageWidth - 1); }
 inline int clampY(int y) { return std::clamp(y, 0, kPageHeight - 1); }
 
-inline void plot(Canvas& c, int x, int y, bool lit) {
-    auto& b = c.bytes[Canvas::byteOffset(x, y)];
-    const auto m = Canvas::bitMask(x);
-    b = lit ? static_cast<std::uint8_t>(b | m) : static_cast<std::uint8_t>(b & ~m);
-}
-
 // Line stepping between two on-page points; leaves LastPoint alone.
 void plotLine(Canvas& c, int x1, int y1, int x2, int y2, bool lit);
-
-// Sets pixels xl..xr (on-page, xl <= xr) of row y, whole bytes where covered.
-void plotSpan(Canvas& c, int y, int xl, int xr, bool lit);
 
 }  // namespace ds::raster

@@ -12,18 +12,9 @@
 // read-modify-write per byte or per 64-bit word they share.
 namespace ds::raster {
 
-// The first byte of row y (0-199).
-constexpr int rowOffset(int y) { return kBankSize * (y & 1) + kBytesPerRow * (y >> 1); }
-
-template <bool Lit>
-inline void applyMask(std::uint8_t& b, std::uint8_t m) {
-    if constexpr (Lit) b = static_cast<std::uint8_t>(b | m);
-    else b = static_cast<std::uint8_t>(b & ~m);
-}
-
 template <bool Lit>
 inline void plotAt(std::uint8_t* row, std::ptrdiff_t x) {
-    applyMask<Lit>(row[x >> 3], static_cast<std::uint8_t>(0x80u >> (x & 7)));
+    applyMask<Lit>(row[x >> 3], Canvas::bitMask(static_cast<int>(x & 7)));
 }
 
 // Pixels xl..xr (0 <= xl <= xr <= 639) of the row starting at `row`. Up to
@@ -48,6 +39,12 @@ inline void plotRowSpan(std::uint8_t* row, int xl, int xr) {
     applyMask<Lit>(row[first], static_cast<std::uint8_t>(0xFFu >> (xl & 7)));
     std::memset(row + first + 1, Lit ? 0xFF : 0x00, last - first - 1);
     applyMask<Lit>(row[last], static_cast<std::uint8_t>(0xFFu << (7 - (xr & 7))));
+}
+
+// The same in a colour chosen at run time.
+inline void plotRowSpan(std::uint8_t* row, int xl, int xr, bool lit) {
+    if (lit) plotRowSpan<true>(row, xl, xr);
+    else plotRowSpan<false>(row, xl, xr);
 }
 
 namespace detail {
@@ -102,7 +99,7 @@ inline void plotClippedSpan(std::uint8_t* page, int y, int xl, int xr) {
     if (y < 0 || y >= kPageHeight) return;
     xl = std::max(xl, 0);
     xr = std::min(xr, kPageWidth - 1);
-    if (xl <= xr) plotRowSpan<Lit>(page + rowOffset(y), xl, xr);
+    if (xl <= xr) plotRowSpan<Lit>(page + Canvas::rowOffset(y), xl, xr);
 }
 
 }  // namespace ds::raster

@@ -16,7 +16,7 @@ namespace {
 void renderGraphics(const DisplayState& d, std::span<std::uint8_t, kScreenPixels> out) {
     const std::uint8_t lit = d.colourSelect & 0x0F;
     for (int y = 0; y < kPageHeight; ++y) {
-        const std::uint8_t* row = d.canvas.bytes.data() + Canvas::byteOffset(0, y);
+        const std::uint8_t* row = d.canvas.bytes.data() + Canvas::rowOffset(y);
         std::uint8_t* dst = out.data() + y * kPageWidth;
         for (int bx = 0; bx < kBytesPerRow; ++bx) {
             const std::uint8_t bits = row[bx];

@@ -76,7 +76,7 @@ inline std::vector<std::uint8_t> arrayOf(const Canvas& c, int left, int top, int
 inline std::vector<std::uint8_t> rowsOf(const Canvas& c, int first = 0, int last = 191) {
     std::vector<std::uint8_t> rows;
     for (int y = first; y <= last; ++y) {
-        const auto* row = c.bytes.data() + Canvas::byteOffset(0, y);
+        const auto* row = c.bytes.data() + Canvas::rowOffset(y);
         rows.insert(rows.end(), row, row + kBytesPerRow);
     }
     return rows;
