@@ -1,0 +1,44 @@
+// The C library's fsync and rename on the page's drive. A flushed file is
+// one the browser's storage holds, and a rename is done only when the
+// storage has taken it: both wait until the page has written this tab's
+// changes of the drive to IndexedDB, and a full storage is a full disk to
+// the program. (The library's own fsync waits for a whole-drive sync that
+// never hears of an abort, and its rename is never written at all until
+// later, when a failure could no longer reach the save that made it.)
+#include <emscripten.h>
+#include <errno.h>
+
+#include "host/web/browser/PageCalls.h"
+
+namespace {
+
+// The page's answers (web/host.js): 0 done, -1 the storage is full, -2
+// any other failure of the storage, else the file system's errno.
+EM_ASYNC_JS(int, pageFlushDrive, (), {
+    return await Module.dotsmithHost.flushDrive();
+});
+
+EM_ASYNC_JS(int, pageRenameAndFlush, (const char* from, const char* to), {
+    return await Module.dotsmithHost.renameOnDrive(UTF8ToString(from), UTF8ToString(to));
+});
+
+EM_JS(int, pageRename, (const char* from, const char* to), {
+    return Module.dotsmithHost.renameNow(UTF8ToString(from), UTF8ToString(to));
+});
+
+int result(int answer) {
+    if (answer == 0) return 0;
+    errno = answer > 0 ? answer : answer == -1 ? ENOSPC : EIO;
+    return -1;
+}
+
+}  // namespace
+
+// A call of the page's runs while the program waits and may not wait
+// itself: what it changes is written after it, and the page reports how
+// that went.
+extern "C" int fsync(int) { return ds::inPageCall() ? 0 : result(pageFlushDrive()); }
+
+extern "C" int rename(const char* from, const char* to) {
+    return result(ds::inPageCall() ? pageRename(from, to) : pageRenameAndFlush(from, to));
+}
