@@ -184,8 +184,14 @@ const dotsmithDrive = (() => {
     return next.finally(() => { writes--; });
   }
 
+  // A save's scratch file (".NAME.<process>-<n>.tmp") is of no use to
+  // another tab, and every tab's process has the same number.
+  function isScratch(path) {
+    return /\/\.[^/]*\.tmp$/.test(path);
+  }
+
   async function takeOthers(paths) {
-    const wanted = paths.filter((p) => typeof p === 'string' && below(p) && !unwritten.has(p));
+    const wanted = paths.filter((p) => typeof p === 'string' && below(p) && !isScratch(p) && !unwritten.has(p));
     if (!db || wanted.length === 0) return;
     const objects = db.transaction([kStore], 'readonly').objectStore(kStore);
     const entries = await Promise.all(wanted.map((p) => request(objects.get(p)).then((e) => [p, e || null])));

@@ -8,7 +8,7 @@
 #include <emscripten.h>
 #include <errno.h>
 
-#include "host/web/browser/PageCalls.h"
+#include "host/web/browser/ProgramSuspension.h"
 
 namespace {
 
@@ -34,11 +34,16 @@ int result(int answer) {
 
 }  // namespace
 
-// A call of the page's runs while the program waits and may not wait
-// itself: what it changes is written after it, and the page reports how
-// that went.
-extern "C" int fsync(int) { return ds::inPageCall() ? 0 : result(pageFlushDrive()); }
+// Called by the page while the program waits, they may not wait: what the
+// call changes is written after it, and the page reports how that went.
+extern "C" int fsync(int) {
+    if (ds::programSuspended()) return 0;
+    const ds::ProgramSuspension waiting;
+    return result(pageFlushDrive());
+}
 
 extern "C" int rename(const char* from, const char* to) {
-    return result(ds::inPageCall() ? pageRename(from, to) : pageRenameAndFlush(from, to));
+    if (ds::programSuspended()) return result(pageRename(from, to));
+    const ds::ProgramSuspension waiting;
+    return result(pageRenameAndFlush(from, to));
 }

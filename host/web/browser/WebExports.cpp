@@ -21,7 +21,6 @@
 #include "base/BasicError.h"
 #include "host/web/DriveFileName.h"
 #include "host/web/browser/DrivePut.h"
-#include "host/web/browser/PageCalls.h"
 #include "host/web/browser/WebSession.h"
 
 namespace {
@@ -150,7 +149,6 @@ EMSCRIPTEN_KEEPALIVE int dsDriveNameFor(const char* fileName, int replace) {
 // A file brought in, onto the drive under `name`; a file of that name
 // there is kept in the drive's versions, as a save keeps it.
 EMSCRIPTEN_KEEPALIVE int dsPutOnDrive(const char* name, const std::uint8_t* bytes, int size) {
-    const ds::PageCall call;
     try {
         ds::putOnDrive(std::filesystem::path(ds::kWebDrive) / name, {bytes, static_cast<std::size_t>(size)});
         return succeeded({});
