@@ -16,6 +16,8 @@ const dotsmithHost = (() => {
     frames: 0,          // frames drawn
     firstFrameMs: null, // when the first frame was drawn, after the page began
     driveSyncs: 0,      // times the drive was written to the browser's storage
+    driveFlushes: 0,    // the program's flushes and renames the storage took
+    driveRefusals: 0,   // and those it refused
     // Set to count, for keys that change the screen, whether the change was
     // drawn in the animation frame right after the key or later.
     measureKeyFrames: false,
@@ -178,8 +180,10 @@ const dotsmithHost = (() => {
   async function flushDrive() {
     try {
       await syncDrive();
+      stats.driveFlushes++;
       return 0;
     } catch (error) {
+      stats.driveRefusals++;
       return isStorageFull(error) ? -1 : -2;
     }
   }
@@ -242,6 +246,12 @@ const dotsmithHost = (() => {
   }
 
   function mountDrive() {
+    // Leaving the page, what is unwritten goes at once, not after a timer
+    // that would not run any more (after the page's own handlers, which
+    // may have written something).
+    window.addEventListener('pagehide', () => {
+      if (dotsmithDrive.unwritten) syncDrive().catch(() => {});
+    });
     Module.addRunDependency('drive');
     dotsmithDrive.mount(Module.FS, kDrive, driveChanged)
       .catch((error) => onDriveSynced(error))

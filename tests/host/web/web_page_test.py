@@ -233,15 +233,28 @@ class Page:
             time.sleep(0.02)
         raise Failure(f'timed out waiting for {what}')
 
-    def open(self, fresh_drive=True):
+    def open(self, fresh_drive=True, quota=None):
         """The page loaded anew, showing the title; the drive emptied first
-        unless it is to be kept."""
+        unless it is to be kept, and the origin's quota made `quota` bytes
+        before the page starts."""
         if fresh_drive:
             self.driver.get(self.url + 'favicon.png')
             self.driver.execute_cdp_cmd('Storage.clearDataForOrigin',
-                                        {'origin': self.url.rstrip('/'), 'storageTypes': 'indexeddb'})
+                                        {'origin': self.origin, 'storageTypes': 'indexeddb'})
+        if quota is not None:
+            self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': self.origin, 'quotaSize': quota})
         self.driver.get(self.url)
         self.wait_for('window.dotsmithPage && dotsmithPage.settled', 'the title screen')
+
+    @property
+    def origin(self):
+        return self.url.rstrip('/')
+
+    def storage_used(self):
+        return self.driver.execute_cdp_cmd('Storage.getUsageAndQuota', {'origin': self.origin})['usage']
+
+    def unlimited_storage(self):
+        self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': self.origin})
 
     def settle(self):
         self.wait_for('dotsmithPage.settled', 'the program to take its keys')
@@ -563,29 +576,39 @@ class Checks:
         disk, nothing of the drive is lost, and editing goes on; once there
         is room again, F2 saves."""
         page = self.page
-        origin = page.url.rstrip('/')
+        # What the page writes as it starts on a fresh drive. The quota is
+        # set before the page starts, since the browser keeps what it knows
+        # of the room left for half a minute after a write.
+        page.open()
+        page.wait_for('dotsmithPage.quiet', 'the page to have started')
+        started = page.storage_used()
         draw = 'Space "FULL" Enter "N" Enter Enter Esc Right*30 Down*30 F9 Right*50 Down*20 F10 "1"'
         more = ' F9 Left*20 F10 "1"'
         after = ' Up*10 F9 Right*5 F10 "1"'
         # Room for a first save, but for a second one (with the version of
         # the first) only up to the step named: what the browser counts for
         # each write is its own, so these are what this Chromium counts.
-        for room, full_at in [(40000, 'writing the new file'), (60000, 'copying the old one into the versions'),
-                              (75000, 'renaming that copy'), (90000, 'renaming the new file over the old')]:
-            page.open()
-            # Set before anything is written: the browser keeps what it
-            # knows of the room left for half a minute.
-            usage = page.driver.execute_async_script(
-                'navigator.storage.estimate().then((e) => arguments[arguments.length - 1](e.usage))')
-            quota = usage + room
-            page.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': origin, 'quotaSize': quota})
+        # The save's flushes before it: its new file, the copy of the old
+        # one, that copy renamed into the versions and its folder flushed.
+        for room, taken, full_at in [(60000, 0, 'writing the new file'),
+                                     (78000, 1, 'copying the old one into the versions'),
+                                     (95000, 2, 'renaming that copy'),
+                                     (110000, 4, 'renaming the new file over the old')]:
+            quota = started + room
+            page.open(quota=quota)
             try:
                 page.type(draw + ' F2 "N" "Y"')
                 self.saved('FULL.PIC')
                 before = page.drive_file('FULL.PIC')
+                counts = 'return [dotsmithPage.stats.driveFlushes, dotsmithPage.stats.driveRefusals]'
+                flushes, refusals = page.js(counts)
                 page.type(more + ' F2 "N"')
                 page.wait_for('dotsmithPage.quiet', 'the page to go on after the failed save')
                 what = f'a save into a full storage ({full_at})'
+                now = page.js(counts)
+                check(now == [flushes + taken, refusals + 1],
+                      f'{what}: {now[0] - flushes} of its flushes taken, {now[1] - refusals} refused, '
+                      f'not {taken} and 1 (the browser counts its storage otherwise: choose the room anew)')
                 status = page.js('return document.getElementById("status").textContent')
                 check('storage is full' in status, f'after {what} the page says "{status}"')
                 check(page.drive_file('FULL.PIC') == before, f'FULL.PIC changed after {what}')
@@ -596,7 +619,7 @@ class Checks:
                 self.fresh_replay_drive()
                 self.same_screen(after, f'after {what}', draw + ' F2 "N" "Y"' + more + after)
             finally:
-                page.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': origin})
+                page.unlimited_storage()
             page.open(fresh_drive=False)
             check(page.drive_file('FULL.PIC') == before, f'after {what} and a reload FULL.PIC is not the one saved before')
             names, versions = page.drive_entries()
@@ -606,13 +629,13 @@ class Checks:
                   'editing goes on; after a reload FULL.PIC is the one saved before, no scratch file, no version')
 
         # With room again, the save goes through after the storage refused one.
-        page.open()
-        page.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': origin, 'quotaSize': usage + 10000})
+        page.open(quota=started + 10000)
         try:
             page.type(draw + ' F2 "N"')
             page.wait_for('dotsmithPage.quiet', 'the page to go on after the failed save')
+            check(page.js('return dotsmithPage.driveNames()') == [], 'a save into a full storage left a file')
         finally:
-            page.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': origin})
+            page.unlimited_storage()
         page.type(' F2 "N" "Y"')
         self.saved('FULL.PIC once there is room')
         self.fresh_replay_drive()
@@ -621,7 +644,6 @@ class Checks:
             expected = f.read()
         page.open(fresh_drive=False)
         check(page.drive_file('FULL.PIC') == expected, 'FULL.PIC saved once there was room is not the replay\'s')
-        status = page.js('return document.getElementById("status").textContent')
         print('saved once there is room again: the replay\'s picture, after a reload too')
 
     def first_load(self, web_dir):
