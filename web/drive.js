@@ -158,11 +158,18 @@ const dotsmithDrive = (() => {
     if (taken.length === 0) return false;
     const transaction = db.transaction([kStore], 'readwrite');
     const finished = done(transaction);
-    const objects = transaction.objectStore(kStore);
-    for (const [path] of taken) {
-      const entry = entryOf(path);
-      if (entry) objects.put(entry, path);
-      else objects.delete(path);
+    try {
+      const objects = transaction.objectStore(kStore);
+      for (const [path] of taken) {
+        const entry = entryOf(path);
+        if (entry) objects.put(entry, path);
+        else objects.delete(path);
+      }
+    } catch (error) {
+      // All or nothing: half a rename written could lose its file.
+      finished.catch(() => {});
+      transaction.abort();
+      throw error;
     }
     await finished;
     for (const [path, count] of taken)

@@ -266,7 +266,7 @@
   dotsmithHost.onDriveSynced((error) => {
     if (error) {
       say(dotsmithHost.isStorageFull(error) ?
-        'the browser\'s storage is full: what did not fit is kept only while this page is open' :
+        'the browser\'s storage is full: the last change of the drive is not kept' :
         'the browser would not keep the drive: ' + (error.message || error), true);
     }
     showDrive();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BasicError.h"
 #include "convert/ConvertError.h"
 #include "convert/PictureConvert.h"
 #include "convert/PngFacts.h"
@@ -18,7 +19,6 @@
 #include "convert/SquarePixels.h"
 #include "host/ScreenLayout.h"
 #include "host/ScreenPng.h"
-#include "base/BasicError.h"
 #include "host/web/DriveFileName.h"
 #include "host/web/browser/DrivePut.h"
 #include "host/web/browser/WebSession.h"
