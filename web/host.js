@@ -6,6 +6,7 @@
 // drawn at the next animation frame after the screen changed, and the only
 // other timers follow a change of the drive or the end of a tone.
 
+/* global dotsmithDrive */
 /* exported Module, dotsmithHost */
 
 const dotsmithHost = (() => {
@@ -15,6 +16,8 @@ const dotsmithHost = (() => {
     frames: 0,          // frames drawn
     firstFrameMs: null, // when the first frame was drawn, after the page began
     driveSyncs: 0,      // times the drive was written to the browser's storage
+    driveFlushes: 0,    // the program's flushes and renames the storage took
+    driveRefusals: 0,   // and those it refused
     // Set to count, for keys that change the screen, whether the change was
     // drawn in the animation frame right after the key or later.
     measureKeyFrames: false,
@@ -135,69 +138,124 @@ const dotsmithHost = (() => {
 
   // --- the drive -----------------------------------------------------------
   // The drive lives in memory while the page runs and in IndexedDB between
-  // visits; whatever changes it is written there as soon as the program
-  // waits again.
+  // visits (web/drive.js); whatever this tab changes is written there as
+  // soon as the program waits again, and at once when the program flushes
+  // a file, which then waits for the browser's answer.
   const kDrive = '/drive';
-  let syncing = false, syncAgain = false, syncTimer = null;
+  let syncTimer = null;
   let onDriveSynced = () => {};
-
-  function underDrive(path) {
-    return typeof path === 'string' && (path === kDrive || path.startsWith(kDrive + '/'));
-  }
 
   function driveChanged() {
     if (syncTimer !== null) return;
     syncTimer = setTimeout(() => {
       stats.callbacks++;
       syncTimer = null;
-      syncDrive();
+      syncDrive().catch(() => {});
     }, 0);
   }
 
-  function syncDrive() {
-    if (syncing) {
-      syncAgain = true;
-      return;
-    }
-    syncing = true;
-    Module.FS.syncfs(false, (error) => {
-      syncing = false;
-      stats.driveSyncs++;
-      onDriveSynced(error);
-      if (syncAgain) {
-        syncAgain = false;
-        syncDrive();
-      }
-    });
+  function isStorageFull(error) {
+    return Boolean(error) && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message)));
   }
 
-  // Every change of a file goes through one of these.
-  function watchDrive(FS) {
-    const wrap = (name, pathOf) => {
-      const original = FS[name];
-      FS[name] = function (...args) {
-        const result = original.apply(this, args);
-        if (args.some((a, i) => underDrive(pathOf(a, i)))) driveChanged();
-        return result;
-      };
-    };
-    const path = (a) => (typeof a === 'string' ? a : null);
-    wrap('write', (a, i) => (i === 0 && a && a.path) || null);
-    wrap('truncate', path);
-    wrap('ftruncate', (a, i) => (i === 0 ? (FS.getStream(a) || {}).path : null));
-    for (const name of ['rename', 'unlink', 'rmdir', 'mkdir', 'writeFile', 'chmod', 'utime']) wrap(name, path);
+  // Resolves once this tab's changes are in the browser's storage; a
+  // failure is told to the page and passed on.
+  async function syncDrive() {
+    let wrote;
+    try {
+      wrote = await dotsmithDrive.write();
+    } catch (error) {
+      stats.driveSyncs++;
+      onDriveSynced(error);
+      throw error;
+    }
+    if (wrote) {
+      stats.driveSyncs++;
+      onDriveSynced(null);
+    }
+  }
+
+  // For the program's flush of a file: 0 when written, -1 when the
+  // browser's storage is full, -2 for any other failure.
+  async function flushDrive() {
+    try {
+      await syncDrive();
+      stats.driveFlushes++;
+      return 0;
+    } catch (error) {
+      stats.driveRefusals++;
+      return isStorageFull(error) ? -1 : -2;
+    }
+  }
+
+  function fileAt(path) {
+    const FS = Module.FS;
+    try {
+      const stat = FS.stat(path);
+      return FS.isFile(stat.mode) ? {contents: FS.readFile(path), mode: stat.mode, mtime: stat.mtime} : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function putBack(path, file) {
+    const FS = Module.FS;
+    FS.writeFile(path, file.contents);
+    FS.chmod(path, file.mode);
+    FS.utime(path, file.mtime, file.mtime);
+  }
+
+  // For the program's rename: 0, or the file system's errno. A file in the
+  // way is removed first: this emscripten's rename over a file leaves the
+  // old one findable by its name, so that a later look-up could find it.
+  function renameNow(from, to) {
+    const FS = Module.FS;
+    let replaced = null;
+    try {
+      FS.stat(from);
+      replaced = fileAt(to);
+      if (replaced) FS.unlink(to);
+      FS.rename(from, to);
+      return 0;
+    } catch (e) {
+      if (replaced && !fileAt(to)) putBack(to, replaced);
+      return e.errno || -2;
+    }
+  }
+
+  // Renamed and written; when the browser's storage will not take it, the
+  // rename is undone, the file it replaced put back, so that the program
+  // sees the rename fail with everything as it was.
+  async function renameOnDrive(from, to) {
+    const replaced = fileAt(to);
+    const unwrittenBefore = dotsmithDrive.unwrittenOf([from, to]);
+    const renamed = renameNow(from, to);
+    if (renamed !== 0) return renamed;
+    const flushed = await flushDrive();
+    if (flushed !== 0) {
+      try {
+        Module.FS.rename(to, from);
+        if (replaced) putBack(to, replaced);
+        // What the storage holds again; what was unwritten before stays so.
+        dotsmithDrive.asStored([from, to].filter((p) => !unwrittenBefore.includes(p)));
+      } catch (e) {
+        // Nothing was in the way a moment ago.
+      }
+    }
+    return flushed;
   }
 
   function mountDrive() {
-    const FS = Module.FS;
-    FS.mkdir(kDrive);
-    FS.mount(FS.filesystems.IDBFS, {}, kDrive);
-    Module.addRunDependency('drive');
-    FS.syncfs(true, (error) => {
-      if (error) onDriveSynced(error);
-      watchDrive(FS);
-      Module.removeRunDependency('drive');
+    // Leaving the page, what is unwritten goes at once, not after a timer
+    // that would not run any more (after the page's own handlers, which
+    // may have written something).
+    window.addEventListener('pagehide', () => {
+      if (dotsmithDrive.unwritten) syncDrive().catch(() => {});
     });
+    Module.addRunDependency('drive');
+    dotsmithDrive.mount(Module.FS, kDrive, driveChanged)
+      .catch((error) => onDriveSynced(error))
+      .finally(() => Module.removeRunDependency('drive'));
   }
 
   return {
@@ -256,12 +314,17 @@ const dotsmithHost = (() => {
     // device at rest, the drive written.
     get quiet() {
       return this.settled && waitTimer === null && sounding === null && suspendTimer === null &&
-        syncTimer === null && !syncing;
+        syncTimer === null && !dotsmithDrive.writing;
     },
     unlockSound,
     setMuted,
     get muted() { return muted; },
     driveChanged,
+    syncDrive,
+    flushDrive,
+    renameNow,
+    renameOnDrive,
+    isStorageFull,
     mountDrive,
   };
 })();

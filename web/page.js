@@ -2,7 +2,7 @@
 // The page around the program: the screen's place and size, keys, the
 // buttons, and files between the drive and the computer.
 
-/* global Module, dotsmithHost */
+/* global Module, dotsmithHost, dotsmithDrive */
 
 (() => {
   const $ = (id) => document.getElementById(id);
@@ -210,12 +210,15 @@
     say(`${name} downloaded`);
   }
 
-  function downloadPicturePng(name) {
-    if (!call('dsPicturePng', `${drive}/${name}`, 0xFFFFFF)) {
+  // Square pixels by default, as the picture looks on the screen (most
+  // viewers take no notice of a PNG's pixel shape); the exact 640 x 200
+  // one beside it.
+  function downloadPicturePng(name, square) {
+    if (!call('dsPicturePng', `${drive}/${name}`, 0xFFFFFF, square ? 1 : 0)) {
       say(`${name}: ${outputText()}`, true);
       return;
     }
-    const png = name.replace(/\.[^.]*$/, '') + '.png';
+    const png = name.replace(/\.[^.]*$/, '') + (square ? '.png' : '-640x200.png');
     download(output(), png, 'image/png');
     say(`${name} downloaded as ${png}`);
   }
@@ -239,10 +242,11 @@
       size.className = 'size';
       size.textContent = `${stat.size} bytes`;
       const actions = row.insertCell();
-      const add = (label, action) => {
+      const add = (label, action, title) => {
         const b = document.createElement('button');
         b.type = 'button';
         b.textContent = label;
+        if (title) b.title = title;
         b.addEventListener('click', () => {
           b.blur();
           area.focus();
@@ -251,15 +255,23 @@
         actions.appendChild(b);
       };
       add('Download', downloadFile);
-      if (/\.pic$/i.test(name)) add('as PNG', downloadPicturePng);
+      if (/\.pic$/i.test(name)) {
+        add('as PNG', (n) => downloadPicturePng(n, true), 'The picture as it looks on the screen, in square pixels');
+        add('exact PNG', (n) => downloadPicturePng(n, false), 'The 640 x 200 pixels as they are, their shape in the file');
+      }
     }
     if (files.length === 0) body.insertRow().insertCell().textContent = 'Nothing on the drive yet.';
   }
 
   dotsmithHost.onDriveSynced((error) => {
-    if (error) say('the browser would not keep the drive: ' + (error.message || error), true);
+    if (error) {
+      say(dotsmithHost.isStorageFull(error) ?
+        'the browser\'s storage is full: the last change of the drive is not kept' :
+        'the browser would not keep the drive: ' + (error.message || error), true);
+    }
     showDrive();
   });
+  dotsmithDrive.onOthersChanged(showDrive);
 
   function panel(toggleId, panelId) {
     button(toggleId, () => {
@@ -333,7 +345,13 @@
     } else if (bytes.length > kMaxFileBytes) {
       throw new Error('larger than any file of the program');
     }
-    Module.FS.writeFile(`${drive}/${name}`, bytes);
+    const at = Module._malloc(Math.max(1, bytes.length));
+    try {
+      Module.HEAPU8.set(bytes, at);
+      if (!call('dsPutOnDrive', name, at, bytes.length)) throw new Error(outputText());
+    } finally {
+      Module._free(at);
+    }
     return name;
   }
 
@@ -349,7 +367,13 @@
         return;
       }
     }
-    if (done.length) say(`on the drive: ${done.join(', ')}`);
+    if (done.length === 0) return;
+    try {
+      await dotsmithHost.syncDrive();
+    } catch (error) {
+      return;  // said already
+    }
+    say(`on the drive: ${done.join(', ')}`);
     showDrive();
   }
 

@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "base/BasicError.h"
 #include "convert/ConvertError.h"
 #include "convert/PictureConvert.h"
 #include "convert/PngFacts.h"
 #include "convert/PngRead.h"
 #include "convert/PngWrite.h"
+#include "convert/SquarePixels.h"
 #include "host/ScreenLayout.h"
 #include "host/ScreenPng.h"
 #include "host/web/DriveFileName.h"
+#include "host/web/browser/DrivePut.h"
 #include "host/web/browser/WebSession.h"
 
 namespace {
@@ -56,6 +59,16 @@ std::vector<std::string> namesOnDrive() {
     return names;
 }
 
+// What a failed write of the drive says on the page.
+std::string writeFailure(int number) {
+    switch (number) {
+    case ds::kDiskFull: return "the browser's storage is full";
+    case ds::kDiskWriteProtected: return "the file there may not be replaced";
+    case ds::kNotAFile: return "the name is taken by a folder";
+    default: return "the drive could not take it (error " + std::to_string(number) + ")";
+    }
+}
+
 ds::Modifiers modifiersOf(int bits) { return ds::Modifiers{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0}; }
 
 }  // namespace
@@ -90,13 +103,17 @@ EMSCRIPTEN_KEEPALIVE int dsScreenPng() {
 }
 
 // A picture file as dotsmith-convert makes it a PNG: 1 bit, lit pixels in
-// `rgb`, the page pixels' shape in pHYs.
-EMSCRIPTEN_KEEPALIVE int dsPicturePng(const char* path, int rgb) {
+// `rgb`; with square pixels (as its --aspect: each page pixel a block, so
+// that it looks right wherever it is opened), or exact: 640 x 200 with the
+// page pixels' shape in pHYs, which few viewers heed.
+EMSCRIPTEN_KEEPALIVE int dsPicturePng(const char* path, int rgb, int square) {
     try {
         const ds::Rgb colour{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                              static_cast<std::uint8_t>(rgb)};
         const ds::Canvas page = ds::canvasOfPictureFile(readDriveFile(path));
-        return succeeded(ds::encodeOneBitPng(ds::pageRows(page, ds::kPageHeight), colour, ds::kPagePixelShape));
+        const ds::OneBitImage rows = ds::pageRows(page, ds::kPageHeight);
+        if (square) return succeeded(ds::encodeOneBitPng(ds::aspectUpscale(rows), colour, ds::PixelAspect{}));
+        return succeeded(ds::encodeOneBitPng(rows, colour, ds::kPagePixelShape));
     } catch (const std::exception& e) {
         return failed(e.what());
     }
@@ -127,6 +144,19 @@ EMSCRIPTEN_KEEPALIVE int dsDriveNameFor(const char* fileName, int replace) {
     const auto name = ds::driveFileNameFor(fileName, namesOnDrive(), replace != 0);
     if (!name) return failed("only .PIC, .PTN, .FNT and .HLP files and PNG pictures go onto the drive");
     return succeeded({name->begin(), name->end()});
+}
+
+// A file brought in, onto the drive under `name`; a file of that name
+// there is kept in the drive's versions, as a save keeps it.
+EMSCRIPTEN_KEEPALIVE int dsPutOnDrive(const char* name, const std::uint8_t* bytes, int size) {
+    try {
+        ds::putOnDrive(std::filesystem::path(ds::kWebDrive) / name, {bytes, static_cast<std::size_t>(size)});
+        return succeeded({});
+    } catch (const ds::BasicError& e) {
+        return failed(writeFailure(e.number));
+    } catch (const std::exception& e) {
+        return failed(e.what());
+    }
 }
 
 // Where the screen goes in the page's area of width x height device pixels:

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "host/web/browser/ProgramSuspension.h"
 #include "raster/ScreenRender.h"
 
 namespace ds {
@@ -72,6 +73,7 @@ void WebHost::sleepUntilMs(double t) {
 }
 
 void WebHost::waitForEvent(double untilMs, bool forKey) {
+    const ProgramSuspension waiting;
     pageWaitForEvent(untilMs == kForever ? -1.0 : untilMs + startMs_, forKey ? 1 : 0);
 }
 

@@ -233,15 +233,28 @@ class Page:
             time.sleep(0.02)
         raise Failure(f'timed out waiting for {what}')
 
-    def open(self, fresh_drive=True):
+    def open(self, fresh_drive=True, quota=None):
         """The page loaded anew, showing the title; the drive emptied first
-        unless it is to be kept."""
+        unless it is to be kept, and the origin's quota made `quota` bytes
+        before the page starts."""
         if fresh_drive:
             self.driver.get(self.url + 'favicon.png')
             self.driver.execute_cdp_cmd('Storage.clearDataForOrigin',
-                                        {'origin': self.url.rstrip('/'), 'storageTypes': 'indexeddb'})
+                                        {'origin': self.origin, 'storageTypes': 'indexeddb'})
+        if quota is not None:
+            self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': self.origin, 'quotaSize': quota})
         self.driver.get(self.url)
         self.wait_for('window.dotsmithPage && dotsmithPage.settled', 'the title screen')
+
+    @property
+    def origin(self):
+        return self.url.rstrip('/')
+
+    def storage_used(self):
+        return self.driver.execute_cdp_cmd('Storage.getUsageAndQuota', {'origin': self.origin})['usage']
+
+    def unlimited_storage(self):
+        self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': self.origin})
 
     def settle(self):
         self.wait_for('dotsmithPage.settled', 'the program to take its keys')
@@ -269,6 +282,12 @@ class Page:
     def canvas_rgb(self):
         rgba = base64.b64decode(self.js('return dotsmithPage.canvasBase64()'))
         return b''.join(rgba[i:i + 3] for i in range(0, len(rgba), 4))
+
+    def drive_entries(self):
+        """The names in the drive and those in its versions folder, hidden
+        ones too."""
+        return self.js("""const names = (dir) => { try { return Module.FS.readdir(dir); } catch (e) { return []; } };
+                          return [names('/drive'), names('/drive/.versions')];""")
 
     def drive_file(self, name):
         return base64.b64decode(self.js('return dotsmithPage.driveFileBase64(arguments[0])', name))
@@ -310,10 +329,11 @@ class Checks:
         with open(screen, 'rb') as f:
             return f.read()
 
-    def same_screen(self, script, what):
-        """The page after the keys against the replay of the same keys."""
+    def same_screen(self, script, what, replayed=None):
+        """The page after the keys against the replay of the same keys, or
+        of the keys `replayed` from the title on."""
         self.page.type(script)
-        expected_png = self.replay_screen(script)
+        expected_png = self.replay_screen(replayed or script)
         width, height, expected = png_rgb(expected_png)
         check((width, height) == (640, 200), f'{what}: the replay drew {width} x {height}')
         shown = self.page.canvas_rgb()
@@ -424,24 +444,28 @@ class Checks:
                   'the dropped PNG is not the picture dotsmith-convert --dither makes of it')
         print('a PNG dropped on the page: the same picture as dotsmith-convert --dither, byte for byte')
 
-        # The saved picture downloaded as PNG, against the converter's PNG;
-        # once the drive is written, so that its list stands still.
+        # The saved picture downloaded as PNG, against the converter's PNGs:
+        # square pixels by default (its --aspect), the exact 640 x 200 one
+        # beside it; once the drive is written, so that its list stands still.
         page.wait_for('dotsmithPage.quiet', 'the drive to be written')
         page.driver.find_element(By.ID, 'drive-toggle').click()
-        before = set(os.listdir(page.downloads))
-        button = page.driver.find_element(
-            By.XPATH, '//table[@id="drive-files"]//tr[td[1]="ROSE.PIC"]//button[.="as PNG"]')
-        button.click()
-        name, png = page.downloaded('.png', before)
-        check(name == 'ROSE.png', f'the picture downloaded as {name}')
         picture = os.path.join(self.work, 'ROSE.PIC')
         with open(picture, 'wb') as f:
             f.write(rose)
-        expected = os.path.join(self.work, 'rose.png')
-        subprocess.run([self.convert, '--force', picture, expected], check=True)
-        with open(expected, 'rb') as f:
-            same_png_but_compression(png, f.read(), 'ROSE.png')
-        print('a picture downloaded as PNG: the converter\'s PNG, chunk for chunk (the image data\'s deflate aside)')
+        for label, expected_name, options in [('as PNG', 'ROSE.png', ['--aspect']),
+                                              ('exact PNG', 'ROSE-640x200.png', [])]:
+            before = set(os.listdir(page.downloads))
+            page.driver.find_element(
+                By.XPATH, f'//table[@id="drive-files"]//tr[td[1]="ROSE.PIC"]//button[.="{label}"]').click()
+            name, png = page.downloaded('.png', before)
+            check(name == expected_name, f'the picture downloaded {label} as {name}')
+            expected = os.path.join(self.work, expected_name)
+            subprocess.run([self.convert, '--force', *options, picture, expected], check=True)
+            with open(expected, 'rb') as f:
+                same_png_but_compression(png, f.read(), name)
+            width, height = struct.unpack('>II', dict(png_chunks(png))['IHDR'][:8])
+            print(f'a picture downloaded {label}: {name}, {width} x {height}, dotsmith-convert '
+                  f'{" ".join(options + [""])}chunk for chunk (the image data\'s deflate aside)')
 
         # A file of the drive downloaded as it is.
         before = set(os.listdir(page.downloads))
@@ -451,6 +475,27 @@ class Checks:
         with open(os.path.join(fixtures, 'blocks-16x5.PIC'), 'rb') as f:
             check(data == f.read(), f'{name} downloaded is not the file on the drive')
         print('a file of the drive downloaded: byte for byte')
+
+        # Brought in with "replace same names" over a file of the drive: the
+        # file it replaces is kept in the drive's versions, as a save keeps it.
+        page.driver.find_element(By.ID, 'replace').click()
+        newer = os.path.join(self.work, 'newer', 'BLOCKS-1.PIC')
+        os.makedirs(os.path.dirname(newer))
+        with open(newer, 'wb') as f:
+            f.write(rose)
+        page.driver.find_element(By.ID, 'bring-in-files').send_keys(newer)
+        page.wait_for('document.getElementById("status").textContent.startsWith("on the drive: BLOCKS-1.PIC")',
+                      'the file to replace BLOCKS-1.PIC')
+        page.driver.find_element(By.ID, 'replace').click()
+        check(page.drive_file('BLOCKS-1.PIC') == rose, 'BLOCKS-1.PIC brought in again was not replaced')
+        versions = page.js("return Module.FS.readdir('/drive/.versions').filter((n) => n.startsWith('BLOCKS-1.'))")
+        with open(os.path.join(fixtures, 'blocks-16x5.PIC'), 'rb') as f:
+            check(len(versions) == 1 and page.drive_file('.versions/' + versions[0]) == f.read(),
+                  f'replaced by a file brought in, the versions folder holds {versions}, not the file before')
+        page.open(fresh_drive=False)
+        check(page.drive_file('.versions/' + versions[0]) == open(os.path.join(fixtures, 'blocks-16x5.PIC'), 'rb').read(),
+              'the version kept by the import is gone after a reload')
+        print(f'replaced by a file brought in: the one before kept as .versions/{versions[0]}, after a reload too')
 
         # A help page of the user's own, brought in, wins over the shipped one.
         own = os.path.join(self.work, 'own', 'DSM-1.HLP')
@@ -478,6 +523,128 @@ class Checks:
         self.fresh_replay_drive()
         same_png_but_compression(png, self.replay_screen(keys, '--screen-4x3'), name)
         print(f'Print Screen: {name} downloaded, the replay\'s 4:3 screen chunk for chunk')
+
+    def saved(self, what):
+        """Waits until the program has written its save and the page its
+        drive, the program asking whether to restart."""
+        self.page.wait_for('dotsmithPage.quiet', f'{what} to reach the browser\'s storage')
+
+    def two_tabs(self):
+        """Two tabs on one drive: each writes only what it changed, and each
+        sees the other's files, so that neither deletes nor overwrites the
+        other's without a version."""
+        page, driver = self.page, self.page.driver
+        page.open()
+        earlier = driver.current_window_handle
+        page.type('Space "TABB" Enter "N" Enter Enter Esc Right*20 Down*20 F9 Right*40 F10 "1"')
+        driver.switch_to.new_window('tab')
+        later = driver.current_window_handle
+        page.open(fresh_drive=False)
+        page.type('Space "TABA" Enter "N" Enter Enter Esc Right*60 Down*60 F9 Down*40 F10 "1" F2 "N" "Y"')
+        self.saved('TABA.PIC')
+        taba = page.drive_file('TABA.PIC')
+
+        driver.switch_to.window(earlier)
+        page.wait_for('dotsmithPage.driveNames().includes("TABA.PIC")', 'the earlier tab to see TABA.PIC')
+        page.type('F2 "N" "Y"')
+        self.saved('TABB.PIC')
+        tabb = page.drive_file('TABB.PIC')
+        # And over the other tab's file, which it has in its memory now.
+        page.type('F2 "Y" "TABA/" "Y"')
+        self.saved('TABA.PIC from the earlier tab')
+        check(page.drive_file('TABA.PIC') == tabb, 'the earlier tab did not save its picture as TABA.PIC')
+
+        driver.switch_to.window(later)
+        page.wait_for('dotsmithPage.driveFileBase64("TABA.PIC") === arguments[0]'.replace(
+            'arguments[0]', repr(base64.b64encode(tabb).decode())), 'the later tab to see the new TABA.PIC')
+        page.open(fresh_drive=False)
+        names = page.js('return dotsmithPage.driveNames()')
+        check('TABA.PIC' in names and 'TABB.PIC' in names, f'after a reload the drive holds {names}')
+        check(page.drive_file('TABB.PIC') == tabb and page.drive_file('TABA.PIC') == tabb,
+              'after a reload TABA.PIC and TABB.PIC are not what the tabs saved')
+        versions = page.js("return Module.FS.readdir('/drive/.versions').filter((n) => n.startsWith('TABA.'))")
+        check(len(versions) == 1 and page.drive_file('.versions/' + versions[0]) == taba,
+              f'the versions folder holds {versions}, not the later tab\'s TABA.PIC')
+        driver.switch_to.window(earlier)
+        driver.close()
+        driver.switch_to.window(later)
+        print('two tabs on one drive: after a reload both tabs\' pictures are there, and the one saved over '
+              f'the other tab\'s TABA.PIC kept that as .versions/{versions[0]}')
+
+    def full_storage(self):
+        """The browser's storage full at F2: the save fails as on a full
+        disk, nothing of the drive is lost, and editing goes on; once there
+        is room again, F2 saves."""
+        page = self.page
+        # What the page writes as it starts on a fresh drive. The quota is
+        # set before the page starts, since the browser keeps what it knows
+        # of the room left for half a minute after a write.
+        page.open()
+        page.wait_for('dotsmithPage.quiet', 'the page to have started')
+        started = page.storage_used()
+        draw = 'Space "FULL" Enter "N" Enter Enter Esc Right*30 Down*30 F9 Right*50 Down*20 F10 "1"'
+        more = ' F9 Left*20 F10 "1"'
+        after = ' Up*10 F9 Right*5 F10 "1"'
+        # Room for a first save, but for a second one (with the version of
+        # the first) only up to the step named: what the browser counts for
+        # each write is its own, so these are what this Chromium counts.
+        # The save's flushes before it: its new file, the copy of the old
+        # one, that copy renamed into the versions and its folder flushed.
+        for room, taken, full_at in [(60000, 0, 'writing the new file'),
+                                     (78000, 1, 'copying the old one into the versions'),
+                                     (95000, 2, 'renaming that copy'),
+                                     (110000, 4, 'renaming the new file over the old')]:
+            quota = started + room
+            page.open(quota=quota)
+            try:
+                page.type(draw + ' F2 "N" "Y"')
+                self.saved('FULL.PIC')
+                before = page.drive_file('FULL.PIC')
+                counts = 'return [dotsmithPage.stats.driveFlushes, dotsmithPage.stats.driveRefusals]'
+                flushes, refusals = page.js(counts)
+                page.type(more + ' F2 "N"')
+                page.wait_for('dotsmithPage.quiet', 'the page to go on after the failed save')
+                what = f'a save into a full storage ({full_at})'
+                now = page.js(counts)
+                check(now == [flushes + taken, refusals + 1],
+                      f'{what}: {now[0] - flushes} of its flushes taken, {now[1] - refusals} refused, '
+                      f'not {taken} and 1 (the browser counts its storage otherwise: choose the room anew)')
+                status = page.js('return document.getElementById("status").textContent')
+                check('storage is full' in status, f'after {what} the page says "{status}"')
+                check(page.drive_file('FULL.PIC') == before, f'FULL.PIC changed after {what}')
+                names, versions = page.drive_entries()
+                left = [n for n in names if n.endswith('.tmp')] + [n for n in versions if n not in ('.', '..')]
+                check(not left, f'{what} left {left}')
+                # Editing goes on: no restart question took the keys.
+                self.fresh_replay_drive()
+                self.same_screen(after, f'after {what}', draw + ' F2 "N" "Y"' + more + after)
+            finally:
+                page.unlimited_storage()
+            page.open(fresh_drive=False)
+            check(page.drive_file('FULL.PIC') == before, f'after {what} and a reload FULL.PIC is not the one saved before')
+            names, versions = page.drive_entries()
+            left = [n for n in names if n.endswith('.tmp')] + [n for n in versions if n not in ('.', '..')]
+            check(not left, f'after {what} and a reload the drive holds {left} besides FULL.PIC')
+            print(f'the browser\'s storage full at F2, {full_at} (a quota of {quota} bytes): the page says so, '
+                  'editing goes on; after a reload FULL.PIC is the one saved before, no scratch file, no version')
+
+        # With room again, the save goes through after the storage refused one.
+        page.open(quota=started + 10000)
+        try:
+            page.type(draw + ' F2 "N"')
+            page.wait_for('dotsmithPage.quiet', 'the page to go on after the failed save')
+            check(page.js('return dotsmithPage.driveNames()') == [], 'a save into a full storage left a file')
+        finally:
+            page.unlimited_storage()
+        page.type(' F2 "N" "Y"')
+        self.saved('FULL.PIC once there is room')
+        self.fresh_replay_drive()
+        self.replay_screen(draw + ' F2 "N" "Y"')
+        with open(os.path.join(self.drive, 'FULL.PIC'), 'rb') as f:
+            expected = f.read()
+        page.open(fresh_drive=False)
+        check(page.drive_file('FULL.PIC') == expected, 'FULL.PIC saved once there was room is not the replay\'s')
+        print('saved once there is room again: the replay\'s picture, after a reload too')
 
     def first_load(self, web_dir):
         size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))
@@ -576,6 +743,8 @@ def main():
         checks.screens()
         rose = checks.persistence()
         checks.files_in_and_out(rose)
+        checks.two_tabs()
+        checks.full_storage()
         checks.idle_and_keys()
     except Failure as e:
         print(f'FAIL: {e}')
