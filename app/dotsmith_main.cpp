@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n"
     "                [--bell auto|both|none] [--video auto|gpu|cpu] [--record FILE]\n"
-    "                [--play FILE [--speed N]] [--dump-original]\n"
+    "                [--play FILE [--speed N]] [--dump-original] [--no-extras]\n"
     "       dotsmith --help | --version\n";
 
 constexpr const char* kHelp =
@@ -48,6 +48,8 @@ constexpr const char* kHelp =
     "  --speed N             play N keys a second (default 10, at most 1000)\n"
     "  --dump-original       Print Screen also keeps the 640 x 200 original beside\n"
     "                        the 4:3 picture it saves\n"
+    "  --no-extras           the literal program: no Ctrl-Z and Ctrl-Y, no page\n"
+    "                        kept at the end, no DEFAULT.PIC on a new drive\n"
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -65,6 +67,8 @@ struct Arguments {
     ds::SdlOptions window;
     std::string record, play;
     double speed = 0;  // 0: not given
+    bool noExtras = false;
+    bool extras = true;  // decided once the script to play is read
 };
 
 bool parseSpeed(const char* text, double& speed) {
@@ -84,6 +88,8 @@ Request parseArguments(int argc, char** argv, Arguments& a) {
             return Request::Help;
         } else if (arg == "--version") {
             return Request::Version;
+        } else if (arg == "--no-extras") {
+            a.noExtras = true;
         } else if (arg == "--dump-original") {
             o.dumpOriginal = true;
         } else if (arg == "--integer-scale") {
@@ -115,9 +121,9 @@ Request parseArguments(int argc, char** argv, Arguments& a) {
 
 // The keys of the script to play; false (said on standard error) when it
 // cannot be read.
-bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
+bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys, bool& extras) {
     try {
-        keys = ds::readKeyScript(path);
+        keys = ds::readKeyScript(path, extras);
     } catch (const ds::KeyScriptUnreadable& e) {
         std::fprintf(stderr, "dotsmith: cannot read key script '%s': %s\n", path.c_str(), e.what());
         return false;
@@ -163,6 +169,7 @@ int run(const Arguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
         // A desktop without room for the screen is refused by the program
         // itself, as a display it cannot use.
         program.monochrome = !host->showsScreen();
+        program.extras = a.extras;
         if (recorder) {
             if (program.monochrome) recorder->note("the display was too small: replay with --monochrome");
             host->record(std::move(recorder));
@@ -188,7 +195,11 @@ int main(int argc, char** argv) {
         case Request::Wrong: std::fputs(kUsage, stderr); return 2;
     }
     std::vector<ds::KeyEvent> played;
-    if (!a.play.empty() && !readPlayedKeys(a.play, played)) return 2;
+    bool playedExtras = false;
+    if (!a.play.empty() && !readPlayedKeys(a.play, played, playedExtras)) return 2;
+    // A script played runs as it was recorded, so that it shows what the
+    // replay gives; the keys typed after it go on in the same program.
+    a.extras = !a.noExtras && (a.play.empty() || playedExtras);
     // Nothing is made before it is clear that a window can be shown.
     const ds::DisplayCheck display;
     if (display.problem()) {
@@ -199,7 +210,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<ds::KeyRecorder> recorder;
     if (!a.record.empty()) {
         std::string problem;
-        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem);
+        recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem,
+                                          a.extras);
         if (!recorder) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "host/KeyNames.h"
+#include "host/KeyScript.h"
 
 namespace ds {
 
@@ -13,10 +14,12 @@ constexpr std::string_view kHeaderStart = "; DOTSMITH ";
 constexpr std::string_view kHeaderMark = " recording of ";
 constexpr std::size_t kLineWidth = 72;
 
+// The header line: the first, or the second after the extras line.
 std::string firstLineOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     std::getline(in, line);
+    if (line == kExtrasLine) std::getline(in, line);
     return line;
 }
 
@@ -44,7 +47,8 @@ bool isRecordingHeader(std::string_view firstLine) {
 }
 
 std::unique_ptr<KeyRecorder> KeyRecorder::start(const std::string& path, std::string_view version,
-                                                std::time_t when, std::string& problem) {
+                                                std::time_t when, std::string& problem,
+                                                bool extras) {
     problem = refusal(path);
     if (!problem.empty()) return nullptr;
     std::FILE* file = std::fopen(path.c_str(), "w");
@@ -53,7 +57,8 @@ std::unique_ptr<KeyRecorder> KeyRecorder::start(const std::string& path, std::st
         return nullptr;
     }
     std::unique_ptr<KeyRecorder> recorder(new KeyRecorder(file, path));
-    if (!recorder->write(recordingHeader(version, when) + "\n") ||
+    const std::string extrasLine = extras ? std::string(kExtrasLine) + "\n" : std::string();
+    if (!recorder->write(extrasLine + recordingHeader(version, when) + "\n") ||
         !recorder->note("replay it on a copy of the drive as it was at the start:") ||
         !recorder->note("  dotsmith-replay --keys THIS-FILE --drive COPY")) {
         problem = "cannot write '" + path + "'";

@@ -23,9 +23,11 @@ class KeyRecorder {
 public:
     // Starts a recording at `path` with its header. An earlier recording or
     // an empty file there is replaced; any other file is left alone, and
-    // `problem` says why nothing was started.
+    // `problem` says why nothing was started. With `extras` the recording
+    // begins with the line that turns them on for its replay.
     static std::unique_ptr<KeyRecorder> start(const std::string& path, std::string_view version,
-                                              std::time_t when, std::string& problem);
+                                              std::time_t when, std::string& problem,
+                                              bool extras = false);
     ~KeyRecorder();
     KeyRecorder(const KeyRecorder&) = delete;
     KeyRecorder& operator=(const KeyRecorder&) = delete;

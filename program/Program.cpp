@@ -10,6 +10,7 @@ namespace ds {
 
 RunResult runProgram(Editor& e, const ProgramOptions& options) {
     installErrorTrap(e);
+    e.extras = options.extras;
     // What saves killed half way in earlier runs left behind.
     e.machine.fileSystem.removeLeftovers();
     try {

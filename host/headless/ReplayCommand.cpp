@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: dotsmith-replay --keys FILE [--drive DIR] [--canvas OUT.bin] [--screen OUT.png]\n"
     "                       [--screen-4x3 OUT.png] [--movie OUT.gif] [--text OUT.txt]\n"
-    "                       [--state OUT.json] [--monochrome]\n"
+    "                       [--state OUT.json] [--monochrome] [--extras]\n"
     "       dotsmith-replay --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -42,6 +42,9 @@ constexpr std::string_view kHelp =
     "  --text OUT.txt        the 25 lines of 80 text cells, in UTF-8\n"
     "  --state OUT.json      the program's state as a JSON object\n"
     "  --monochrome          the program sees a monochrome display\n"
+    "  --extras              the program's additions (Ctrl-Z and Ctrl-Y, the page\n"
+    "                        kept at the end, ...), as in dotsmith; also on for a\n"
+    "                        key script whose first line is ;! extras\n"
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -62,6 +65,10 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
     bool haveKeys = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opt = args[i];
+        if (opt == "--extras") {
+            a.replay.extras = true;
+            continue;
+        }
         if (opt == "--monochrome" || opt == "--help" || opt == "--version") {
             (opt == "--monochrome" ? a.replay.monochrome : opt == "--help" ? a.help : a.version) = true;
             continue;
@@ -139,8 +146,9 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return kReplayBadInput;
     }
     std::vector<KeyEvent> keys;
+    bool scriptExtras = false;
     try {
-        keys = readKeyScript(a.keys);
+        keys = readKeyScript(a.keys, scriptExtras);
     } catch (const KeyScriptUnreadable& e) {
         err << "dotsmith-replay: cannot read key script '" << a.keys << "': " << e.what() << "\n";
         return kReplayBadInput;
@@ -155,7 +163,9 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         movie.emplace();
         session->host.watchKeys([&] { movie->look(session->machine.display, session->host.nowMs()); });
     }
-    const RunResult result = session->run(a.replay);
+    ReplayOptions replay = a.replay;
+    replay.extras = replay.extras || scriptExtras;
+    const RunResult result = session->run(replay);
     return writeOutputs(a, *session, result, movie, err) ? kReplayOk : kReplayOutputFailed;
 }
 

@@ -29,7 +29,9 @@ void runWebProgram() {
     s.machine.fileSystem.setDriveDirectory(kWebDrive);
     s.machine.fileSystem.setInstalledDataDirectory(kWebInstalledData);
     try {
-        runProgram(s.editor, ProgramOptions{});
+        ProgramOptions options;
+        options.extras = true;  // the page is where people draw
+        runProgram(s.editor, options);
     } catch (const std::exception& e) {
         // A fault of the program itself: the page says so rather than freeze.
         pageProgramEnded(e.what());
