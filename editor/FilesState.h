@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Key.h"
+#include "raster/Canvas.h"
 #include "text/TextScreen.h"
 
 namespace ds {
@@ -40,6 +42,9 @@ struct FilesState {
     // True once start-up has reached the editor: the Canvas is the drawing.
     bool editorStarted = false;
     FileNameFieldState nameField;
+    // The drawing as the last picture saved or loaded held it (the page of
+    // the start when none was); whatever differs from it is not on the drive.
+    std::shared_ptr<const Canvas> filedDrawing;
 };
 
 }  // namespace ds

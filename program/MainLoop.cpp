@@ -1,7 +1,11 @@
 #include "program/MainLoop.h"
 
+#include <memory>
+
+#include "editor/FiledDrawing.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
+#include "history/UndoRedo.h"
 #include "lettering/LetteringKeyLoop.h"
 #include "program/Dispatch.h"
 #include "program/ErrorTrap.h"
@@ -10,11 +14,15 @@ namespace ds {
 
 namespace {
 
-Resume pollAndDispatch(Editor& e) {
+constexpr char kCtrlY = 25, kCtrlZ = 26;
+
+Resume pollAndDispatch(Editor& e, PageHistory* history) {
     auto& keyboard = e.machine.keyboard;
     keyboard.closeRequestAsExit = true;
     const KeyString& k = waitForKey(e);
     keyboard.closeRequestAsExit = false;
+    if (history && k.size() == 1 && k[0] == kCtrlZ) return undoTool(e, *history);
+    if (history && k.size() == 1 && k[0] == kCtrlY) return redoTool(e, *history);
     if (k.size() != 2) return Resume::CheckLettering;
     e.state.scanCode = static_cast<std::uint8_t>(k[1]);
     const Tool tool = findTool(static_cast<std::uint8_t>(e.state.scanCode));
@@ -35,9 +43,28 @@ Resume afterJump(Editor& e, TrapTarget target) {
     }
 }
 
+// What the window says of the picture, told to the host when it changes.
+struct ShownStatus {
+    std::string name;
+    bool unsaved = false;
+    bool told = false;
+};
+
+// Between tools, with the extras: a changed drawing is a step of the
+// history, and the window hears of the picture's name and unsaved changes.
+void afterTool(Editor& e, PageHistory& history, ShownStatus& shown) {
+    if (e.state.lettering.letteringActive == 1) return;  // a session is one step
+    recordDrawing(e, history);
+    const std::string& name = e.state.files.pictureName;
+    const bool unsaved = drawingUnsaved(e);
+    if (shown.told && shown.name == name && shown.unsaved == unsaved) return;
+    shown = ShownStatus{name, unsaved, true};
+    e.machine.host().showPictureStatus(name, unsaved);
+}
+
 }  // namespace
 
-Resume runLoopFrom(Editor& e, Resume at) {
+Resume runLoopFrom(Editor& e, Resume at, PageHistory* history) {
     switch (at) {
         case Resume::EndProgram:
             programEnd(e);
@@ -53,15 +80,20 @@ Resume runLoopFrom(Editor& e, Resume at) {
         case Resume::PollKey:
             break;
     }
-    return pollAndDispatch(e);
+    return pollAndDispatch(e, history);
 }
 
 void runMainLoop(Editor& e, Resume at) {
     installErrorTrap(e);
+    noteDrawingFiled(e);
+    std::unique_ptr<PageHistory> history;
+    if (e.extras) history = std::make_unique<PageHistory>(startHistory(e));
+    ShownStatus shown;
     for (;;) {
+        if (history) afterTool(e, *history, shown);
         try {
             try {
-                at = runLoopFrom(e, at);
+                at = runLoopFrom(e, at, history.get());
             } catch (const BasicError& err) {
                 errorTrap(e, err.number, toolStep(e.state.scanCode));
                 at = Resume::ShowCoordinates;
