@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -8,6 +9,7 @@
 
 #include "base/ProgramVersion.h"
 #include "host/DataPlaces.h"
+#include "host/FirstDrive.h"
 #include "host/KeyRecorder.h"
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
@@ -138,15 +140,18 @@ bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys, bo
 // program is started from; the help pages and fonts come from the
 // installation unless the user has their own there. 0 when the drive is
 // there, else the exit status.
-int findDrive(std::string& drive) {
+int findDrive(std::string& drive, bool extras) {
     if (drive.empty()) {
         std::string problem;
-        const auto personal = ds::personalDrive(std::getenv("HOME"), problem);
+        bool made = false;
+        const auto personal = ds::personalDrive(std::getenv("HOME"), problem, &made);
         if (!personal) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;
         }
         drive = personal->string();
+        if (made && extras && !ds::startNewDrive(*personal))
+            std::fprintf(stderr, "dotsmith: cannot write DEFAULT.PIC into '%s'\n", drive.c_str());
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(drive, ec)) {
@@ -206,7 +211,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dotsmith: %s\n", display.problem()->c_str());
         return 1;
     }
-    if (const int status = findDrive(a.window.drive)) return status;
+    if (const int status = findDrive(a.window.drive, a.extras)) return status;
     std::unique_ptr<ds::KeyRecorder> recorder;
     if (!a.record.empty()) {
         std::string problem;
@@ -217,5 +222,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return run(a, std::move(recorder), std::move(played));
+    const int status = run(a, std::move(recorder), std::move(played));
+    // Ended by a signal, once the drawing is kept: end as the signal would have.
+    if (const int sig = ds::EndSignals::received()) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+    return status;
 }

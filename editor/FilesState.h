@@ -45,6 +45,9 @@ struct FilesState {
     // The drawing as the last picture saved or loaded held it (the page of
     // the start when none was); whatever differs from it is not on the drive.
     std::shared_ptr<const Canvas> filedDrawing;
+    // The drawing this run last kept among the previous versions, and where.
+    std::shared_ptr<const Canvas> keptDrawing;
+    std::string keptPath;
 };
 
 }  // namespace ds

@@ -4,6 +4,7 @@
 
 #include "machine/Host.h"
 #include "program/ErrorTrap.h"
+#include "program/KeptPage.h"
 #include "program/Startup.h"
 
 namespace ds {
@@ -20,6 +21,10 @@ RunResult runProgram(Editor& e, const ProgramOptions& options) {
             endOutOfMemory(e);
         }
     } catch (const ProgramEnded&) {
+        keepUnsavedDrawing(e);
+        return RunResult{true};
+    } catch (const EndRequested&) {
+        keepUnsavedDrawing(e);
         return RunResult{true};
     } catch (const NoMoreKeys&) {
         return RunResult{false};

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/Cp437.h"
+#include "host/PictureTitle.h"
 #include "host/ScreenDump.h"
 #include "host/sdl/SdlKeys.h"
 
@@ -21,14 +22,14 @@ constexpr int kIdlePollWaitMs = 50;
 // While the sound device is open, look this often whether it can close.
 constexpr double kSoundCheckMs = 100.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
-constexpr const char* kTitle = "DOTSMITH";
 constexpr const char* kPlayingTitle = "DOTSMITH (playing a key script)";
 
 }  // namespace
 
 SdlHost::SdlLibrary::SdlLibrary() {
-    // Ctrl-C in the terminal ends the process as usual; the window's close
-    // box is the program's business.
+    // The end signals are the host's own (EndSignals): they end the run
+    // after the drawing is kept. The window's close box is the program's
+    // business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
@@ -50,14 +51,20 @@ double SdlHost::nowMs() { return clockMs(); }
 
 // --- waiting -------------------------------------------------------------
 
+void SdlHost::endIfAsked() const {
+    if (endAsked_) throw EndRequested{};
+}
+
 std::optional<KeyEvent> SdlHost::pollKey() {
     pumpEvents();
+    endIfAsked();
     std::optional<KeyEvent> k = takeKey();
     if (!k && ++emptyPolls_ > 1) {
         // Asked again and again: the program is idle, so wait a little for
         // an event rather than spin.
         refresh(true);
         waitForEvent(std::min(nowMs() + kIdlePollWaitMs, nextScreenChangeMs()));
+        endIfAsked();
         k = takeKey();
     }
     if (k) emptyPolls_ = 0;
@@ -67,9 +74,11 @@ std::optional<KeyEvent> SdlHost::pollKey() {
 KeyEvent SdlHost::waitKey() {
     pumpEvents();
     std::optional<KeyEvent> k;
+    endIfAsked();
     while (!(k = takeKey())) {
         refresh(true);
         waitForEvent(nextScreenChangeMs());
+        endIfAsked();
     }
     emptyPolls_ = 0;
     return *k;
@@ -77,9 +86,11 @@ KeyEvent SdlHost::waitKey() {
 
 void SdlHost::sleepUntilMs(double t) {
     pumpEvents();
+    endIfAsked();
     while (nowMs() < t) {
         refresh(true);
         waitForEvent(std::min(t, nextScreenChangeMs()));
+        endIfAsked();
     }
 }
 
@@ -173,6 +184,7 @@ void SdlHost::startTone(int hz, int milliseconds) {
 // --- events --------------------------------------------------------------
 
 void SdlHost::handle(const SDL_Event& e) {
+    if (e.type == endEvent_) endAsked_ = true;
     switch (e.type) {
         case SDL_QUIT: pushKey(KeyEvent{0, kCloseRequestScan}); break;
         case SDL_KEYDOWN: keyDown(e.key); break;
@@ -276,7 +288,12 @@ void SdlHost::play(std::vector<KeyEvent> keys, double keysPerSecond) {
 void SdlHost::stopPlaying() {
     playback_.reset();
     keys_.clear();  // typed while the script played
-    video_.setTitle(kTitle);
+    video_.setTitle(title_.c_str());
+}
+
+void SdlHost::showPictureStatus(const std::string& name, bool unsaved) {
+    title_ = pictureTitle(name, unsaved);
+    if (!playback_) video_.setTitle(title_.c_str());
 }
 
 void SdlHost::saveScreenshot() {
