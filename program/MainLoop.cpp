@@ -50,10 +50,28 @@ struct ShownStatus {
     bool told = false;
 };
 
+// Whether the pass that just ended was a key that never draws and asks
+// nothing (a cursor move above all): then the page needs no look. The last
+// key read is then the key dispatched; a tool that asked has read others.
+bool drewNothing(const EditorState& s) {
+    const KeyString& k = s.keyString;
+    if (k.size() != 2 || static_cast<std::uint8_t>(k[1]) != s.scanCode) return false;
+    switch (static_cast<std::uint8_t>(k[1])) {
+        case scan::Up: case scan::Down: case scan::Left: case scan::Right:
+        case scan::Home: case scan::PgUp: case scan::End: case scan::PgDn:
+        case scan::F1: case scan::F8: case scan::F9: case scan::CtrlF5:
+        case scan::AltS: case scan::CtrlF7:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Between tools, with the extras: a changed drawing is a step of the
 // history, and the window hears of the picture's name and unsaved changes.
 void afterTool(Editor& e, PageHistory& history, ShownStatus& shown) {
     if (e.state.lettering.letteringActive == 1) return;  // a session is one step
+    if (shown.told && drewNothing(e.state)) return;
     recordDrawing(e, history);
     const std::string& name = e.state.files.pictureName;
     const bool unsaved = drawingUnsaved(e);
