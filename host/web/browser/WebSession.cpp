@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <exception>
+#include <filesystem>
 
+#include "host/FirstDrive.h"
 #include "program/Program.h"
 
 namespace ds {
@@ -13,6 +15,13 @@ namespace {
 EM_JS(void, pageProgramEnded, (const char* why), {
     Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null);
 });
+
+// A browser whose drive is empty (the first visit, or after its data was
+// cleared) starts as a new drive does.
+void startDriveIfEmpty() {
+    std::error_code ec;
+    if (std::filesystem::is_empty(kWebDrive, ec) && !ec) startNewDrive(kWebDrive);
+}
 
 }  // namespace
 
@@ -28,6 +37,7 @@ void runWebProgram() {
     s.host.keyboard().attach(&s.machine.keyboard);
     s.machine.fileSystem.setDriveDirectory(kWebDrive);
     s.machine.fileSystem.setInstalledDataDirectory(kWebInstalledData);
+    startDriveIfEmpty();
     try {
         ProgramOptions options;
         options.extras = true;  // the page is where people draw
