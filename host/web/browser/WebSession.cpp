@@ -16,6 +16,12 @@ EM_JS(void, pageProgramEnded, (const char* why), {
     Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null);
 });
 
+// The page is where people draw: the extras are on unless its address asks
+// for the literal program (index.html?no-extras).
+EM_JS(int, pageWantsExtras, (), {
+    return new URLSearchParams(location.search).has('no-extras') ? 0 : 1;
+});
+
 // A browser whose drive is empty (the first visit, or after its data was
 // cleared) starts as a new drive does.
 void startDriveIfEmpty() {
@@ -37,10 +43,11 @@ void runWebProgram() {
     s.host.keyboard().attach(&s.machine.keyboard);
     s.machine.fileSystem.setDriveDirectory(kWebDrive);
     s.machine.fileSystem.setInstalledDataDirectory(kWebInstalledData);
-    startDriveIfEmpty();
+    const bool extras = pageWantsExtras() != 0;
+    if (extras) startDriveIfEmpty();
     try {
         ProgramOptions options;
-        options.extras = true;  // the page is where people draw
+        options.extras = extras;
         runProgram(s.editor, options);
     } catch (const std::exception& e) {
         // A fault of the program itself: the page says so rather than freeze.
