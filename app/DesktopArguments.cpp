@@ -9,7 +9,8 @@ namespace ds {
 const char* const kDesktopUsage =
     "usage: dotsmith [--drive DIR] [--integer-scale] [--fullscreen] [--window WIDTHxHEIGHT]\n"
     "                [--bell auto|both|none] [--video auto|gpu|cpu] [--record FILE]\n"
-    "                [--play FILE [--speed N]] [--dump-original] [PATH/NAME.PIC]\n"
+    "                [--play FILE [--speed N]] [--dump-original] [--no-extras]\n"
+    "                [PATH/NAME.PIC]\n"
     "       dotsmith --help | --version\n";
 
 const char* const kDesktopHelp =
@@ -40,6 +41,8 @@ const char* const kDesktopHelp =
     "  --speed N             play N keys a second (default 10, at most 1000)\n"
     "  --dump-original       Print Screen also keeps the 640 x 200 original beside\n"
     "                        the 4:3 picture it saves\n"
+    "  --no-extras           the literal program: no Ctrl-Z and Ctrl-Y, no page\n"
+    "                        kept at the end, no DEFAULT.PIC on a new drive\n"
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -73,6 +76,7 @@ DesktopRequest parseDesktopArguments(int argc, char** argv, DesktopArguments& a)
     app.add_flag("--integer-scale", a.window.integerScaling);
     app.add_flag("--fullscreen", a.window.fullscreen);
     app.add_flag("--dump-original", a.window.dumpOriginal);
+    app.add_flag("--no-extras", a.noExtras);
     app.add_option("--window", window)->check([&a](const std::string& text) {
         const bool ok = std::sscanf(text.c_str(), "%dx%d", &a.window.windowWidth, &a.window.windowHeight) == 2 &&
                         a.window.windowWidth > 0 && a.window.windowHeight > 0;

@@ -11,6 +11,8 @@ struct DesktopArguments {
     std::string record, play;
     double speed = 0;     // 0: not given
     std::string picture;  // PATH/NAME.PIC to open, or empty
+    bool noExtras = false;
+    bool extras = true;  // decided once the script to play is read
 };
 
 enum class DesktopRequest { Run, Help, Version, Wrong };

@@ -11,6 +11,7 @@
 #include "app/DesktopArguments.h"
 #include "base/ProgramVersion.h"
 #include "host/DataPlaces.h"
+#include "host/FirstDrive.h"
 #include "host/KeyRecorder.h"
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
@@ -32,9 +33,9 @@ bool recordsOntoPlayed(const ds::DesktopArguments& a) {
 
 // The keys of the script to play; false (said on standard error) when it
 // cannot be read.
-[[nodiscard]] bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys) {
+[[nodiscard]] bool readPlayedKeys(const std::string& path, std::vector<ds::KeyEvent>& keys, bool& extras) {
     try {
-        keys = ds::readKeyScript(path);
+        keys = ds::readKeyScript(path, extras);
     } catch (const ds::KeyScriptUnreadable& e) {
         std::fprintf(stderr, "dotsmith: cannot read key script '%s': %s\n", path.c_str(), e.what());
         return false;
@@ -68,15 +69,18 @@ bool recordsOntoPlayed(const ds::DesktopArguments& a) {
 // program is started from; the help pages and fonts come from the
 // installation unless the user has their own there. 0 when the drive is
 // there, else the exit status.
-int findDrive(std::string& drive) {
+int findDrive(std::string& drive, bool extras) {
     if (drive.empty()) {
         std::string problem;
-        const auto personal = ds::personalDrive(std::getenv("HOME"), problem);
+        bool made = false;
+        const auto personal = ds::personalDrive(std::getenv("HOME"), problem, &made);
         if (!personal) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;
         }
         drive = personal->string();
+        if (made && extras && !ds::startNewDrive(*personal))
+            std::fprintf(stderr, "dotsmith: cannot write DEFAULT.PIC into '%s'\n", drive.c_str());
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(drive, ec)) {
@@ -99,6 +103,7 @@ int run(const ds::DesktopArguments& a, std::unique_ptr<ds::KeyRecorder> recorder
         // A desktop without room for the screen is refused by the program
         // itself, as a display it cannot use.
         program.monochrome = !host->showsScreen();
+        program.extras = a.extras;
         if (recorder) {
             if (program.monochrome) (void)recorder->note("the display was too small: replay with --monochrome");
             host->record(std::move(recorder));
@@ -131,7 +136,11 @@ int main(int argc, char** argv) {
         case ds::DesktopRequest::Wrong: std::fputs(ds::kDesktopUsage, stderr); return 2;
     }
     std::vector<ds::KeyEvent> played;
-    if (!a.play.empty() && !readPlayedKeys(a.play, played)) return 2;
+    bool playedExtras = false;
+    if (!a.play.empty() && !readPlayedKeys(a.play, played, playedExtras)) return 2;
+    // A script played runs as it was recorded, so that it shows what the
+    // replay gives; the keys typed after it go on in the same program.
+    a.extras = !a.noExtras && (a.play.empty() || playedExtras);
     std::vector<ds::KeyEvent> typed;
     if (!a.picture.empty() && !openPicture(a, typed)) return 2;
     // Nothing is made before it is clear that a window can be shown.
@@ -140,16 +149,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dotsmith: %s\n", display.problem()->c_str());
         return 1;
     }
-    if (const int status = findDrive(a.window.drive)) return status;
+    if (const int status = findDrive(a.window.drive, a.extras)) return status;
     std::unique_ptr<ds::KeyRecorder> recorder;
     if (!a.record.empty()) {
         std::string problem;
         recorder = ds::KeyRecorder::start(a.record, ds::programVersion(), std::time(nullptr), problem,
-                                          recordsOntoPlayed(a));
+                                          {.replacesPlayed = recordsOntoPlayed(a), .extras = a.extras});
         if (!recorder) {
             std::fprintf(stderr, "dotsmith: %s\n", problem.c_str());
             return 1;
         }
     }
-    return run(a, std::move(recorder), std::move(played), typed);
+    const int status = run(a, std::move(recorder), std::move(played), typed);
+    // Ended by a signal, once the drawing is kept: end as the signal would have.
+    if (const int sig = ds::EndSignals::received()) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+    return status;
 }

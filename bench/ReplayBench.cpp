@@ -40,21 +40,24 @@ void BM_ReplayWholeRun(benchmark::State& state) {
 BENCHMARK(BM_ReplayWholeRun)->Arg(16)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 // Two million cursor-move keys through the core on the headless host: the
-// budget is at least 2,000,000 keys per second.
+// budget is at least 2,000,000 keys per second, with the extras (the page
+// history's look after every key) as without them.
 void BM_CoreCursorMoveKeys(benchmark::State& state) {
     const auto keys = ds::parseKeyScript(movesScript(2'000'000));
+    ds::ReplayOptions options;
+    options.extras = state.range(0) != 0;
+    state.SetLabel(options.extras ? "items = keys, extras" : "items = keys");
     long taken = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<ds::ReplaySession>(keys);
         state.ResumeTiming();
-        session->run(ds::ReplayOptions{});
+        session->run(options);
         taken += static_cast<long>(session->host.keysTaken());
     }
     state.SetItemsProcessed(taken);
-    state.SetLabel("items = keys");
 }
-BENCHMARK(BM_CoreCursorMoveKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CoreCursorMoveKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ParseKeyScript(benchmark::State& state) {
     const std::string script = movesScript(100'000) + std::string(2000, ' ') +

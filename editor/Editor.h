@@ -19,6 +19,9 @@ struct Editor {
     Machine& machine;
     EditorState state;
     ErrorTrapHandler errorTrap = nullptr;
+    // What the program adds beyond the literal one (the page history, the
+    // page kept at the end, ...): on where people draw, off for replays.
+    bool extras = false;
 
     DisplayState& display() { return machine.display; }
 };

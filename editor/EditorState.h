@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Key.h"
@@ -23,6 +24,10 @@ struct EditorState {
     int scanCode = 0;
     std::string statusLegend;
     std::array<std::uint16_t, 3> cursorDot{1, 1, 0x0080};
+    // Where the CursorDot stands inverted on the page, if it does: an odd
+    // number of toggles there since the page last lost it. What the page
+    // holds beside it is the drawing.
+    std::optional<Point> dotShownAt;
 
     ToolsState tools;
     PatternState patterns;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "base/Key.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 
@@ -26,6 +28,12 @@ struct FilesState {
     // True once start-up has reached the editor: the Canvas is the drawing.
     bool editorStarted = false;
     FileNameFieldState nameField;
+    // The drawing as the last picture saved or loaded held it (the page of
+    // the start when none was); whatever differs from it is not on the drive.
+    std::shared_ptr<const Canvas> filedDrawing;
+    // The drawing this run last kept among the previous versions, and where.
+    std::shared_ptr<const Canvas> keptDrawing;
+    std::string keptPath;
 };
 
 }  // namespace ds

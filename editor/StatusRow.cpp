@@ -13,7 +13,7 @@ void printAt(Editor& e, int row, int col, const std::string& text) {
 
 std::string statusLegendText() { return std::string("0  =  BLACK    1  =  ") + '\x16'; }
 
-static void blankStatusPixels(Editor& e) {
+void blankStatusRow(Editor& e) {
     fillBox(e.display(), 0, kStatusRowTop, kPageWidth - 1, kPageHeight - 1, 0);
     auto& chars = e.display().graphicsChars;
     std::fill(chars.begin() + (kStatusRow - 1) * kTextColumns, chars.end(), 0);
@@ -21,12 +21,12 @@ static void blankStatusPixels(Editor& e) {
 
 void clearStatusRow(Editor& e) {
     e.machine.beep();
-    blankStatusPixels(e);
+    blankStatusRow(e);
 }
 
 void restoreStatusRow(Editor& e) {
     e.machine.beep();
-    blankStatusPixels(e);
+    blankStatusRow(e);
     showLegend(e);
 }
 
@@ -59,6 +59,9 @@ void toggleCursorDot(Editor& e) {
     const Point at = e.state.cursor;
     stampImage(e.display(), at.x, at.y, e.state.cursorDot, StampAction::Xor);
     e.display().lastPoint = at;
+    // A dot left shown elsewhere (F1, then a move) stays on as drawing.
+    auto& shown = e.state.dotShownAt;
+    shown = shown == at ? std::nullopt : std::optional<Point>(at);
 }
 
 void showLetteringStatus(Editor& e) {

@@ -18,6 +18,7 @@ inline constexpr double kMessagePauseMs = 1500;
 void printAt(Editor& e, int row, int col, const std::string& text);
 
 void clearStatusRow(Editor& e);    // beep, blank the row
+void blankStatusRow(Editor& e);    // blank the row, no beep
 void restoreStatusRow(Editor& e);  // beep, blank the row, legend
 // Beeps twice (blanking the row between) and prints a question at column 1.
 void statusPrompt(Editor& e, const std::string& text);

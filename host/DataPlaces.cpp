@@ -41,14 +41,15 @@ std::filesystem::path runningProgram() {
     return ec ? std::filesystem::path() : self;
 }
 
-std::optional<std::filesystem::path> personalDrive(const char* home, std::string& problem) {
+std::optional<std::filesystem::path> personalDrive(const char* home, std::string& problem, bool* made) {
     if (!home || !*home) {
         problem = "no home directory (HOME is not set); give one with --drive DIR";
         return std::nullopt;
     }
     const std::filesystem::path dir = std::filesystem::path(home) / "DOTSMITH";
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    const bool fresh = std::filesystem::create_directories(dir, ec);
+    if (made) *made = fresh && !ec;
     if (!std::filesystem::is_directory(dir)) {
         problem = "cannot make the drive directory '" + dir.string() + "'" +
                   (ec ? ": " + ec.message() : std::string());

@@ -21,7 +21,9 @@ std::filesystem::path runningProgram();
 
 // The drive of the desktop program when none is given: the folder DOTSMITH
 // in the user's home, made on first use. Nullopt, with the reason in
-// `problem`, when there is no home or the folder cannot be made.
-std::optional<std::filesystem::path> personalDrive(const char* home, std::string& problem);
+// `problem`, when there is no home or the folder cannot be made. `made`
+// tells whether this call made it.
+std::optional<std::filesystem::path> personalDrive(const char* home, std::string& problem,
+                                                   bool* made = nullptr);
 
 }  // namespace ds

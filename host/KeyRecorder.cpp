@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "host/KeyNames.h"
+#include "host/KeyScript.h"
 
 namespace ds {
 
@@ -18,10 +19,12 @@ constexpr std::string_view kHeaderMark = " recording of ";
 constexpr std::size_t kLineWidth = 72;
 constexpr int kBesideNames = 100;
 
+// The header line: the first, or the second after the extras line.
 std::string firstLineOf(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     std::getline(in, line);
+    if (line == kExtrasLine) std::getline(in, line);
     return line;
 }
 
@@ -59,18 +62,20 @@ bool isRecordingHeader(std::string_view firstLine) {
 }
 
 std::unique_ptr<KeyRecorder> KeyRecorder::start(const std::string& path, std::string_view version,
-                                                std::time_t when, std::string& problem, bool replacesPlayed) {
+                                                std::time_t when, std::string& problem,
+                                                RecordingOptions options) {
     problem = refusal(path);
     if (!problem.empty()) return nullptr;
     std::string written = path;
-    const int fd = replacesPlayed ? createBeside(path, written)
+    const int fd = options.replacesPlayed ? createBeside(path, written)
                                   : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         problem = "cannot write '" + written + "'";
         return nullptr;
     }
     std::unique_ptr<KeyRecorder> recorder(new KeyRecorder(fd, path, written));
-    if (!recorder->write(recordingHeader(version, when) + "\n") ||
+    const std::string extrasLine = options.extras ? std::string(kExtrasLine) + "\n" : std::string();
+    if (!recorder->write(extrasLine + recordingHeader(version, when) + "\n") ||
         !recorder->note("replay it on a copy of the drive as it was at the start:") ||
         !recorder->note("  dotsmith-replay --keys THIS-FILE --drive COPY")) {
         problem = "cannot write '" + written + "'";

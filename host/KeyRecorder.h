@@ -32,16 +32,22 @@ struct RecordingEnd {
 // token each, a line ending after Enter or when the line is long, each on
 // disk at once so that a crash keeps them all. A token is written whole or
 // not at all, so that what a full disk leaves still replays.
+struct RecordingOptions {
+    // `path` is the script being played: the keys go beside it and replace
+    // it only once the recording holds all of it (playedAll()).
+    bool replacesPlayed = false;
+    // The recording begins with the line that turns the extras on for its replay.
+    bool extras = false;
+};
+
 class KeyRecorder {
 public:
     // Starts a recording at `path` with its header. An earlier recording or
     // an empty file there is replaced; any other file is left alone, and
-    // `problem` says why nothing was started. `replacesPlayed`: `path` is
-    // the script being played, so the keys go beside it and replace it
-    // only once the recording holds all of it (playedAll()).
+    // `problem` says why nothing was started.
     static std::unique_ptr<KeyRecorder> start(const std::string& path, std::string_view version,
                                               std::time_t when, std::string& problem,
-                                              bool replacesPlayed = false);
+                                              RecordingOptions options = {});
     ~KeyRecorder();
     KeyRecorder(const KeyRecorder&) = delete;
     KeyRecorder& operator=(const KeyRecorder&) = delete;

@@ -137,6 +137,11 @@ void KeyScriptReader::keep(std::string_view part) {
 void KeyScriptReader::parseLine(std::string_view line) {
     if (line.size() > kMaxScriptLineBytes) refuseLongLine(line_);
     if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line_ == 1) {
+        std::string_view head = line;
+        while (!head.empty() && isBlank(head.back())) head.remove_suffix(1);
+        extras_ = head == kExtrasLine;
+    }
     LineParser(line, line_, keys_).parse();
 }
 

@@ -18,6 +18,10 @@ struct KeyScriptError : std::runtime_error {
     std::string token;
 };
 
+// A first line that turns the program's extras on for the run of the
+// script; to any other reader it is a comment.
+inline constexpr std::string_view kExtrasLine = ";! extras";
+
 inline constexpr long kMaxKeyRepeat = 10'000'000;
 // The most keys one script may press: a few lines of big repeats must not
 // ask for gigabytes.
@@ -34,6 +38,8 @@ public:
     void feed(std::string_view bytes);
     // The keys of the whole script, in order, once all of it was fed.
     std::vector<KeyEvent> finish();
+    // Whether the first line was kExtrasLine.
+    bool extras() const { return extras_; }
 
 private:
     void parseLine(std::string_view line);
@@ -42,6 +48,7 @@ private:
     std::string pending_;  // the start of a line whose end has not come yet
     int line_ = 1;
     std::vector<KeyEvent> keys_;
+    bool extras_ = false;
 };
 
 // Turns a key script into the keys it presses, in order. Throws

@@ -47,13 +47,20 @@ private:
 
 }  // namespace
 
-std::vector<KeyEvent> readKeyScript(const std::string& path) {
+std::vector<KeyEvent> readKeyScript(const std::string& path, bool& extras) {
     ScriptInput input(path);
     KeyScriptReader reader;
     std::vector<char> chunk(kChunkBytes);
     while (const std::size_t got = input.read(chunk.data(), chunk.size()))
         reader.feed(std::string_view(chunk.data(), got));
-    return reader.finish();
+    std::vector<KeyEvent> keys = reader.finish();
+    extras = reader.extras();
+    return keys;
+}
+
+std::vector<KeyEvent> readKeyScript(const std::string& path) {
+    bool extras = false;
+    return readKeyScript(path, extras);
 }
 
 }  // namespace ds

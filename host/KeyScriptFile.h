@@ -16,5 +16,7 @@ struct KeyScriptUnreadable : std::runtime_error {
 // Reads and parses the key script at `path` ("-" is standard input) a piece
 // at a time. Throws KeyScriptUnreadable, or KeyScriptError for its text.
 std::vector<KeyEvent> readKeyScript(const std::string& path);
+// The same, and whether the script's first line turns the extras on.
+std::vector<KeyEvent> readKeyScript(const std::string& path, bool& extras);
 
 }  // namespace ds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/Key.h"
 #include "raster/DisplayState.h"
@@ -25,9 +26,17 @@ public:
     virtual double nowMs() = 0;
     // Waits until the clock reaches the given time (a virtual clock jumps).
     virtual void sleepUntilMs(double t) = 0;
+
+    // With the extras: the picture the drawing is saved as and whether it
+    // has changes not yet saved, for a window title; told when either changes.
+    virtual void showPictureStatus(const std::string& /*name*/, bool /*unsaved*/) {}
 };
 
 // Thrown by a host that can deliver no more keys (the end of a key script).
 struct NoMoreKeys {};
+
+// Thrown by a host whose run must end now, wherever the program is (the
+// desktop's log-out); the program keeps the drawing first.
+struct EndRequested {};
 
 }  // namespace ds

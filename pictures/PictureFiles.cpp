@@ -1,5 +1,6 @@
 #include "pictures/PictureFiles.h"
 
+#include "editor/FiledDrawing.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
 #include "editor/StepRunner.h"
@@ -27,6 +28,7 @@ void loadPicture(Editor& e, const std::string& name) {
     e.machine.fileSystem.loadImage(name, e.machine.canvas());
     e.display().graphicsChars.fill(0);
     e.display().touch();
+    noteDrawingFiled(e);
 }
 
 // False when Esc gives the save up.
@@ -72,6 +74,7 @@ Resume savePictureTool(Editor& e) {
         restoreStatusRow(e);
         return Resume::ShowCursor;
     }
+    noteDrawingFiled(e);
     clearStatusRow(e);
     printAt(e, kStatusRow, 1, "RESTART PROGRAM  <Y / N> ? ");
     if (isLetter(waitForKey(e), 'N')) programEnd(e);

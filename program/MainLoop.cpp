@@ -1,7 +1,11 @@
 #include "program/MainLoop.h"
 
+#include <memory>
+
+#include "editor/FiledDrawing.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
+#include "history/UndoRedo.h"
 #include "lettering/LetteringKeyLoop.h"
 #include "program/Dispatch.h"
 #include "program/ErrorTrap.h"
@@ -10,11 +14,15 @@ namespace ds {
 
 namespace {
 
-Resume pollAndDispatch(Editor& e) {
+constexpr char kCtrlY = 25, kCtrlZ = 26;
+
+Resume pollAndDispatch(Editor& e, PageHistory* history) {
     auto& keyboard = e.machine.keyboard;
     keyboard.closeRequestAsExit = true;
-    const KeyString& k = waitForKey(e);
+    const KeyString k = waitForKey(e);
     keyboard.closeRequestAsExit = false;
+    if (history && k.size() == 1 && k[0] == kCtrlZ) return undoTool(e, *history);
+    if (history && k.size() == 1 && k[0] == kCtrlY) return redoTool(e, *history);
     if (k.size() != 2) return Resume::CheckLettering;
     e.state.scanCode = static_cast<std::uint8_t>(k[1]);
     const Tool tool = findTool(static_cast<std::uint8_t>(e.state.scanCode));
@@ -35,9 +43,47 @@ Resume afterJump(Editor& e, TrapTarget target) {
     }
 }
 
+// What the window says of the picture, told to the host when it changes.
+struct ShownStatus {
+    std::string name;
+    bool unsaved = false;
+    bool told = false;
+};
+
+// Whether the pass that just ended was a key that never draws and asks
+// nothing (a cursor move above all): then the page needs no look. The last
+// key read is then the key dispatched; a tool that asked has read others.
+bool drewNothing(const Editor& e) {
+    const KeyString& k = e.machine.keyboard.lastTaken;
+    const EditorState& s = e.state;
+    if (k.size() != 2 || static_cast<std::uint8_t>(k[1]) != s.scanCode) return false;
+    switch (static_cast<std::uint8_t>(k[1])) {
+        case scan::Up: case scan::Down: case scan::Left: case scan::Right:
+        case scan::Home: case scan::PgUp: case scan::End: case scan::PgDn:
+        case scan::F1: case scan::F8: case scan::F9: case scan::CtrlF5:
+        case scan::AltS: case scan::CtrlF7:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Between tools, with the extras: a changed drawing is a step of the
+// history, and the window hears of the picture's name and unsaved changes.
+void afterTool(Editor& e, PageHistory& history, ShownStatus& shown) {
+    if (e.state.lettering.letteringActive == 1) return;  // a session is one step
+    if (shown.told && drewNothing(e)) return;
+    recordDrawing(e, history);
+    const std::string& name = e.state.files.pictureName;
+    const bool unsaved = drawingUnsaved(e);
+    if (shown.told && shown.name == name && shown.unsaved == unsaved) return;
+    shown = ShownStatus{name, unsaved, true};
+    e.machine.host().showPictureStatus(name, unsaved);
+}
+
 }  // namespace
 
-Resume runLoopFrom(Editor& e, Resume at) {
+Resume runLoopFrom(Editor& e, Resume at, PageHistory* history) {
     switch (at) {
         case Resume::EndProgram:
             programEnd(e);
@@ -53,15 +99,20 @@ Resume runLoopFrom(Editor& e, Resume at) {
         case Resume::PollKey:
             break;
     }
-    return pollAndDispatch(e);
+    return pollAndDispatch(e, history);
 }
 
 void runMainLoop(Editor& e, Resume at) {
     installErrorTrap(e);
+    noteDrawingFiled(e);
+    std::unique_ptr<PageHistory> history;
+    if (e.extras) history = std::make_unique<PageHistory>(startHistory(e));
+    ShownStatus shown;
     for (;;) {
+        if (history) afterTool(e, *history, shown);
         try {
             try {
-                at = runLoopFrom(e, at);
+                at = runLoopFrom(e, at, history.get());
             } catch (const BasicError& err) {
                 errorTrap(e, err.number, toolStep(e.state.scanCode));
                 at = Resume::ShowCoordinates;

@@ -6,6 +6,7 @@ namespace ds {
 
 struct ProgramOptions {
     bool monochrome = false;  // the adapter check sees a monochrome display
+    bool extras = false;      // the additions beyond the literal program
 };
 
 struct RunResult {

@@ -29,6 +29,7 @@ constexpr std::string_view kUsage =
     "usage: dotsmith-replay --keys FILE [--drive DIR] [--canvas OUT.bin] [--screen OUT.png]\n"
     "                       [--screen-4x3 OUT.png] [--movie OUT.gif] [--movie-5x12]\n"
     "                       [--text OUT.txt] [--state OUT.json] [--monochrome]\n"
+    "                       [--extras]\n"
     "       dotsmith-replay --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -49,6 +50,9 @@ constexpr std::string_view kHelp =
     "  --text OUT.txt        the 25 lines of 80 text cells, in UTF-8\n"
     "  --state OUT.json      the program's state as a JSON object\n"
     "  --monochrome          the program sees a monochrome display\n"
+    "  --extras              the program's additions (Ctrl-Z and Ctrl-Y, the page\n"
+    "                        kept at the end, ...), as in dotsmith; also on for a\n"
+    "                        key script whose first line is ;! extras\n"
     "  --help                this text\n"
     "  --version             the version\n"
     "\n"
@@ -77,6 +81,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
     const std::pair<const char*, bool*> flags[] = {
         {"--movie-5x12", &a.movieBlocks},
         {"--monochrome", &a.replay.monochrome},
+        {"--extras", &a.replay.extras},
         {"--help", &a.help},
         {"--version", &a.version},
     };
@@ -145,8 +150,9 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return kReplayBadInput;
     }
     std::vector<KeyEvent> keys;
+    bool scriptExtras = false;
     try {
-        keys = readKeyScript(a.keys);
+        keys = readKeyScript(a.keys, scriptExtras);
     } catch (const KeyScriptUnreadable& e) {
         err << "dotsmith-replay: cannot read key script '" << a.keys << "': " << e.what() << "\n";
         return kReplayBadInput;
@@ -159,7 +165,9 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     MovieOutput movie;
     if (!a.movie.empty() && movie.start(a.movie, a.movieBlocks ? MovieSize::Blocks : MovieSize::Shown))
         session->host.watchPresents([&](const DisplayState& display) { movie.look(display, movieClock(*session)); });
-    const RunResult result = session->run(a.replay);
+    ReplayOptions replay = a.replay;
+    replay.extras = replay.extras || scriptExtras;
+    const RunResult result = session->run(replay);
     return writeOutputs(a, *session, result, movie, err) ? kReplayOk : kReplayOutputFailed;
 }
 

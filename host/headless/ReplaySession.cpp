@@ -7,6 +7,7 @@ RunResult ReplaySession::run(const ReplayOptions& options) {
     machine.fileSystem.setInstalledDataDirectory(options.installedData);
     ProgramOptions program;
     program.monochrome = options.monochrome;
+    program.extras = options.extras;
     try {
         return runProgram(editor, program);
     } catch (const NoMoreKeys&) {

@@ -16,6 +16,7 @@ struct ReplayOptions {
     // Help pages and fonts missing on the drive come from here.
     std::filesystem::path installedData;
     bool monochrome = false;
+    bool extras = false;  // also on when the key script's first line asks
 };
 
 // One headless run of the whole program over a list of keys.

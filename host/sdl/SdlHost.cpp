@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/Cp437.h"
+#include "host/PictureTitle.h"
 #include "host/ScreenDump.h"
 #include "host/sdl/SdlKeys.h"
 
@@ -21,7 +22,6 @@ constexpr int kIdlePollWaitMs = 50;
 // While the sound device is open, look this often whether it can close.
 constexpr double kSoundCheckMs = 100.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
-constexpr const char* kTitle = "DOTSMITH";
 constexpr const char* kPlayingTitle = "DOTSMITH (playing a key script)";
 constexpr const char* kRecordingFailedTitle = "DOTSMITH (the recording stopped: the disk takes no more)";
 // The flash that shows the recording stopped, as long as a beep's.
@@ -30,8 +30,9 @@ constexpr int kFailureFlashMs = 500;
 }  // namespace
 
 SdlHost::SdlLibrary::SdlLibrary() {
-    // Ctrl-C in the terminal ends the process as usual; the window's close
-    // box is the program's business.
+    // The end signals are the host's own (EndSignals): they end the run
+    // after the drawing is kept. The window's close box is the program's
+    // business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
@@ -53,14 +54,20 @@ double SdlHost::nowMs() { return clockMs(); }
 
 // --- waiting -------------------------------------------------------------
 
+void SdlHost::endIfAsked() const {
+    if (endAsked_) throw EndRequested{};
+}
+
 std::optional<KeyEvent> SdlHost::pollKey() {
     pumpEvents();
+    endIfAsked();
     std::optional<KeyEvent> k = takeKey();
     if (!k && ++emptyPolls_ > 1) {
         // Asked again and again: the program is idle, so wait a little for
         // an event rather than spin.
         refresh(true);
         waitForEvent(std::min(nowMs() + kIdlePollWaitMs, nextScreenChangeMs()));
+        endIfAsked();
         k = takeKey();
     }
     if (k) emptyPolls_ = 0;
@@ -70,9 +77,11 @@ std::optional<KeyEvent> SdlHost::pollKey() {
 KeyEvent SdlHost::waitKey() {
     pumpEvents();
     std::optional<KeyEvent> k;
+    endIfAsked();
     while (!(k = takeKey())) {
         refresh(true);
         waitForEvent(nextScreenChangeMs());
+        endIfAsked();
     }
     emptyPolls_ = 0;
     return *k;
@@ -80,9 +89,11 @@ KeyEvent SdlHost::waitKey() {
 
 void SdlHost::sleepUntilMs(double t) {
     pumpEvents();
+    endIfAsked();
     while (nowMs() < t) {
         refresh(true);
         waitForEvent(std::min(t, nextScreenChangeMs()));
+        endIfAsked();
     }
 }
 
@@ -176,6 +187,7 @@ void SdlHost::startTone(int hz, int milliseconds) {
 // --- events --------------------------------------------------------------
 
 void SdlHost::handle(const SDL_Event& e) {
+    if (e.type == endEvent_) endAsked_ = true;
     switch (e.type) {
         case SDL_QUIT: pushKey(KeyEvent{0, kCloseRequestScan}); break;
         case SDL_KEYDOWN: keyDown(e.key); break;
@@ -272,7 +284,7 @@ std::optional<KeyEvent> SdlHost::takeKey() {
 void SdlHost::recordingFailed() {
     recordingFailed_ = true;
     std::cerr << "dotsmith: cannot write '" << recorder_->path() << "'; the recording ends here\n";
-    video_.setTitle(title());
+    video_.setTitle(title().c_str());
     bell_.ring(nowMs(), kFailureFlashMs, false);
 }
 
@@ -283,9 +295,9 @@ RecordingEnd SdlHost::finishRecording() {
     return end;
 }
 
-const char* SdlHost::title() const {
+std::string SdlHost::title() const {
     if (playback_) return kPlayingTitle;
-    return recordingFailed_ ? kRecordingFailedTitle : kTitle;
+    return recordingFailed_ ? kRecordingFailedTitle : title_;
 }
 
 // --- playing a script ----------------------------------------------------
@@ -300,7 +312,12 @@ void SdlHost::play(std::vector<KeyEvent> keys, double keysPerSecond) {
 void SdlHost::stopPlaying() {
     playback_.reset();
     keys_.clear();  // typed while the script played
-    video_.setTitle(title());
+    video_.setTitle(title().c_str());
+}
+
+void SdlHost::showPictureStatus(const std::string& name, bool unsaved) {
+    title_ = pictureTitle(name, unsaved);
+    video_.setTitle(title().c_str());
 }
 
 void SdlHost::saveScreenshot() {

@@ -6,12 +6,14 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/KeyMapping.h"
 #include "host/KeyPlayback.h"
 #include "host/VisibleBell.h"
 #include "host/KeyRecorder.h"
+#include "host/sdl/EndSignals.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
 #include "host/sdl/SdlVideo.h"
@@ -52,6 +54,8 @@ public:
     void startTone(int hz, int milliseconds) override;
     double nowMs() override;
     void sleepUntilMs(double t) override;
+    // The title names the picture and marks changes not yet saved.
+    void showPictureStatus(const std::string& name, bool unsaved) override;
 
 private:
     struct SdlLibrary {
@@ -60,6 +64,7 @@ private:
     };
 
     void pumpEvents();
+    void endIfAsked() const;
     void waitForEvent(double untilMs);
     void handle(const SDL_Event& event);
     void keyDown(const SDL_KeyboardEvent& key);
@@ -70,7 +75,7 @@ private:
     std::optional<KeyEvent> takeKey();
     void stopPlaying();
     void recordingFailed();
-    const char* title() const;
+    std::string title() const;
     void saveScreenshot();
 
     double clockMs() const;
@@ -103,6 +108,11 @@ private:
     bool drawnFlash_ = false;
     bool mustRedraw_ = true;
     double lastFrameMs_ = -1e9;
+
+    std::string title_ = "DOTSMITH";
+    std::uint32_t endEvent_ = SDL_RegisterEvents(1);
+    EndSignals endSignals_{endEvent_};
+    bool endAsked_ = false;
 };
 
 }  // namespace ds

@@ -1,6 +1,8 @@
 #include "host/sdl/SdlVideo.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -144,5 +146,19 @@ DesktopReport SdlVideo::desktopReport() const {
 }
 
 void SdlVideo::setKeyboardGrab(bool on) { SDL_SetWindowKeyboardGrab(window_, on ? SDL_TRUE : SDL_FALSE); }
+
+// X turns a title into the window's name by the locale's character set,
+// and the program runs in the "C" locale, which has only ASCII: for a title
+// beyond it, the UTF-8 one for the call. An ASCII title stays a plain
+// string, which every tool reads.
+void SdlVideo::setTitle(const char* title) {
+    const bool ascii = std::all_of(title, title + std::strlen(title),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const char* now = std::setlocale(LC_CTYPE, nullptr);
+    const std::string before = now ? now : "C";
+    const bool utf8 = !ascii && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window_, title);
+    if (utf8) std::setlocale(LC_CTYPE, before.c_str());
+}
 
 }  // namespace ds

@@ -32,7 +32,8 @@ public:
     // The border shows the flash colour instead of its own until turned
     // off; the page is drawn as it is.
     void setBorderFlash(bool on) { borderFlash_ = on; }
-    void setTitle(const char* title) { SDL_SetWindowTitle(window_, title); }
+    // The title in UTF-8, whatever the program's locale.
+    void setTitle(const char* title);
     void toggleFullscreen();
     void toggleIntegerScaling();
     void setKeyboardGrab(bool on);

@@ -108,7 +108,10 @@ TEST(HelpPages, SayWhatSurprisedUsers) {
         const char* says;
     };
     for (Case c : {Case{1, "Caps Lock is on at the start"}, Case{1, "Shift gives small"},
-                   Case{9, "Enter alone keeps the font and its colour and goes straight to typing"}}) {
+                   Case{9, "Enter alone keeps the font and its colour and goes straight to typing"},
+                   Case{1, "Ctrl-Z undo the last change; Ctrl-Y redo it."},
+                   Case{8, "A name has up to 8 characters (10 with a drive letter such as B:)"},
+                   Case{8, "kept as .versions/UNSAVED.<date-time>.PIC"}}) {
         const Page page = readPage(testing::fileBytes(pagePath(c.page)));
         std::string body;
         for (const std::string& line : page.body) body += line + " ";

@@ -144,7 +144,7 @@ TEST(KeyRecorder, OntoTheScriptPlayedItReplacesItOnlyWhenItHoldsAllOfIt) {
         drive.write("s.keys", played);
         drive.write("s.keys.new", "someone's file");
         std::string problem;
-        auto recorder = KeyRecorder::start(drive.path("s.keys").string(), "9.8.7", kWhen, problem, true);
+        auto recorder = KeyRecorder::start(drive.path("s.keys").string(), "9.8.7", kWhen, problem, {.replacesPlayed = true});
         ASSERT_TRUE(recorder) << problem;
         EXPECT_TRUE(recorder->record(KeyEvent{0, scan::F1}));
         EXPECT_EQ(slurp(drive.path("s.keys")), played) << "the script is replaced only at the end";
@@ -169,6 +169,33 @@ TEST(KeyRecorder, OntoTheScriptPlayedItReplacesItOnlyWhenItHoldsAllOfIt) {
                       (std::vector<KeyEvent>{{0, scan::F1}, {0, scan::F9}}));
         }
     }
+}
+
+}  // namespace
+}  // namespace ds
+
+namespace ds {
+namespace {
+
+TEST(KeyRecorder, WithTheExtrasItBeginsWithTheirLineAndIsStillARecording) {
+    testing::TempDrive drive;
+    const auto path = drive.path("extras.keys");
+    std::string problem;
+    {
+        auto recorder = KeyRecorder::start(path.string(), "9.8.7", 1700000000, problem, {.replacesPlayed = true});
+        ASSERT_TRUE(recorder) << problem;
+        ASSERT_TRUE(recorder->record(KeyEvent{26, 0}));
+    }
+    KeyScriptReader reader;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(text.str().starts_with(std::string(kExtrasLine) + "\n; DOTSMITH 9.8.7"));
+    reader.feed(text.str());
+    EXPECT_EQ(reader.finish(), (std::vector<KeyEvent>{KeyEvent{26, 0}}));
+    EXPECT_TRUE(reader.extras());
+    // Another recording may replace it, as any recording.
+    EXPECT_TRUE(KeyRecorder::start(path.string(), "9.8.7", 1700000000, problem)) << problem;
 }
 
 }  // namespace

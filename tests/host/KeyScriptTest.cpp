@@ -196,3 +196,31 @@ TEST(KeyScript, RandomScriptsGiveKeysOrANamedError) {
 
 }  // namespace
 }  // namespace ds
+
+namespace ds {
+namespace {
+
+// Only a first line of exactly the mark turns the extras on; the keys are
+// those of the script without it either way.
+TEST(KeyScript, TheExtrasLineCountsOnlyAsTheFirstLine) {
+    const struct {
+        const char* script;
+        bool extras;
+    } cases[] = {
+        {";! extras\nF1\n", true},
+        {";! extras  \r\nF1", true},
+        {"F1 ;! extras\n", false},
+        {"; DOTSMITH\n;! extras\nF1", false},
+        {";! extrasx\nF1", false},
+        {"F1", false},
+    };
+    for (const auto& c : cases) {
+        KeyScriptReader reader;
+        reader.feed(c.script);
+        EXPECT_EQ(reader.finish(), (std::vector<KeyEvent>{KeyEvent{0, 0x3B}})) << c.script;
+        EXPECT_EQ(reader.extras(), c.extras) << c.script;
+    }
+}
+
+}  // namespace
+}  // namespace ds

@@ -37,7 +37,9 @@ cp "$HERE"/../../data/DSM-*.HLP "$HERE"/../../data/DSMF-*.FNT "$WORK/drive"
 cp -r "$WORK/drive" "$WORK/start"
 
 start_app --record "$WORK/session.keys" --integer-scale --window 640x400 --drive "$WORK/drive"
-head -n 1 "$WORK/session.keys" | grep -q '^; DOTSMITH .* recording of ' ||
+head -n 1 "$WORK/session.keys" | grep -qx ';! extras' ||
+    fail "no extras line: $(cat "$WORK/session.keys")"
+sed -n 2p "$WORK/session.keys" | grep -q '^; DOTSMITH .* recording of ' ||
     fail "no header line: $(cat "$WORK/session.keys")"
 
 type_keys "space Return n Return" 'Space Enter "N" Enter'
@@ -46,6 +48,8 @@ type_keys "F7 plus plus Escape" 'F7 "+" "+" Esc'
 type_keys "Right Right Right Down Down F9" 'Right Right Right Down Down F9'
 type_keys "Right Right Right Right Down Down Down F10 1" 'Right Right Right Right Down Down Down F10 "1"'
 type_keys "Home Home F4 1 alt+c Next" 'Home Home F4 "1" Alt-C PgDn'
+# Undone and redone in the window: the replay must do the same.
+type_keys "ctrl+z ctrl+z ctrl+y" 'Ctrl-Z Ctrl-Z Ctrl-Y'
 type_keys "Tab shift+Tab alt+minus ctrl+Return ctrl+a" 'Tab Shift-Tab Alt-Minus Ctrl-J Ctrl-A'
 # Lettering in font 1: capitals with Caps Lock on, a small letter with Shift,
 # a quote and a backslash; Esc leaves it.
@@ -80,7 +84,7 @@ start_app --play "$WORK/partial.keys" --speed 20 --record "$WORK/again.keys" \
     --integer-scale --window 640x400 --drive "$WORK/played"
 xdotool key --delay 30 Right Right Down Escape
 i=0
-while [ "$(xdotool getwindowname "$WID")" != "DOTSMITH" ]; do
+while xdotool getwindowname "$WID" | grep -q playing; do
     i=$((i + 1)); [ $i -gt 200 ] && fail "the playing did not end: $(cat "$WORK/app.log")"
     sleep 0.1
 done

@@ -93,9 +93,10 @@ public:
     }
 
     // Runs until the program ends or the keys run out; true if it ended.
-    bool run(bool monochrome = false) {
+    bool run(bool monochrome = false, bool extras = false) {
         ProgramOptions options;
         options.monochrome = monochrome;
+        options.extras = extras;
         return runProgram(*editor_, options).ended;
     }
 

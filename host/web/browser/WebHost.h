@@ -27,6 +27,8 @@ public:
     void startTone(int hz, int milliseconds) override;
     double nowMs() override;
     void sleepUntilMs(double t) override;
+    // The page's title and heading name the picture and mark unsaved changes.
+    void showPictureStatus(const std::string& name, bool unsaved) override;
 
 private:
     double clockMs() const;

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <exception>
+#include <filesystem>
 
+#include "host/FirstDrive.h"
 #include "program/Program.h"
 
 namespace ds {
@@ -13,6 +15,19 @@ namespace {
 EM_JS(void, pageProgramEnded, (const char* why), {
     Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null);
 });
+
+// The page is where people draw: the extras are on unless its address asks
+// for the literal program (index.html?no-extras).
+EM_JS(int, pageWantsExtras, (), {
+    return new URLSearchParams(location.search).has('no-extras') ? 0 : 1;
+});
+
+// A browser whose drive is empty (the first visit, or after its data was
+// cleared) starts as a new drive does.
+void startDriveIfEmpty() {
+    std::error_code ec;
+    if (std::filesystem::is_empty(kWebDrive, ec) && !ec) startNewDrive(kWebDrive);
+}
 
 }  // namespace
 
@@ -28,8 +43,12 @@ void runWebProgram() {
     s.host.keyboard().attach(&s.machine.keyboard);
     s.machine.fileSystem.setDriveDirectory(kWebDrive);
     s.machine.fileSystem.setInstalledDataDirectory(kWebInstalledData);
+    const bool extras = pageWantsExtras() != 0;
+    if (extras) startDriveIfEmpty();
     try {
-        runProgram(s.editor, ProgramOptions{});
+        ProgramOptions options;
+        options.extras = extras;
+        runProgram(s.editor, options);
     } catch (const std::exception& e) {
         // A fault of the program itself: the page says so rather than freeze.
         pageProgramEnded(e.what());

@@ -32,6 +32,8 @@ except ImportError:
     sys.exit(SKIP)
 
 STARTUP = 'Space Enter "N" Enter Enter Esc'
+# The picture file of a blank page, as F2 saves it.
+BLANK_PICTURE = bytes([0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40]) + bytes(16384) + b'\x1a' + bytes(120)
 PALETTE = [(0x00, 0x00, 0x00), (0x00, 0x00, 0xAA), (0x00, 0xAA, 0x00), (0x00, 0xAA, 0xAA),
            (0xAA, 0x00, 0x00), (0xAA, 0x00, 0xAA), (0xAA, 0x55, 0x00), (0xAA, 0xAA, 0xAA),
            (0x55, 0x55, 0x55), (0x55, 0x55, 0xFF), (0x55, 0xFF, 0x55), (0x55, 0xFF, 0xFF),
@@ -312,13 +314,15 @@ class Checks:
 
     def fresh_replay_drive(self):
         """The replay's drive as the page's starts: the shipped help pages
-        and fonts and nothing else."""
+        and fonts, and the blank DEFAULT.PIC an empty drive gets."""
         shutil.rmtree(self.drive, ignore_errors=True)
         os.makedirs(self.drive)
         data = os.path.join(self.source, 'data')
         for name in os.listdir(data):
             if name.endswith(('.HLP', '.FNT')):
                 shutil.copy(os.path.join(data, name), self.drive)
+        with open(os.path.join(self.drive, 'DEFAULT.PIC'), 'wb') as f:
+            f.write(BLANK_PICTURE)
 
     def replay_screen(self, script, option='--screen'):
         keys = os.path.join(self.work, 'keys.txt')
@@ -646,6 +650,36 @@ class Checks:
         check(page.drive_file('FULL.PIC') == expected, 'FULL.PIC saved once there was room is not the replay\'s')
         print('saved once there is room again: the replay\'s picture, after a reload too')
 
+    def extras(self):
+        """The page's extras: a first start that works with Enter, undo,
+        the heading's mark, and the drawing kept when the tab goes."""
+        page = self.page
+        self.fresh_replay_drive()
+        page.open()
+        check(page.drive_file('DEFAULT.PIC') == BLANK_PICTURE, 'an empty drive got no blank DEFAULT.PIC')
+        first = 'Space Enter Enter Enter Enter Esc'
+        self.same_screen(first, 'a first start with Enter at every question')
+        check(page.js('return document.title') == 'DOTSMITH \u2014 DEFAULT.PIC', 'the title of a blank page')
+        print('a first start: Enter, Enter, Enter, Enter, Esc open the blank DEFAULT.PIC')
+
+        drawn = ' F9 Right*60 Down*30 F10 "1" F4 "1" Ctrl-Z Right*9 F10 "1" Ctrl-Z Ctrl-Y'
+        page.type(drawn)
+        check(page.js('return document.title') == 'DOTSMITH \u2014 DEFAULT.PIC \u2022',
+              f'the title with changes not saved: {page.js("return document.title")}')
+        expected_screen = self.replay_screen(';! extras\n' + first + drawn)
+        check(png_rgb(expected_screen)[2] == page.canvas_rgb(), 'undo and redo: the page is not the replay\'s')
+        print('Ctrl-Z and Ctrl-Y: the replay\'s page; the heading marks the changes')
+
+        # The tab closed: the drawing goes to the drive as F2 would save it.
+        page.js('window.dispatchEvent(new PageTransitionEvent("pagehide"))')
+        kept = page.js("return Module.FS.readdir('/drive/.versions').filter((n) => n.startsWith('UNSAVED.'))")
+        check(len(kept) == 1, f'the versions folder holds {kept}, not one kept page')
+        self.fresh_replay_drive()
+        self.replay_screen(';! extras\n' + first + drawn + ' F2 "N" "N"')
+        with open(os.path.join(self.drive, 'DEFAULT.PIC'), 'rb') as f:
+            check(page.drive_file('.versions/' + kept[0]) == f.read(), 'the kept page is not what F2 saves')
+        print(f'the tab closed: the drawing kept as .versions/{kept[0]}, as F2 would save it')
+
     def first_load(self, web_dir):
         size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))
         print(f'dotsmith.wasm + dotsmith.js: {size} bytes')
@@ -745,6 +779,7 @@ def main():
         checks.files_in_and_out(rose)
         checks.two_tabs()
         checks.full_storage()
+        checks.extras()
         checks.idle_and_keys()
     except Failure as e:
         print(f'FAIL: {e}')
