@@ -182,7 +182,7 @@ TEST(KeyRecorder, WithTheExtrasItBeginsWithTheirLineAndIsStillARecording) {
     const auto path = drive.path("extras.keys");
     std::string problem;
     {
-        auto recorder = KeyRecorder::start(path.string(), "9.8.7", 1700000000, problem, {.replacesPlayed = true});
+        auto recorder = KeyRecorder::start(path.string(), "9.8.7", 1700000000, problem, {.extras = true});
         ASSERT_TRUE(recorder) << problem;
         ASSERT_TRUE(recorder->record(KeyEvent{26, 0}));
     }

@@ -20,8 +20,10 @@ convert "$WORK/replay.png" -sample '640x400!' "$WORK/windowed.png"
 # shot NAME SIZE: the window's picture once it is SIZE, as NAME.ppm.
 shot() {
     i=0
-    # A renderer may have made the window anew since it was found.
-    WID=$(xdotool search --name '^DOTSMITH' 2>/dev/null | tail -n 1)
+    # A renderer may have made the window anew since it was found; by its
+    # process, since a title that names the picture is not plain ASCII.
+    FOUND=$(xdotool search --pid "$APP_PID" 2>/dev/null | tail -n 1)
+    [ -n "$FOUND" ] && WID=$FOUND
     while [ "$(xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')" != "$2" ]; do
         i=$((i + 1)); [ $i -gt 50 ] && fail "$what: the window is not $2 ($1): $(xwininfo -id "$WID" | grep -E 'Width|Height' | tr -s ' \n' ' ')"
         sleep 0.1

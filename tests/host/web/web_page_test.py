@@ -235,17 +235,19 @@ class Page:
             time.sleep(0.02)
         raise Failure(f'timed out waiting for {what}')
 
-    def open(self, fresh_drive=True, quota=None):
+    def open(self, fresh_drive=True, quota=None, literal=False):
         """The page loaded anew, showing the title; the drive emptied first
         unless it is to be kept, and the origin's quota made `quota` bytes
-        before the page starts."""
+        before the page starts; `literal`: without the extras, whose own
+        writes (a blank DEFAULT.PIC, the page kept as the tab goes) would
+        count against the quota."""
         if fresh_drive:
             self.driver.get(self.url + 'favicon.png')
             self.driver.execute_cdp_cmd('Storage.clearDataForOrigin',
                                         {'origin': self.origin, 'storageTypes': 'indexeddb'})
         if quota is not None:
             self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': self.origin, 'quotaSize': quota})
-        self.driver.get(self.url)
+        self.driver.get(self.url + ('?no-extras' if literal else ''))
         self.wait_for('window.dotsmithPage && dotsmithPage.settled', 'the title screen')
 
     @property
@@ -583,7 +585,7 @@ class Checks:
         # What the page writes as it starts on a fresh drive. The quota is
         # set before the page starts, since the browser keeps what it knows
         # of the room left for half a minute after a write.
-        page.open()
+        page.open(literal=True)
         page.wait_for('dotsmithPage.quiet', 'the page to have started')
         started = page.storage_used()
         draw = 'Space "FULL" Enter "N" Enter Enter Esc Right*30 Down*30 F9 Right*50 Down*20 F10 "1"'
@@ -599,7 +601,7 @@ class Checks:
                                      (95000, 2, 'renaming that copy'),
                                      (110000, 4, 'renaming the new file over the old')]:
             quota = started + room
-            page.open(quota=quota)
+            page.open(quota=quota, literal=True)
             try:
                 page.type(draw + ' F2 "N" "Y"')
                 self.saved('FULL.PIC')
@@ -624,7 +626,7 @@ class Checks:
                 self.same_screen(after, f'after {what}', draw + ' F2 "N" "Y"' + more + after)
             finally:
                 page.unlimited_storage()
-            page.open(fresh_drive=False)
+            page.open(fresh_drive=False, literal=True)
             check(page.drive_file('FULL.PIC') == before, f'after {what} and a reload FULL.PIC is not the one saved before')
             names, versions = page.drive_entries()
             left = [n for n in names if n.endswith('.tmp')] + [n for n in versions if n not in ('.', '..')]
@@ -633,7 +635,7 @@ class Checks:
                   'editing goes on; after a reload FULL.PIC is the one saved before, no scratch file, no version')
 
         # With room again, the save goes through after the storage refused one.
-        page.open(quota=started + 10000)
+        page.open(quota=started + 10000, literal=True)
         try:
             page.type(draw + ' F2 "N"')
             page.wait_for('dotsmithPage.quiet', 'the page to go on after the failed save')
@@ -646,7 +648,7 @@ class Checks:
         self.replay_screen(draw + ' F2 "N" "Y"')
         with open(os.path.join(self.drive, 'FULL.PIC'), 'rb') as f:
             expected = f.read()
-        page.open(fresh_drive=False)
+        page.open(fresh_drive=False, literal=True)
         check(page.drive_file('FULL.PIC') == expected, 'FULL.PIC saved once there was room is not the replay\'s')
         print('saved once there is room again: the replay\'s picture, after a reload too')
 
