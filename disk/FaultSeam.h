@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <vector>
 
 #include "disk/HostErrors.h"
@@ -35,6 +36,11 @@ public:
     int check(HostOperation operation);
     // How many calls have been made to fail so far (clear() keeps it).
     long failuresGiven() const { return given_; }
+    // The host's clock as the file layer sees it (the time a previous
+    // version is stamped with), set off by `seconds` from the real one: a
+    // clock set back, or another computer's on a shared drive.
+    void setClockOffset(std::time_t seconds) { clockOffset_ = seconds; }
+    std::time_t now() const { return std::time(nullptr) + clockOffset_; }
 
 private:
     struct Plan {
@@ -45,6 +51,7 @@ private:
     std::vector<Plan> plans_;
     std::array<long, 6> calls_{};
     long given_ = 0;
+    std::time_t clockOffset_ = 0;
 };
 
 }  // namespace ds

@@ -1,9 +1,6 @@
 #include "disk/FileSystem.h"
 
-#include <cctype>
-
 #include "base/BasicError.h"
-#include "disk/PreviousVersions.h"
 #include "disk/ScratchFiles.h"
 
 namespace ds {
@@ -81,25 +78,7 @@ bool FileSystem::nameTaken(const std::string& name) {
     return drives_.nameTaken(diskFileName(name, kDeviceUnavailable), io_);
 }
 
-int FileSystem::removeLeftovers() noexcept {
-    const std::filesystem::path& drive = drives_.driveDirectory();
-    int removed = 0;
-    auto clean = [&](const std::filesystem::path& dir) {
-        removed += removeLeftoversIn(dir);
-        removed += removeLeftoversIn(dir / kVersionsFolder);
-    };
-    clean(drive);
-    // The drive letters' directories too; a link that leads off the drives
-    // leads to places that are not ours to clear.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(drive, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const bool letter = name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]));
-        std::error_code kind;
-        if (letter && it->is_directory(kind)) clean(it->path());
-    }
-    return removed;
-}
+int FileSystem::removeLeftovers() noexcept { return removeLeftoversOnDrive(drives_.driveDirectory()); }
 
 bool FileSystem::isOpen(int number) const {
     return number >= 1 && number <= kMaxFileNumber && files_[number] != nullptr;

@@ -225,7 +225,7 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
     std::filesystem::path version;
     if (place.exists) {
         check(HostOperation::Commit);
-        version = keepPreviousVersion(place, std::time(nullptr));
+        version = keepPreviousVersion(place, seam.now());
     }
     try {
         check(HostOperation::Commit);
@@ -240,7 +240,7 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
         throw;
     }
     flushDirectory(place.file.parent_path());
-    if (place.exists) pruneVersions(place);
+    if (!version.empty()) pruneVersions(version);
 }
 
 void HostIo::removeQuietly(const std::filesystem::path& file) noexcept { ::unlink(file.c_str()); }
