@@ -57,6 +57,15 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
     files_[number] = std::move(entry);
 }
 
+void FileSystem::openFileForWriting(int number, const std::string& name, int recordLength) {
+    openFile(number, name, FileMode::Random, recordLength);
+    const OpenFile& f = *files_[number];
+    if (f.place.exists && (!f.writable || !io_.mayCreateIn(f.place.file.parent_path()))) {
+        discardFile(number);
+        throw BasicError(kDiskWriteProtected);
+    }
+}
+
 void FileSystem::closeFile(int number) {
     if (!isOpen(number)) return;
     std::unique_ptr<OpenFile> closing = std::move(files_[number]);

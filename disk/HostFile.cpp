@@ -108,8 +108,11 @@ bool HostIo::mayReplace(const std::filesystem::path& file) {
 
 void HostIo::checkMayCreateIn(const std::filesystem::path& dir) {
     check(HostOperation::Create);
-    if (::access(dir.empty() ? "." : dir.c_str(), W_OK) != 0)
-        raiseHostError(HostOperation::Create, errno);
+    if (!mayCreateIn(dir)) raiseHostError(HostOperation::Create, errno);
+}
+
+bool HostIo::mayCreateIn(const std::filesystem::path& dir) {
+    return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
 }
 
 HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& created) {

@@ -56,6 +56,7 @@ public:
     // Whether a new file may be made in the directory `dir` (error 70 when
     // it may not), before anything is made there.
     void checkMayCreateIn(const std::filesystem::path& dir);
+    bool mayCreateIn(const std::filesystem::path& dir);
     // Creates a new file to read and write in the directory of
     // `place.file`, under a name no program name can take, to be put in its
     // place by commitReplacing. A file there that may not be replaced is

@@ -32,7 +32,7 @@ PatternFileEnd writePatternFile(Editor& e, const std::string& fileName) {
 
     ioFailed = false;
     runStep(e, FailingStep::PatternSave,
-            [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); });
+            [&] { files.openFileForWriting(kFileNumber, fileName, kRecordLength); });
     if (ioFailed) return PatternFileEnd::AskAgain;
     runStep(e, FailingStep::PatternSave, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
     ioFailed = false;
