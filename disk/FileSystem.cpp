@@ -28,7 +28,9 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
         auto found = drives_.findFile(dos, io_);
         if (!found) throw BasicError(kFileNotFound);
         entry->host = io_.openForReading(*found);
-        entry->source = std::make_unique<HostFileSource>(io_, entry->host);
+        // The block past the bound too, so the reader sees a file too long.
+        entry->source = std::make_unique<HostFileSource>(io_, entry->host,
+                                                         kMaxTextFileBytes + BlockReader::kBlockSize);
         entry->items = std::make_unique<ItemReader>(*entry->source);
         break;
     }

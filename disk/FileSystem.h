@@ -93,6 +93,7 @@ private:
     void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
     void writeHeldBlocks(OpenFile& f);
     void startCopy(OpenFile& f);
+    void coverRecords(OpenFile& f, std::uint64_t end);
     void finishRecords(OpenFile& f);
     ItemReader& itemsOf(int number);
     DosName diskFileName(const std::string& name, int deviceError) const;

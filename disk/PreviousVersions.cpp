@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <system_error>
@@ -57,6 +58,7 @@ std::filesystem::path folderOf(const DrivePlace& place) {
 }
 
 struct Version {
+    std::string fileName;
     std::string stamp;
     int sequence;
     std::string entry;
@@ -65,18 +67,23 @@ struct Version {
     }
 };
 
-// Every version in the folder (of `fileName` only, unless it is empty),
-// in the order they were made.
-std::vector<Version> versionsIn(const std::filesystem::path& folder, const std::string& fileName) {
+// Every version in the folder, in the order they were made.
+std::vector<Version> versionsIn(const std::filesystem::path& folder) {
     std::vector<Version> found;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        const auto v = parseVersionName(entry);
-        if (v && (fileName.empty() || v->fileName == fileName)) found.push_back({v->stamp, v->sequence, entry});
+        if (const auto v = parseVersionName(entry)) found.push_back({v->fileName, v->stamp, v->sequence, entry});
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+std::vector<Version> only(const std::vector<Version>& all, const std::string& fileName) {
+    std::vector<Version> some;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(some),
+                 [&](const Version& v) { return v.fileName == fileName; });
+    return some;
 }
 
 // A copy of the file, for a host that will not link it: written under a
@@ -112,11 +119,11 @@ std::string stampAt(std::time_t when) { return parseVersionName(versionName("A",
 // stamp for the name, never in a gap an old one left.
 std::pair<std::string, int> nextStamp(const std::filesystem::path& folder, const std::string& name,
                                       std::time_t now) {
-    const std::vector<Version> all = versionsIn(folder, "");
+    const std::vector<Version> all = versionsIn(folder);
     std::string stamp = stampAt(now);
     if (!all.empty() && all.back().stamp > stamp) stamp = all.back().stamp;
     int last = 0;
-    for (const Version& v : versionsIn(folder, name))
+    for (const Version& v : only(all, name))
         if (v.stamp == stamp) last = std::max(last, v.sequence);
     return {stamp, last + 1};
 }
@@ -172,27 +179,32 @@ std::uint64_t liveBytes(const std::filesystem::path& dir) {
     return sum;
 }
 
-void keepTheLastOfEachName(const std::filesystem::path& folder, const std::string& made, int perName) {
-    const std::vector<Version> versions = versionsIn(folder, parseVersionName(made)->fileName);
+// Gives the versions of the folder that are left.
+std::vector<Version> keepTheLastOfEachName(const std::filesystem::path& folder, std::vector<Version> all,
+                                           const std::string& made, int perName) {
+    const std::string fileName = parseVersionName(made)->fileName;
+    const std::vector<Version> versions = only(all, fileName);
     std::size_t over = versions.size() > static_cast<std::size_t>(perName) ? versions.size() - perName : 0;
     for (const Version& v : versions) {
         if (over == 0) break;
-        if (v.entry == made) continue;
-        ::unlink((folder / v.entry).c_str());
+        if (v.entry == made || ::unlink((folder / v.entry).c_str()) != 0) continue;
+        std::erase_if(all, [&](const Version& a) { return a.entry == v.entry; });
         --over;
     }
+    return all;
 }
 
 // A file's blocks count once all its names are versions of this folder:
 // only then does removing them give the blocks back.
-void keepWithinBytes(const std::filesystem::path& folder, const std::string& made, std::uint64_t cap) {
+void keepWithinBytes(const std::filesystem::path& folder, const std::vector<Version>& all,
+                     const std::string& made, std::uint64_t cap) {
     struct FileOf {
         std::uint64_t bytes;
         nlink_t links, names = 0;
     };
     std::map<ino_t, FileOf> files;
     std::vector<std::pair<Version, ino_t>> order;
-    for (const Version& v : versionsIn(folder, "")) {
+    for (const Version& v : all) {
         struct stat st {};
         if (::lstat((folder / v.entry).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         auto& f = files.try_emplace(st.st_ino, FileOf{blockBytes(st), st.st_nlink}).first->second;
@@ -238,7 +250,7 @@ std::string versionName(const std::string& fileName, std::time_t when, int seque
 
 std::vector<std::string> versionsOf(const std::filesystem::path& folder, const std::string& fileName) {
     std::vector<std::string> names;
-    for (const Version& v : versionsIn(folder, fileName)) names.push_back(v.entry);
+    for (const Version& v : only(versionsIn(folder), fileName)) names.push_back(v.entry);
     return names;
 }
 
@@ -261,8 +273,8 @@ void pruneVersions(const std::filesystem::path& made, const VersionLimits& limit
         const std::filesystem::path folder = made.parent_path();
         const std::string entry = made.filename().string();
         if (!parseVersionName(entry)) return;
-        keepTheLastOfEachName(folder, entry, limits.perName);
-        keepWithinBytes(folder, entry, std::max(limits.folderBytes, liveBytes(folder.parent_path())));
+        const std::vector<Version> left = keepTheLastOfEachName(folder, versionsIn(folder), entry, limits.perName);
+        keepWithinBytes(folder, left, entry, std::max(limits.folderBytes, liveBytes(folder.parent_path())));
     } catch (...) {
     }
 }
