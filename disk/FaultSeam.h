@@ -8,11 +8,13 @@
 
 namespace ds {
 
-// The test seam of the file layer: makes the nth host call of one kind fail
-// as if the host had reported the given errno (ENOSPC for a full disk, EROFS
+// The test seam of the file layer: makes the nth step of one kind fail as
+// if the host had reported the given errno (ENOSPC for a full disk, EROFS
 // for a write-protected one, ENOMEDIUM for a drive that is not ready, ENOTDIR
-// for a missing path ...). Calls are counted from the moment a failure is
-// planned; the failure goes through the same mapping as a real one.
+// for a missing path ...). Steps are counted from the moment a failure is
+// planned; the failure goes through the same mapping as a real one. Reads
+// and writes are counted in 128-byte blocks, the steps of the program's
+// file operations, though the host reads and writes each file whole.
 // A name costs one List per directory searched (two with a drive letter);
 // opening a file to read it, one Open. A picture save then makes one Create,
 // 129 Writes (one per 128-byte block) and two Commits (the flush, then the
