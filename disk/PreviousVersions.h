@@ -41,9 +41,24 @@ struct VersionName {
 };
 std::optional<VersionName> parseVersionName(const std::string& entry);
 
+// A version found in a versions folder.
+struct VersionEntry {
+    std::string fileName;
+    std::string stamp;
+    int sequence = 1;
+    std::string entry;  // its name in the folder
+    bool operator<(const VersionEntry& o) const;
+};
+// Every version in a folder, in the order they were made.
+std::vector<VersionEntry> versionsIn(const std::filesystem::path& folder);
+// Those of them that keep `fileName`.
+std::vector<VersionEntry> only(const std::vector<VersionEntry>& all, const std::string& fileName);
+
 // The name the version of `fileName` saved at `when` gets; `sequence` 1 for
 // the first of that second.
 std::string versionName(const std::string& fileName, std::time_t when, int sequence);
+// The same with the stamp given as it stands in a name (yyyymmdd-hhmmss).
+std::string versionEntryName(const std::string& fileName, const std::string& stamp, int sequence);
 
 // The versions of `fileName` in a versions folder, oldest first.
 std::vector<std::string> versionsOf(const std::filesystem::path& folder, const std::string& fileName);
