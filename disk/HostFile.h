@@ -56,6 +56,7 @@ public:
     // Whether a new file may be made in the directory `dir` (error 70 when
     // it may not), before anything is made there.
     void checkMayCreateIn(const std::filesystem::path& dir);
+    // The same question without a step at the seam.
     bool mayCreateIn(const std::filesystem::path& dir);
     // Creates a new file to read and write in the directory of
     // `place.file`, under a name no program name can take, to be put in its
@@ -86,7 +87,6 @@ public:
                          const DrivePlace& place);
     // Best effort: used to clear away a temporary file after a failure.
     void removeQuietly(const std::filesystem::path& file) noexcept;
-
 };
 
 // Flushes a directory's entries to the disk, so that a new name in it
