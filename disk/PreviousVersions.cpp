@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 
 #include "base/BasicError.h"
 #include "disk/HostErrors.h"
@@ -50,18 +52,31 @@ void copyInto(const std::filesystem::path& from, const std::filesystem::path& to
 
 std::string stampAt(std::time_t when) { return parseVersionName(versionName("A", when, 1))->stamp; }
 
+std::time_t timeOf(const std::string& stamp) {
+    std::tm utc{};
+    std::sscanf(stamp.c_str(), "%4d%2d%2d-%2d%2d%2d", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
+                &utc.tm_min, &utc.tm_sec);
+    utc.tm_year -= 1900;
+    utc.tm_mon -= 1;
+    return ::timegm(&utc);
+}
+
 // The stamp of the next version: the time of the save, unless the newest
 // version of the folder is later; the sequence after the last one of that
-// stamp for the name, never in a gap an old one left.
+// stamp for the name, never in a gap an old one left. A second whose
+// sequences are all taken gives way to the next.
 std::pair<std::string, int> nextStamp(const std::filesystem::path& folder, const std::string& name,
                                       std::time_t now) {
     const std::vector<VersionEntry> all = versionsIn(folder);
     std::string stamp = stampAt(now);
     if (!all.empty() && all.back().stamp > stamp) stamp = all.back().stamp;
-    int last = 0;
-    for (const VersionEntry& v : only(all, name))
-        if (v.stamp == stamp) last = std::max(last, v.sequence);
-    return {stamp, last + 1};
+    for (;;) {
+        int last = 0;
+        for (const VersionEntry& v : only(all, name))
+            if (v.stamp == stamp) last = std::max(last, v.sequence);
+        if (last < kMaxSequence) return {stamp, last + 1};
+        stamp = stampAt(timeOf(stamp) + 1);
+    }
 }
 
 std::filesystem::path keepIn(const std::filesystem::path& folder, const DrivePlace& place, std::time_t now) {

@@ -144,6 +144,20 @@ TEST(PreviousVersions, ASaveWithTheClockBehindKeepsTheFileItReplaced) {
     EXPECT_EQ(drive.read("LOGO.PIC")[7], 13);
 }
 
+// The newest version of the folder far ahead, its second's sequences all
+// taken: the next save takes the second after it, and succeeds.
+TEST(PreviousVersions, ASecondWithEverySequenceTakenGivesWayToTheNext) {
+    TempDrive drive;
+    std::filesystem::create_directory(drive.path(kVersionsFolder));
+    const std::time_t ahead = std::time(nullptr) + 86400;
+    drive.write(std::string(kVersionsFolder) + "/" + versionName("LOGO.PIC", ahead, 9999), "a version");
+    drive.write("LOGO.PIC", pictureOf(1));
+    FileSystem files{drive.dir()};
+    files.saveImage("LOGO.PIC", Canvas{});
+    EXPECT_EQ(versionsOf(drive.path(kVersionsFolder), "LOGO.PIC"),
+              (std::vector<std::string>{versionName("LOGO.PIC", ahead, 9999), versionName("LOGO.PIC", ahead + 1, 1)}));
+}
+
 // The name of a version gives back the name of the file it kept.
 TEST(PreviousVersions, AVersionNameTellsItsFileStampAndSequence) {
     struct Case { const char* entry; const char* fileName; const char* stamp; int sequence; };
