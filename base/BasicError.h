@@ -17,7 +17,7 @@ enum ErrorNumber : int {
     kBadFileMode = 54,
     kFileAlreadyOpen = 55,
     kDeviceIoError = 57,
-    kFileAlreadyExists = 58,
+    kFileAlreadyExists = 58,  // also: a file or a link stands where a folder of ours goes
     kDiskFull = 61,
     kInputPastEnd = 62,
     kBadRecordNumber = 63,

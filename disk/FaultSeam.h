@@ -1,17 +1,20 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <vector>
 
 #include "disk/HostErrors.h"
 
 namespace ds {
 
-// The test seam of the file layer: makes the nth host call of one kind fail
-// as if the host had reported the given errno (ENOSPC for a full disk, EROFS
+// The test seam of the file layer: makes the nth step of one kind fail as
+// if the host had reported the given errno (ENOSPC for a full disk, EROFS
 // for a write-protected one, ENOMEDIUM for a drive that is not ready, ENOTDIR
-// for a missing path ...). Calls are counted from the moment a failure is
-// planned; the failure goes through the same mapping as a real one.
+// for a missing path ...). Steps are counted from the moment a failure is
+// planned; the failure goes through the same mapping as a real one. Reads
+// and writes are counted in 128-byte blocks, the steps of the program's
+// file operations, though the host reads and writes each file whole.
 // A name costs one List per directory searched (two with a drive letter);
 // opening a file to read it, one Open. A picture save then makes one Create,
 // 129 Writes (one per 128-byte block) and two Commits (the flush, then the
@@ -35,6 +38,11 @@ public:
     int check(HostOperation operation);
     // How many calls have been made to fail so far (clear() keeps it).
     long failuresGiven() const { return given_; }
+    // The host's clock as the file layer sees it (the time a previous
+    // version is stamped with), set off by `seconds` from the real one: a
+    // clock set back, or another computer's on a shared drive.
+    void setClockOffset(std::time_t seconds) { clockOffset_ = seconds; }
+    std::time_t now() const { return std::time(nullptr) + clockOffset_; }
 
 private:
     struct Plan {
@@ -45,6 +53,7 @@ private:
     std::vector<Plan> plans_;
     std::array<long, 6> calls_{};
     long given_ = 0;
+    std::time_t clockOffset_ = 0;
 };
 
 }  // namespace ds

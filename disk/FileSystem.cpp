@@ -1,9 +1,6 @@
 #include "disk/FileSystem.h"
 
-#include <cctype>
-
 #include "base/BasicError.h"
-#include "disk/PreviousVersions.h"
 #include "disk/ScratchFiles.h"
 
 namespace ds {
@@ -31,7 +28,9 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
         auto found = drives_.findFile(dos, io_);
         if (!found) throw BasicError(kFileNotFound);
         entry->host = io_.openForReading(*found);
-        entry->source = std::make_unique<HostFileSource>(io_, entry->host);
+        // The block past the bound too, so the reader sees a file too long.
+        entry->source = std::make_unique<HostFileSource>(io_, entry->host,
+                                                         kMaxTextFileBytes + BlockReader::kBlockSize);
         entry->items = std::make_unique<ItemReader>(*entry->source);
         break;
     }
@@ -60,6 +59,15 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
     files_[number] = std::move(entry);
 }
 
+void FileSystem::openFileForWriting(int number, const std::string& name, int recordLength) {
+    openFile(number, name, FileMode::Random, recordLength);
+    const OpenFile& f = *files_[number];
+    if (f.place.exists && (!f.writable || !io_.mayCreateIn(f.place.file.parent_path()))) {
+        discardFile(number);
+        throw BasicError(kDiskWriteProtected);
+    }
+}
+
 void FileSystem::closeFile(int number) {
     if (!isOpen(number)) return;
     std::unique_ptr<OpenFile> closing = std::move(files_[number]);
@@ -81,25 +89,7 @@ bool FileSystem::nameTaken(const std::string& name) {
     return drives_.nameTaken(diskFileName(name, kDeviceUnavailable), io_);
 }
 
-int FileSystem::removeLeftovers() noexcept {
-    const std::filesystem::path& drive = drives_.driveDirectory();
-    int removed = 0;
-    auto clean = [&](const std::filesystem::path& dir) {
-        removed += removeLeftoversIn(dir);
-        removed += removeLeftoversIn(dir / kVersionsFolder);
-    };
-    clean(drive);
-    // The drive letters' directories too; a link that leads off the drives
-    // leads to places that are not ours to clear.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(drive, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const bool letter = name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]));
-        std::error_code kind;
-        if (letter && it->is_directory(kind)) clean(it->path());
-    }
-    return removed;
-}
+int FileSystem::removeLeftovers() noexcept { return removeLeftoversOnDrive(drives_.driveDirectory()); }
 
 bool FileSystem::isOpen(int number) const {
     return number >= 1 && number <= kMaxFileNumber && files_[number] != nullptr;

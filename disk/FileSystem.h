@@ -40,6 +40,11 @@ public:
     // writeRecord); nothing is created or written by opening it, but a
     // missing one in a directory where no file may be made is refused (70).
     void openFile(int number, const std::string& name, FileMode mode, int recordLength = 0);
+    // Opens a random file to write records to, as openFile does; a file
+    // there that may not be replaced, or a directory where its copy may not
+    // be made, is refused at once (70), with nothing left open, so that the
+    // save can ask for another name before anything is written.
+    void openFileForWriting(int number, const std::string& name, int recordLength);
     // For a random file with records written to it, this is where the save
     // is finished: the copy they went to takes the file's place (the file
     // it replaces kept as a previous version). A failure there is raised,
@@ -88,6 +93,7 @@ private:
     void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
     void writeHeldBlocks(OpenFile& f);
     void startCopy(OpenFile& f);
+    void coverRecords(OpenFile& f, std::uint64_t end);
     void finishRecords(OpenFile& f);
     ItemReader& itemsOf(int number);
     DosName diskFileName(const std::string& name, int deviceError) const;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -39,7 +40,7 @@ void HostFile::reset() {
     fd_ = -1;
 }
 
-void HostIo::check(HostOperation op) {
+void HostIo::step(HostOperation op) {
     if (int err = seam.check(op)) raiseHostError(op, err);
 }
 
@@ -83,7 +84,7 @@ HostFile openRegular(const std::filesystem::path& file, int flags, HostOperation
 }  // namespace
 
 HostFile HostIo::openForReading(const std::filesystem::path& file) {
-    check(HostOperation::Open);
+    step(HostOperation::Open);
     // A device is never opened at all: opening some does something.
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw BasicError(kFileNotFound);
@@ -91,12 +92,12 @@ HostFile HostIo::openForReading(const std::filesystem::path& file) {
 }
 
 HostFile HostIo::openForUpdate(const std::filesystem::path& file) {
-    check(HostOperation::Create);
+    step(HostOperation::Create);
     return openRegular(file, O_RDWR | O_CREAT, HostOperation::Create, kNotAFile);
 }
 
 HostFile HostIo::createEmpty(const std::filesystem::path& file) {
-    check(HostOperation::Create);
+    step(HostOperation::Create);
     return openRegular(file, O_WRONLY | O_CREAT | O_TRUNC, HostOperation::Create, kNotAFile);
 }
 
@@ -107,13 +108,16 @@ bool HostIo::mayReplace(const std::filesystem::path& file) {
 }
 
 void HostIo::checkMayCreateIn(const std::filesystem::path& dir) {
-    check(HostOperation::Create);
-    if (::access(dir.empty() ? "." : dir.c_str(), W_OK) != 0)
-        raiseHostError(HostOperation::Create, errno);
+    step(HostOperation::Create);
+    if (!mayCreateIn(dir)) raiseHostError(HostOperation::Create, errno);
+}
+
+bool HostIo::mayCreateIn(const std::filesystem::path& dir) {
+    return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
 }
 
 HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& created) {
-    check(HostOperation::Create);
+    step(HostOperation::Create);
     struct stat old {};
     const bool replacing = place.exists && ::stat(place.file.c_str(), &old) == 0;
     // Renaming would get past a read-only file; its owner meant it to stay.
@@ -140,8 +144,8 @@ HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& cr
 }
 
 void HostIo::copyContents(const HostFile& from, const HostFile& to) {
-    check(HostOperation::Read);
-    check(HostOperation::Write);
+    step(HostOperation::Read);
+    step(HostOperation::Write);
     if (int err = copyWholeFile(from.fd(), to.fd())) raiseHostError(HostOperation::Write, err);
 }
 
@@ -169,37 +173,28 @@ void requireAllWritten(std::size_t put, std::size_t size) {
 
 }  // namespace
 
-std::size_t HostIo::readBlock(const HostFile& file, std::uint8_t* data, std::size_t size) {
-    check(HostOperation::Read);
-    return transferAll(size, HostOperation::Read, [&](std::size_t got) {
-        return ::read(file.fd(), data + got, size - got);
-    });
-}
-
-std::size_t HostIo::readBlockAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data,
-                                std::size_t size) {
-    check(HostOperation::Read);
+std::size_t HostIo::readAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data,
+                          std::size_t size) {
     return transferAll(size, HostOperation::Read, [&](std::size_t got) {
         return ::pread(file.fd(), data + got, size - got, static_cast<off_t>(offset + got));
     });
 }
 
-void HostIo::writeBlock(const HostFile& file, const std::uint8_t* data, std::size_t size) {
-    check(HostOperation::Write);
-    requireAllWritten(transferAll(size, HostOperation::Write, [&](std::size_t put) {
-                          return ::write(file.fd(), data + put, size - put);
-                      }),
-                      size);
-}
-
-void HostIo::writeBlockAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data,
-                          std::size_t size) {
-    check(HostOperation::Write);
+void HostIo::writeAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data,
+                     std::size_t size) {
     requireAllWritten(transferAll(size, HostOperation::Write, [&](std::size_t put) {
                           return ::pwrite(file.fd(), data + put, size - put,
                                           static_cast<off_t>(offset + put));
                       }),
                       size);
+}
+
+std::vector<std::uint8_t> HostIo::readWhole(const HostFile& file, std::size_t limit) {
+    // As long as the file says it is: a file that grows meanwhile is read
+    // as it was when it was opened.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min<std::uint64_t>(length(file), limit)));
+    bytes.resize(readAt(file, 0, bytes.data(), bytes.size()));
+    return bytes;
 }
 
 std::uint64_t HostIo::length(const HostFile& file) {
@@ -218,17 +213,17 @@ void flushDirectory(const std::filesystem::path& dir) noexcept {
 
 void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written,
                              const DrivePlace& place) {
-    check(HostOperation::Commit);
+    step(HostOperation::Commit);
     if (::fsync(file.fd()) != 0) raiseHostError(HostOperation::Commit, errno);
     // close() is where some file systems report a write that did not fit.
     if (::close(file.release()) != 0) raiseHostError(HostOperation::Commit, errno);
     std::filesystem::path version;
     if (place.exists) {
-        check(HostOperation::Commit);
-        version = keepPreviousVersion(place, std::time(nullptr));
+        step(HostOperation::Commit);
+        version = keepPreviousVersion(place, seam.now());
     }
     try {
-        check(HostOperation::Commit);
+        step(HostOperation::Commit);
         if (::rename(written.c_str(), place.file.c_str()) != 0)
             raiseHostError(HostOperation::Commit, errno);
     } catch (...) {
@@ -240,7 +235,7 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
         throw;
     }
     flushDirectory(place.file.parent_path());
-    if (place.exists) pruneVersions(place);
+    if (!version.empty()) pruneVersions(version);
 }
 
 void HostIo::removeQuietly(const std::filesystem::path& file) noexcept { ::unlink(file.c_str()); }

@@ -56,6 +56,8 @@ public:
     // Whether a new file may be made in the directory `dir` (error 70 when
     // it may not), before anything is made there.
     void checkMayCreateIn(const std::filesystem::path& dir);
+    // The same question without a step at the seam.
+    bool mayCreateIn(const std::filesystem::path& dir);
     // Creates a new file to read and write in the directory of
     // `place.file`, under a name no program name can take, to be put in its
     // place by commitReplacing. A file there that may not be replaced is
@@ -65,13 +67,17 @@ public:
     // holes, so a sparse file costs no room).
     void copyContents(const HostFile& from, const HostFile& to);
 
-    // Reads up to `size` bytes from the current position; fewer at the end.
-    std::size_t readBlock(const HostFile& file, std::uint8_t* data, std::size_t size);
-    std::size_t readBlockAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data,
-                            std::size_t size);
-    void writeBlock(const HostFile& file, const std::uint8_t* data, std::size_t size);
-    void writeBlockAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data,
-                      std::size_t size);
+    // One step of the program's file I/O at the fault seam, which counts
+    // reads and writes in 128-byte blocks, as the disks the program was made
+    // for moved them, whatever host calls carry the bytes: a file is read
+    // and written whole, and its blocks are steps of that one call.
+    void step(HostOperation operation);
+    // Host calls that make no step of their own, the caller having counted
+    // its steps. Up to `size` bytes from `offset`, fewer at the end.
+    std::size_t readAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data, std::size_t size);
+    void writeAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data, std::size_t size);
+    // The file's first bytes, at most `limit` of them, in one host read.
+    std::vector<std::uint8_t> readWhole(const HostFile& file, std::size_t limit);
     std::uint64_t length(const HostFile& file);
 
     // Flushes a finished file to the disk and puts it in place of
@@ -81,9 +87,6 @@ public:
                          const DrivePlace& place);
     // Best effort: used to clear away a temporary file after a failure.
     void removeQuietly(const std::filesystem::path& file) noexcept;
-
-private:
-    void check(HostOperation operation);
 };
 
 // Flushes a directory's entries to the disk, so that a new name in it

@@ -19,7 +19,8 @@ void FileSystem::saveImage(const std::string& name, const Canvas& canvas) {
     HostFile file = io_.createBeside(place, written);
     try {
         for (std::size_t at = 0; at < bytes.size(); at += BlockReader::kBlockSize)
-            io_.writeBlock(file, bytes.data() + at, BlockReader::kBlockSize);
+            io_.step(HostOperation::Write);
+        io_.writeAt(file, 0, bytes.data(), bytes.size());
         io_.commitReplacing(file, written, place);
     } catch (...) {
         file.reset();
@@ -33,7 +34,7 @@ void FileSystem::loadImage(const std::string& name, Canvas& canvas) {
     auto found = drives_.findFile(dos, io_);
     if (!found) throw BasicError(kFileNotFound);
     HostFile file = io_.openForReading(*found);
-    HostFileSource source(io_, file);
+    HostFileSource source(io_, file, kPictureFileBytes);
     readPicture(source, canvas);
 }
 

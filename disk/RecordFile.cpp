@@ -9,14 +9,22 @@ namespace ds {
 namespace {
 
 constexpr std::uint64_t kBlock = 128;
+// The first read of a record file: all of a pattern file.
+constexpr std::uint64_t kFirstRead = 8064;
+// How far records may lie: far more than the program's, and what memory
+// the image of a file may take.
+constexpr std::uint64_t kMaxImage = std::uint64_t{1} << 20;
 
 std::uint64_t roundUpToBlock(std::uint64_t n) { return (n + kBlock - 1) / kBlock * kBlock; }
 
-// Where record `record` starts; errors 63 and 5 for numbers below 1.
+// Where record `record` starts; errors 63 and 5 for numbers below 1, 63
+// for a record past what the file layer keeps.
 std::uint64_t recordOffset(long record, int length) {
     if (record == 0) throw BasicError(kBadRecordNumber);
     if (record < 0) throw BasicError(kIllegalFunctionCall);
-    return static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(length);
+    const std::uint64_t start = static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(length);
+    if (start + static_cast<std::uint64_t>(length) > kMaxImage) throw BasicError(kBadRecordNumber);
+    return start;
 }
 
 }  // namespace
@@ -46,11 +54,11 @@ std::string FileSystem::recordField(int number) const {
     return f.recordBuffer.substr(0, static_cast<std::size_t>(f.fieldWidth));
 }
 
-// The blocks that hold the record are read once, changed in memory by every
-// record written into them, and written back whole when a record outside
-// them is written or the file is closed; so a new file ends at a block
-// boundary with zeros after the last record. They go to the copy of the
-// file, never to the file itself.
+// The blocks that hold the record are taken from the image once, changed
+// by every record written into them, and put back whole when a record
+// outside them is written or the file is closed; so a new file ends at a
+// block boundary with zeros after the last record. They go to the copy of
+// the file, never to the file itself.
 void FileSystem::writeRecord(int number, long record) {
     OpenFile& f = randomEntry(number);
     std::uint64_t start = recordOffset(record, f.recordLength);
@@ -85,9 +93,9 @@ void FileSystem::startCopy(OpenFile& f) {
     f.scratch = std::move(scratch);
 }
 
-// At the close: the last blocks reach the copy, and the copy takes the
-// file's place. After a failure, or on any failure here, the copy goes and
-// the file stays as it was.
+// At the close: the last blocks reach the image, the image the copy, and
+// the copy takes the file's place. After a failure, or on any failure here,
+// the copy goes and the file stays as it was.
 void FileSystem::finishRecords(OpenFile& f) {
     if (f.scratch.empty()) return;
     auto discard = [&] {
@@ -97,6 +105,10 @@ void FileSystem::finishRecords(OpenFile& f) {
     if (f.failure) return discard();
     try {
         writeHeldBlocks(f);
+        const RecordImage& image = f.image;
+        if (image.written)
+            io_.writeAt(f.host, 0, image.bytes.data(),
+                        static_cast<std::size_t>(std::min<std::uint64_t>(image.bytes.size(), image.length)));
         io_.commitReplacing(f.host, f.scratch, f.place);
     } catch (...) {
         discard();
@@ -115,38 +127,71 @@ void FileSystem::readRecord(int number, long record) {
         auto from = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
         std::copy(from, from + f.recordLength, data.begin());
     } else if (f.host.isOpen()) {
-        // The disk has this record as it was last written: a record is only
-        // ever written while all of it is held, and held blocks reach the
-        // disk before others are taken.
-        io_.readBlockAt(f.host, start, reinterpret_cast<std::uint8_t*>(data.data()), data.size());
+        // The image has this record as it was last written: a record is
+        // only ever written while all of it is held, and held blocks reach
+        // the image before others are taken.
+        io_.step(HostOperation::Read);
+        coverRecords(f, end);
+        auto from = f.image.bytes.begin() + static_cast<std::ptrdiff_t>(start);
+        std::copy(from, from + f.recordLength, data.begin());
     }
     f.recordBuffer = std::move(data);
 }
 
-// Writes the blocks held for `f` out and holds the blocks of bytes
-// start...end instead, as the disk has them (zeros past its end).
+// Makes the image reach at least `end`: the first time the file's first
+// bytes, then as far again, each in one host read.
+void FileSystem::coverRecords(OpenFile& f, std::uint64_t end) {
+    RecordImage& image = f.image;
+    if (!image.loaded) {
+        image.hostLength = image.length = f.host.isOpen() ? io_.length(f.host) : 0;
+        image.loaded = true;
+    }
+    const std::uint64_t covered = image.bytes.size();
+    if (end <= covered) return;
+    const std::uint64_t reach =
+        std::min(kMaxImage, roundUpToBlock(std::max({end, kFirstRead, 2 * covered})));
+    std::vector<std::uint8_t> grown(static_cast<std::size_t>(reach), 0);
+    std::copy(image.bytes.begin(), image.bytes.end(), grown.begin());
+    if (f.host.isOpen() && image.hostLength > covered) {
+        const auto want = static_cast<std::size_t>(std::min(image.hostLength, reach) - covered);
+        io_.readAt(f.host, covered, grown.data() + covered, want);
+    }
+    image.bytes = std::move(grown);
+}
+
+// Puts the blocks held for `f` into the image and holds the blocks of bytes
+// start...end instead, as the image has them (zeros past its end).
 void FileSystem::holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end) {
     writeHeldBlocks(f);
     HeldBlocks next;
     next.start = start / kBlock * kBlock;
     next.bytes.assign(roundUpToBlock(end) - next.start, 0);
     f.held = {};
-    if (io_.length(f.host) > next.start)
-        io_.readBlockAt(f.host, next.start, next.bytes.data(), next.bytes.size());
+    coverRecords(f, next.start + next.bytes.size());
+    if (f.image.length > next.start) {
+        io_.step(HostOperation::Read);
+        std::copy_n(f.image.bytes.begin() + static_cast<std::ptrdiff_t>(next.start), next.bytes.size(),
+                    next.bytes.begin());
+    }
     f.held = std::move(next);
 }
 
-// Blocks that could not be written are dropped; the save has failed, and
-// its copy goes at the close.
+// Blocks whose step failed are dropped; the save has failed, and its copy
+// goes at the close.
 void FileSystem::writeHeldBlocks(OpenFile& f) {
     if (!f.held.changed) return;
     f.held.changed = false;
     try {
-        io_.writeBlockAt(f.host, f.held.start, f.held.bytes.data(), f.held.bytes.size());
+        io_.step(HostOperation::Write);
     } catch (...) {
         f.held = {};
         throw;
     }
+    RecordImage& image = f.image;
+    std::copy(f.held.bytes.begin(), f.held.bytes.end(),
+              image.bytes.begin() + static_cast<std::ptrdiff_t>(f.held.start));
+    image.length = std::max<std::uint64_t>(image.length, f.held.start + f.held.bytes.size());
+    image.written = true;
 }
 
 }  // namespace ds

@@ -17,11 +17,6 @@ namespace ds {
 
 namespace {
 
-bool taken(const std::filesystem::path& p) {
-    struct stat st {};
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
 void writeAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -37,15 +32,11 @@ void writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, const Canvas& page,
                                          std::time_t now) {
     const std::filesystem::path folder = drive / kVersionsFolder;
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) raiseHostError(HostOperation::Commit, errno);
-    std::filesystem::path target;
-    for (int sequence = 1; target.empty() || taken(target); ++sequence) {
-        if (sequence > 9999) raiseHostError(HostOperation::Commit, EEXIST);
-        target = folder / versionName(kUnsavedPictureName, now, sequence);
-    }
+    requireVersionsFolder(folder);
+    const std::filesystem::path target = nextVersionPath(folder, kUnsavedPictureName, now);
     static unsigned serial = 0;
     const std::filesystem::path scratch =
-        folder / scratchNameFor(kUnsavedPictureName, ::getpid(), ++serial);
+        folder / scratchNameFor(target.filename().string(), ::getpid(), ++serial);
     HostFile file(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.isOpen()) raiseHostError(HostOperation::Commit, errno);
     try {
@@ -59,8 +50,7 @@ std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, con
         throw;
     }
     flushDirectory(folder);
-    const std::filesystem::path name = drive / kUnsavedPictureName;
-    pruneVersions(DrivePlace{name, name, false});
+    pruneVersions(target);
     return target;
 }
 

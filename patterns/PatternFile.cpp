@@ -29,7 +29,7 @@ PatternFileEnd writePatternFile(Editor& e, const std::string& fileName) {
     const PatternImage& pattern = e.state.patterns.patternImage;
     FileOneClosed closer{files};
 
-    const auto open = [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); };
+    const auto open = [&] { files.openFileForWriting(kFileNumber, fileName, kRecordLength); };
     if (runStep(e, FailingStep::PatternSave, open) == StepResult::IoFailed) return PatternFileEnd::AskAgain;
     // A field that cannot be defined is reported; the writes then fail too.
     (void)runStep(e, FailingStep::PatternSave, [&] { files.defineRecordField(kFileNumber, kRecordLength); });

@@ -61,6 +61,7 @@ const char* saveFailureMessage(int number) {
         case kBadFileNumber:
         case kDiskFileRequired: return "BAD FILE NAME!!";
         case kDirectoryFull: return "DIRECTORY FULL!!";
+        case kFileAlreadyExists: return ".VERSIONS IS NOT A FOLDER!!";
         case kDeviceIoError: return "DEVICE I/O ERROR!!";
         case kDiskMediaError: return "DISK MEDIA ERROR!!";
         default: return "FILE NOT SAVED!!";

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "disk/PictureImage.h"
+#include "disk/ScratchFiles.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {
@@ -124,7 +125,7 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
         (now == oldFile ? oldFound : newFound) += 1;
         // What a killed save leaves is its own hidden scratch file, never the
         // picture; the next run's start clears it away.
-        const std::string mine = ".KILL.PIC." + std::to_string(pid) + "-";
+        const std::string mine = ".KILL.PIC." + std::string(kScratchMarker) + std::to_string(pid) + "-";
         for (const std::string& name : drive.entries())
             if (name.rfind(mine, 0) == 0) ++leftovers;
     }

@@ -19,7 +19,7 @@ TEST(ReadOnlyDrill, AFileOfMode444IsNeverReplaced) {
         const char* keys;  // save under RO, then load it
     } cases[] = {
         {"F2", "RO.PIC", "Right F2 \"Y\" \"RO/\" \"Y\" Ctrl-F1 \"Y\" \"RO/\""},
-        {"Ctrl-F4", "RO.PTN", "Ctrl-F4 \"RO/\" Ctrl-F3 \"RO/\""},
+        {"Ctrl-F4", "RO.PTN", "Ctrl-F4 \"RO/\" Esc Ctrl-F3 \"RO/\""},  // asked again: Esc
     };
     Canvas c;
     c.bytes.fill(0x18);

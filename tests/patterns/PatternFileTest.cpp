@@ -157,8 +157,8 @@ TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndLeavesTheFileAsItWas) {
     }
 }
 
-// A read-only pattern file loads; saving over it is refused at the first
-// record and leaves it as it was.
+// A read-only pattern file loads; saving over it is refused at the open,
+// so the dialog asks for another name, and leaves it as it was.
 TEST(PatternFile, AReadOnlyFileLoadsAndIsNotWrittenOver) {
     PatternSession s;
     s.pattern() = distinctWords();
@@ -171,7 +171,7 @@ TEST(PatternFile, AReadOnlyFileLoadsAndIsNotWrittenOver) {
     EXPECT_EQ(s.pattern(), distinctWords());
     EXPECT_FALSE(s.host.showed("DISK WRITE PROTECTED!!"));
     s.pattern().fill(0x1234);
-    EXPECT_EQ(writePatternFile(s.editor, "RO.PTN"), PatternFileEnd::Done);
+    EXPECT_EQ(writePatternFile(s.editor, "RO.PTN"), PatternFileEnd::AskAgain);
     EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
     EXPECT_EQ(s.drive.read("RO.PTN"), file);
     EXPECT_FALSE(s.machine.fileSystem.isOpen(1));

@@ -3,6 +3,7 @@
 #include "support/FileTestDrive.h"
 #include "support/RunScript.h"
 #include "support/ScriptCheck.h"
+#include "support/WriteProtection.h"
 
 namespace ds::testing {
 namespace {
@@ -64,6 +65,25 @@ TEST(PatternScript, ASaveUnderADeviceOrABadNameSaysWhyAndAsksAgain) {
     EXPECT_FALSE(load.run());
     EXPECT_EQ(pauseMessages(load), std::vector<std::string>{"DEVICE NOT AVAILABLE!!"});
     EXPECT_EQ(load.state().patterns.patternImage[0], 0x0101);
+}
+
+// Ctrl-F4 onto a pattern file that may not be written (its write bits
+// clear) is refused at the open, as a new name on a write-protected drive
+// is: "DISK WRITE PROTECTED!!", then the name is asked again, and the
+// second name saves. The protected file stays as it was.
+TEST(PatternScript, ASaveOntoAWriteProtectedPatternAsksForTheNameAgain) {
+    TempDrive drive;
+    const Bytes old(8064, 7);
+    drive.write("RO.PTN", old);
+    ReadOnlyFile lock(drive.path("RO.PTN"));
+    if (!lock.active()) GTEST_SKIP() << lock.why();
+    ScriptRun run(afterStartup("Ctrl-F4 \"RO/\" \"NEW/\""), drive.dir());
+    EXPECT_FALSE(run.run());
+    EXPECT_EQ(pauseMessages(run), std::vector<std::string>{"DISK WRITE PROTECTED!!"});
+    EXPECT_EQ(run.keysLeft(), 0u);
+    EXPECT_EQ(drive.read("RO.PTN"), old);
+    EXPECT_EQ(drive.read("NEW.PTN"), Bytes(8064, 0)) << "the name asked again was saved";
+    EXPECT_EQ(run.statusRow().substr(0, 22), statusLegendText());
 }
 
 const std::string kSet = "PATTERN HAS BEEN SET !   ";

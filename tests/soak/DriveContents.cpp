@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+
+#include "disk/ScratchFiles.h"
 
 namespace ds::soak {
 namespace {
@@ -66,6 +70,7 @@ DriveContents::DriveContents(const fs::path& drive, const fs::path& outside, std
         if (data && (kind == Regular || kind == Oversized)) kind = Pipe;
         plant(name, kind, random);
     }
+    plantLookalikes();
     for (const auto& e : fs::directory_iterator(outside_))
         outsideNames_.push_back(e.path().filename().string());
     std::sort(outsideNames_.begin(), outsideNames_.end());
@@ -117,10 +122,47 @@ void DriveContents::plant(const fs::path& name, int kind, std::mt19937_64& rando
     if (kind != LinkToFile) remember(p);
 }
 
+// Files the start-up clean-up must leave, whatever they look like.
+void DriveContents::plantLookalikes() {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string leftover = scratchNameFor("A.PIC", gone, 1);
+    fs::create_directories(drive_ / "B");
+    // D, a letter the soak's random names never type: a save through the
+    // link would go off the drive, where the watch does not look.
+    fs::create_directories(outside_ / "off-D.d");
+    fs::create_directories(outside_ / "off-versions.d");
+    const fs::path users[] = {drive_ / ".notes.txt.2024-01.tmp", drive_ / ".Holiday photo 2024.2023-12.tmp",
+                              drive_ / "B" / ".Tax return.2023-04.tmp", outside_ / "off-D.d" / leftover,
+                              outside_ / "off-versions.d" / scratchNameFor("A.20261225-023000.PIC", gone, 1),
+                              outside_ / "off-scratch"};
+    for (const fs::path& p : users) {
+        writeBytes(p, "the user's own " + p.filename().string());
+        remember(p);
+    }
+    const std::pair<const char*, fs::path> links[] = {
+        {"D", outside_ / "off-D.d"},
+        {"B/.versions", outside_ / "off-versions.d"},
+        {"", outside_ / "off-scratch"},  // the scratch name itself
+        {"dotsmith-20270102-011500.png", outside_ / "off-scratch"},
+        {"dotsmith-20270102-011500-640x200.png", outside_ / "off-print.png"},
+    };
+    for (const auto& [name, target] : links) {
+        const fs::path p = drive_ / (*name ? fs::path(name) : fs::path(leftover));
+        fs::create_symlink(target, p);
+        remember(p);
+    }
+}
+
 void DriveContents::remember(const fs::path& path) {
     std::error_code ec;
-    Special s{path, fs::symlink_status(path, ec).type(), {}};
+    Special s{path, fs::symlink_status(path, ec).type(), {}, {}};
     if (s.type == fs::file_type::symlink) s.linkTarget = fs::read_symlink(path, ec);
+    if (s.type == fs::file_type::regular) {
+        std::ifstream in(path, std::ios::binary);
+        s.contents.assign(std::istreambuf_iterator<char>(in), {});
+    }
     specials_.push_back(s);
 }
 
@@ -133,6 +175,11 @@ std::string DriveContents::check() const {
             return s.path.filename().string() + " now links elsewhere";
         if (type == fs::file_type::directory && !fs::is_empty(s.path, ec))
             return "something was written into the directory " + s.path.filename().string();
+        if (type == fs::file_type::regular) {
+            std::ifstream in(s.path, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(in), {}) != s.contents)
+                return s.path.filename().string() + " changed";
+        }
     }
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(outside_, ec)) names.push_back(e.path().filename().string());
