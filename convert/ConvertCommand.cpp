@@ -12,6 +12,7 @@
 #include "convert/PictureConvert.h"
 #include "convert/PngRead.h"
 #include "convert/PngWrite.h"
+#include "convert/ScaledPng.h"
 #include "convert/SquarePixels.h"
 
 namespace ds {
@@ -33,6 +34,7 @@ std::vector<std::uint8_t> readInput(const std::string& path) {
 }
 
 std::vector<std::uint8_t> pngOf(const OneBitImage& image, const ConvertRequest& r) {
+    if (r.size) return encodeScaledPng(image, r.colour, *r.size);
     if (r.aspect) return encodeOneBitPng(aspectUpscale(image), r.colour, PixelAspect{});
     return encodeOneBitPng(image, r.colour, kPagePixelShape);
 }
@@ -44,7 +46,7 @@ int rowsOf(const ConvertRequest& r) { return r.statusRow ? kPageHeight : 192; }
 std::vector<std::uint8_t> convertPng(const ConvertRequest& r, const InputFile& file) {
     FilePngSource source(file.fd(), file.length());
     PngRowReader reader(source);
-    if (fileKindOf(r.output) == FileKind::Pattern) {
+    if (r.outputKind == FileKind::Pattern) {
         checkPatternSize(static_cast<std::size_t>(reader.width()), static_cast<std::size_t>(reader.height()));
         return patternFileOf(toOneBit(decodePng(reader).grey, r.oneBit));
     }
@@ -59,7 +61,7 @@ std::vector<std::uint8_t> convertPng(const ConvertRequest& r, const InputFile& f
 
 // The bytes of the output file; problems of the input are InputErrors.
 std::vector<std::uint8_t> convert(const ConvertRequest& r) {
-    if (fileKindOf(r.input) == FileKind::Png) {
+    if (r.inputKind == FileKind::Png) {
         try {
             const InputFile file(r.input);
             return convertPng(r, file);
@@ -69,7 +71,7 @@ std::vector<std::uint8_t> convert(const ConvertRequest& r) {
     }
     const std::vector<std::uint8_t> input = readInput(r.input);
     try {
-        switch (fileKindOf(r.input)) {
+        switch (r.inputKind) {
         case FileKind::Picture:
             return pngOf(pageRows(canvasOfPictureFile(input), rowsOf(r)), r);
         case FileKind::Pattern:
