@@ -110,11 +110,12 @@ void setUpRows(Libpng& l) {
     const bool alpha = hasAlpha(l);
     png_set_expand(l.png);
     if (!(png_get_color_type(l.png, l.info) & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(l.png);
-    // Without a gAMA or sRGB chunk, 16-bit samples are taken as linear light.
-    png_set_alpha_mode_fixed(l.png, PNG_ALPHA_PNG, sixteen ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
-    if (sixteen) png_set_scale_16(l.png);
-    if (!alpha) png_set_add_alpha(l.png, 0xFF, PNG_FILLER_AFTER);
+    // 16-bit samples are in sRGB as 8-bit ones are, and each is its high
+    // byte, as browsers decode them: the web page's pictures of a PNG are
+    // then the converter's.
     png_set_alpha_mode_fixed(l.png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (sixteen) png_set_strip_16(l.png);
+    if (!alpha) png_set_add_alpha(l.png, 0xFF, PNG_FILLER_AFTER);
     l.passes = png_set_interlace_handling(l.png);
     png_read_update_info(l.png, l.info);
 }

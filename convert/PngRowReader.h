@@ -15,7 +15,7 @@ namespace ds {
 inline constexpr std::uint32_t kMaxPngWidth = 1'000'000;
 
 // A PNG of any colour type and bit depth read one row at a time as 8-bit
-// RGBA (16-bit samples scaled to 8 bits), so that reading it costs a few
+// RGBA (of 16-bit samples their high bytes), so that reading it costs a few
 // rows, not its area. Nothing libpng allocates for it may exceed what its
 // bytes hold plus a row of its pixels, whatever its chunks claim.
 class PngRowReader {

@@ -65,8 +65,6 @@ TEST(PngRowReader, RowsAreThoseOfTheWholeImageReader) {
         {"interlaced grey2", PNG_COLOR_TYPE_GRAY, 2, false, true},
         {"interlaced palette8", PNG_COLOR_TYPE_PALETTE, 8, true, true},
         {"interlaced rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, true},
-        {"rgb16 with gamma 0.45455", PNG_COLOR_TYPE_RGB, 16, false, false, 0.45455},
-        {"rgba16 with gamma 1.0", PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false, 1.0},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -84,6 +82,42 @@ TEST(PngRowReader, RowsAreThoseOfTheWholeImageReader) {
         const auto expected = wholeRgba(png);
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(rowByRowRgba(png), expected);
+    }
+}
+
+// A 16-bit sample is its high byte, as browsers take it, so that the web
+// page, which has the browser decode a PNG, makes the converter's picture of
+// it: not libpng's whole-image reading of 16 bits as linear light.
+TEST(PngRowReader, SixteenBitSamplesAreTheirHighBytes) {
+    const Kind kinds[] = {
+        {"grey16", PNG_COLOR_TYPE_GRAY, 16},
+        {"grey+alpha 16", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+        {"rgb16", PNG_COLOR_TYPE_RGB, 16},
+        {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+        {"interlaced rgb16", PNG_COLOR_TYPE_RGB, 16, false, true},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        TempDrive d;
+        PngSpec spec;
+        spec.width = 29;
+        spec.height = 17;
+        spec.colourType = k.colourType;
+        spec.bitDepth = 16;
+        spec.interlaced = k.interlaced;
+        ASSERT_TRUE(writePng(d.path("k.png").string(), spec));
+        const int channels = channelsOf(k.colourType);
+        std::vector<std::uint8_t> expected, row(rowBytesOf(spec));
+        for (std::uint32_t y = 0; y < spec.height; ++y) {
+            noiseRow(y, row);
+            for (std::uint32_t x = 0; x < spec.width; ++x) {
+                const auto high = [&](int c) { return row[(x * channels + c) * 2]; };
+                const bool colour = channels >= 3, alpha = channels % 2 == 0;
+                for (int c = 0; c < 3; ++c) expected.push_back(high(colour ? c : 0));
+                expected.push_back(alpha ? high(channels - 1) : 0xFF);
+            }
+        }
+        EXPECT_EQ(rowByRowRgba(d.read("k.png")), expected);
     }
 }
 
