@@ -20,8 +20,9 @@ constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0
 // it are dropped, as they always were.
 constexpr png_alloc_size_t kMaxChunkBytes = 8'000'000;
 // What libpng needs besides the file's bytes and a row: its structures,
-// zlib's window, a palette.
-constexpr std::uint64_t kAllocationSlack = 1u << 20;
+// zlib's window, a palette; and room to inflate text and profiles as far
+// as libpng ever did.
+constexpr std::uint64_t kAllocationSlack = kMaxChunkBytes + (1u << 20);
 constexpr std::uint64_t kMaxRowBytesPerPixel = 8;  // 16-bit RGBA as it comes
 
 }  // namespace
