@@ -60,11 +60,11 @@ void BM_LargePngToPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_LargePngToPicture)->Unit(benchmark::kMillisecond);
 
+#ifdef DOTSMITH_PEAK_MEMORY_RUN
 // A 48-megapixel photo (8000 x 6000, 8-bit RGB: soft shapes and grain, so
 // it does not compress to nothing), dithered onto the page by the converter
-// itself, run as a child so that its peak memory is its own. A forked
-// child's peak starts from its parent's size: run this benchmark alone
-// (--benchmark_filter=48Mega) for the converter's figure.
+// itself, run as a child so that its peak memory is its own (built with
+// the tests, which make the program that measures it).
 void BM_48MegapixelPhotoToPicture(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("dsm-bench-photo-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -98,5 +98,6 @@ void BM_48MegapixelPhotoToPicture(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_48MegapixelPhotoToPicture)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "convert/Resample.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ds {
 namespace {
@@ -76,8 +77,11 @@ void RowResampler::addAcrossFirst(std::span<const float> row) {
 
 void RowResampler::addDownFirst(std::span<const float> row) {
     coveredBy(next_, fromHeight_, toHeight_, [&](int y, float w) {
-        if (open_.empty() || open_.back().y < y)
-            open_.push_back({y, std::vector<float>(static_cast<std::size_t>(fromWidth_), 0.0f)});
+        if (open_.empty() || open_.back().y < y) {
+            // The storage of the row finished last, if there is one.
+            spare_.assign(static_cast<std::size_t>(fromWidth_), 0.0f);
+            open_.push_back({y, std::move(spare_)});
+        }
         // Only the row the previous old row ended in is still open.
         std::vector<float>& sum = open_.back().sum;
         for (int x = 0; x < fromWidth_; ++x) sum[static_cast<std::size_t>(x)] += w * row[static_cast<std::size_t>(x)];
@@ -85,6 +89,7 @@ void RowResampler::addDownFirst(std::span<const float> row) {
     // A new row is complete once the old rows have passed its end.
     while (!open_.empty() && (long long)(open_.front().y + 1) * fromHeight_ <= (next_ + 1) * toHeight_) {
         across(open_.front().sum, &out_.at(0, open_.front().y));
+        spare_ = std::move(open_.front().sum);
         open_.pop_front();
     }
 }

@@ -46,6 +46,7 @@ private:
     long long next_ = 0;  // the old row coming
     std::vector<float> scratch_;
     std::deque<OpenRow> open_;
+    std::vector<float> spare_;
     GreyImage out_;
 };
 

@@ -16,7 +16,8 @@ bool haveStrace() { return std::system("strace -V > /dev/null 2>&1") == 0; }
 // The system calls of one conversion, one a line.
 std::string tracedConversion(const TempDrive& d, const std::string& options) {
     const std::string log = d.path("trace").string();
-    const std::string command = "strace -f -e trace=openat,fsync,rename,link -o '" + log + "' '" DOTSMITH_CONVERT "' " +
+    // The leak checker of a sanitized build cannot run under strace.
+    const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=openat,fsync,rename,link -o '" + log + "' '" DOTSMITH_CONVERT "' " +
                                 options + " '" + d.path("IN.PIC").string() + "' '" + d.path("out.png").string() +
                                 "' > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return {};

@@ -1,14 +1,16 @@
 #pragma once
 
 // Runs a program as a child process and reports how it ended, what it said
-// on standard error and the most memory it held (its peak resident set).
+// on standard error and the most memory it held (its peak resident set),
+// measured by peak-memory-run (PeakMemoryRun.cpp) so that the figure is the
+// program's own.
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,14 @@ struct ChildRun {
     std::string err;
 };
 
-inline ChildRun runChild(const std::vector<std::string>& argv) {
+inline ChildRun runChild(std::vector<std::string> argv) {
     int pipeFds[2];
     ChildRun run;
+    char result[] = "/tmp/dsm-peak-XXXXXX";
+    const int resultFd = ::mkstemp(result);
+    if (resultFd < 0) return run;
+    ::close(resultFd);
+    argv.insert(argv.begin(), {DOTSMITH_PEAK_MEMORY_RUN, result});
     if (::pipe(pipeFds) != 0) return run;
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
@@ -45,11 +52,13 @@ inline ChildRun runChild(const std::vector<std::string>& argv) {
     while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) run.err.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeFds[0]);
     int status = 0;
-    struct rusage usage {};
-    if (::wait4(pid, &status, 0, &usage) != pid) return run;
+    const bool ended = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakKilobytes = usage.ru_maxrss;
+    if (std::FILE* f = std::fopen(result, "r")) {
+        if (!ended || std::fscanf(f, "%d %ld", &run.status, &run.peakKilobytes) != 2) run.status = -1;
+        std::fclose(f);
+    }
+    std::remove(result);
     return run;
 }
 
