@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include <CLI/CLI.hpp>
+
 namespace ds {
 
 const char* const kConvertUsage =
@@ -25,9 +27,15 @@ const char* const kConvertHelp =
     "Writing a PNG:\n"
     "  --colour C          lit pixels in colour C: 1-15 as in the program, or\n"
     "                      RRGGBB in hex (default 15, white); unlit are black\n"
-    "  --aspect            square pixels: each page pixel a 5 x 12 block\n"
-    "                      (without it the PNG says in its pHYs chunk that its\n"
-    "                      pixels are 5 wide and 12 high)\n"
+    "  --aspect            square pixels: each page pixel a 5 x 12 block, a\n"
+    "                      page 3200 x 2400; use it for a PNG to share. Without\n"
+    "                      it the PNG is pixel for pixel (a page 640 x 200) and\n"
+    "                      only its pHYs chunk says that its pixels are 5 wide\n"
+    "                      and 12 high, which browsers ignore: they show it\n"
+    "                      squashed\n"
+    "  --size N            square pixels, scaled to at most N across (a page\n"
+    "                      at 4:3, 128 x 96 for 128), shades where lit and\n"
+    "                      unlit pixels meet: a preview\n"
     "Reading or writing a picture:\n"
     "  --status-row keep|drop\n"
     "                      keep (default) or leave out pixel rows 192-199\n"
@@ -40,6 +48,8 @@ const char* const kConvertHelp =
     "  --stretch           fill the page instead of keeping the shape (for a\n"
     "                      picture; a pattern is always pixel for pixel)\n"
     "Always:\n"
+    "  --from KIND         read INPUT as a file of this kind, PIC, PTN, FNT or\n"
+    "                      PNG, whatever its name\n"
     "  --force             replace OUTPUT if it exists (never the INPUT)\n"
     "  --help              this text\n"
     "  --version           the version\n"
@@ -78,13 +88,13 @@ bool parseColour(std::string text, Rgb& colour) {
     return true;
 }
 
-const std::set<std::string> kPngWriting = {"--colour", "--color", "--aspect"};
+const std::set<std::string> kPngWriting = {"--colour", "--aspect", "--size"};
 const std::set<std::string> kPngReading = {"--threshold", "--dither", "--invert", "--stretch"};
 
 // Options that do nothing for the conversion asked for are refused, so a
 // mistyped command does not quietly do something else.
 bool checkApplies(const ConvertRequest& r, const std::set<std::string>& given, std::string& problem) {
-    const FileKind in = fileKindOf(r.input), out = fileKindOf(r.output);
+    const FileKind in = r.inputKind, out = r.outputKind;
     const bool pictureSide = in == FileKind::Picture || out == FileKind::Picture;
     for (const std::string& option : given) {
         const bool applies = kPngWriting.count(option) ? out == FileKind::Png
@@ -100,6 +110,66 @@ bool checkApplies(const ConvertRequest& r, const std::set<std::string>& given, s
     return true;
 }
 
+std::optional<FileKind> kindNamed(const std::string& name) {
+    const std::string n = lower(name);
+    if (n == "pic") return FileKind::Picture;
+    if (n == "ptn") return FileKind::Pattern;
+    if (n == "fnt") return FileKind::Font;
+    if (n == "png") return FileKind::Png;
+    return std::nullopt;
+}
+
+// The command line as CLI11 reads it: the options' words as given, checked
+// and turned into a request afterwards, so every complaint is worded as
+// before.
+struct Words {
+    std::vector<std::string> names;
+    std::string colour, statusRow, threshold, size, from;
+    bool version = false, force = false, aspect = false, dither = false, invert = false,
+         stretch = false;
+};
+
+void describe(CLI::App& app, Words& w) {
+    app.set_help_flag("-h,--help");
+    // As before, an option given twice takes its last value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--version", w.version);
+    app.add_flag("-f,--force", w.force);
+    app.add_flag("--aspect", w.aspect);
+    app.add_flag("--dither", w.dither);
+    app.add_flag("--invert", w.invert);
+    app.add_flag("--stretch", w.stretch);
+    app.add_option("--colour,--color", w.colour);
+    app.add_option("--status-row", w.statusRow);
+    app.add_option("--threshold", w.threshold);
+    app.add_option("--size", w.size);
+    app.add_option("--from", w.from);
+    app.add_option("names", w.names);
+}
+
+// The one line that says what is wrong with the command line, from CLI11's
+// own complaint.
+std::string problemOf(const CLI::ParseError& e, const CLI::App& app) {
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        const std::string what = e.what();
+        return what.substr(0, what.find(':')) + " needs a value";
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        const std::vector<std::string> extras = app.remaining();
+        return "unknown option " + (extras.empty() ? std::string("?") : extras.front());
+    }
+    return e.what();
+}
+
+// Which options the line gave, by their first long name.
+std::set<std::string> givenOptions(const CLI::App& app) {
+    std::set<std::string> given;
+    for (const CLI::Option* o : app.get_options())
+        if (o->count() > 0 && !o->get_lnames().empty()) given.insert("--" + o->get_lnames().front());
+    given.erase("--names");
+    return given;
+}
+
 }  // namespace
 
 FileKind fileKindOf(const std::string& path) {
@@ -113,81 +183,86 @@ FileKind fileKindOf(const std::string& path) {
 
 std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args,
                                                     std::string& problem) {
-    ConvertRequest r;
-    std::vector<std::string> names;
-    std::set<std::string> given;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
-            names.push_back(a);
-            continue;
-        }
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                problem = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--") {
-            optionsEnded = true;
-        } else if (a == "--help" || a == "-h") {
-            r.help = true;
-            return r;
-        } else if (a == "--version") {
-            r.version = true;
-            return r;
-        } else if (a == "--force" || a == "-f") {
-            r.force = true;
-        } else if (a == "--aspect") {
-            r.aspect = true;
-        } else if (a == "--dither") {
-            r.oneBit.method = OneBitMethod::Dither;
-        } else if (a == "--invert") {
-            r.oneBit.invert = true;
-        } else if (a == "--stretch") {
-            r.stretch = true;
-        } else if (a == "--colour" || a == "--color") {
-            if (!value(v)) return std::nullopt;
-            if (!parseColour(v, r.colour)) {
-                problem = "--colour takes 1-15 or RRGGBB in hex, not '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--status-row") {
-            if (!value(v)) return std::nullopt;
-            if (v != "keep" && v != "drop") {
-                problem = "--status-row takes keep or drop, not '" + v + "'";
-                return std::nullopt;
-            }
-            r.statusRow = v == "keep";
-        } else if (a == "--threshold") {
-            int n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!parseInt(v, 0, 255, n)) {
-                problem = "--threshold takes a number 0-255, not '" + v + "'";
-                return std::nullopt;
-            }
-            r.oneBit.threshold = n;
-        } else {
-            problem = "unknown option " + a;
-            return std::nullopt;
-        }
-        given.insert(a == "--color" ? "--colour" : a);
-    }
-    if (names.size() != 2) {
-        problem = names.size() < 2 ? "give an INPUT and an OUTPUT file" : "too many file names";
+    CLI::App app;
+    Words w;
+    describe(app, w);
+    try {
+        // CLI11 takes the words last first.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        ConvertRequest r;
+        r.help = true;
+        return r;
+    } catch (const CLI::ParseError& e) {
+        problem = problemOf(e, app);
         return std::nullopt;
     }
-    r.input = names[0];
-    r.output = names[1];
+    ConvertRequest r;
+    if (w.version) {
+        r.version = true;
+        return r;
+    }
+    const std::set<std::string> given = givenOptions(app);
+    r.force = w.force;
+    r.aspect = w.aspect;
+    r.stretch = w.stretch;
+    r.oneBit.invert = w.invert;
+    if (w.dither) r.oneBit.method = OneBitMethod::Dither;
+    if (given.count("--colour") && !parseColour(w.colour, r.colour)) {
+        problem = "--colour takes 1-15 or RRGGBB in hex, not '" + w.colour + "'";
+        return std::nullopt;
+    }
+    if (given.count("--status-row")) {
+        if (w.statusRow != "keep" && w.statusRow != "drop") {
+            problem = "--status-row takes keep or drop, not '" + w.statusRow + "'";
+            return std::nullopt;
+        }
+        r.statusRow = w.statusRow == "keep";
+    }
+    if (given.count("--threshold")) {
+        int n = 0;
+        if (!parseInt(w.threshold, 0, 255, n)) {
+            problem = "--threshold takes a number 0-255, not '" + w.threshold + "'";
+            return std::nullopt;
+        }
+        r.oneBit.threshold = n;
+    }
+    if (given.count("--size")) {
+        int n = 0;
+        if (!parseInt(w.size, 1, kMaxThumbnailWidth, n)) {
+            problem = "--size takes a number 1-" + std::to_string(kMaxThumbnailWidth) + ", not '" + w.size + "'";
+            return std::nullopt;
+        }
+        r.size = n;
+    }
+    if (w.names.size() != 2) {
+        problem = w.names.size() < 2 ? "give an INPUT and an OUTPUT file" : "too many file names";
+        return std::nullopt;
+    }
+    r.input = w.names[0];
+    r.output = w.names[1];
+    r.inputKind = fileKindOf(r.input);
+    if (given.count("--from")) {
+        const auto kind = kindNamed(w.from);
+        if (!kind) {
+            problem = "--from takes PIC, PTN, FNT or PNG, not '" + w.from + "'";
+            return std::nullopt;
+        }
+        r.inputKind = *kind;
+    }
     if (given.count("--threshold") && r.oneBit.method == OneBitMethod::Dither) {
         problem = "--threshold and --dither exclude each other";
         return std::nullopt;
     }
-    const FileKind in = fileKindOf(r.input), out = fileKindOf(r.output);
+    if (r.aspect && r.size) {
+        problem = "--aspect and --size exclude each other";
+        return std::nullopt;
+    }
+    // A preview is a PNG whatever the name it is given (a thumbnailer's
+    // scratch file may have none).
+    r.outputKind = r.size ? FileKind::Png : fileKindOf(r.output);
+    const FileKind in = r.inputKind, out = r.outputKind;
     const bool fromPng = in == FileKind::Png && (out == FileKind::Picture || out == FileKind::Pattern);
     const bool toPng = out == FileKind::Png && in != FileKind::Png && in != FileKind::Other;
     if (!fromPng && !toPng) {

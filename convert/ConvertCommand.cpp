@@ -12,6 +12,7 @@
 #include "convert/PictureConvert.h"
 #include "convert/PngRead.h"
 #include "convert/PngWrite.h"
+#include "convert/ScaledPng.h"
 #include "convert/SquarePixels.h"
 
 namespace ds {
@@ -33,32 +34,51 @@ std::vector<std::uint8_t> readInput(const std::string& path) {
 }
 
 std::vector<std::uint8_t> pngOf(const OneBitImage& image, const ConvertRequest& r) {
+    if (r.size) return encodeScaledPng(image, r.colour, *r.size);
     if (r.aspect) return encodeOneBitPng(aspectUpscale(image), r.colour, PixelAspect{});
     return encodeOneBitPng(image, r.colour, kPagePixelShape);
 }
 
 int rowsOf(const ConvertRequest& r) { return r.statusRow ? kPageHeight : 192; }
 
+// A PNG read from its file a row at a time, so that its size costs time,
+// not memory.
+std::vector<std::uint8_t> convertPng(const ConvertRequest& r, const InputFile& file) {
+    FilePngSource source(file.fd(), file.length());
+    PngRowReader reader(source);
+    if (r.outputKind == FileKind::Pattern) {
+        checkPatternSize(static_cast<std::size_t>(reader.width()), static_cast<std::size_t>(reader.height()));
+        return patternFileOf(toOneBit(decodePng(reader).grey, r.oneBit));
+    }
+    PageFromPngOptions options;
+    options.rows = rowsOf(r);
+    options.stretch = r.stretch;
+    options.oneBit = r.oneBit;
+    PageFromPng page(reader.width(), reader.height(), reader.shape(), options);
+    forEachGreyRow(reader, [&](std::span<const float> row) { page.add(row); });
+    return pictureFileOf(page.page());
+}
+
 // The bytes of the output file; problems of the input are InputErrors.
 std::vector<std::uint8_t> convert(const ConvertRequest& r) {
+    if (r.inputKind == FileKind::Png) {
+        try {
+            const InputFile file(r.input);
+            return convertPng(r, file);
+        } catch (const ConvertError& e) {
+            throw InputError(e.what());
+        }
+    }
     const std::vector<std::uint8_t> input = readInput(r.input);
     try {
-        switch (fileKindOf(r.input)) {
+        switch (r.inputKind) {
         case FileKind::Picture:
             return pngOf(pageRows(canvasOfPictureFile(input), rowsOf(r)), r);
         case FileKind::Pattern:
             return pngOf(patternOfFile(input), r);
         case FileKind::Font:
             return pngOf(fontSheetImage(fontTableOfFile(input), fontKeyOf(r.input)), r);
-        case FileKind::Png: {
-            const DecodedPng png = decodePng(input);
-            if (fileKindOf(r.output) == FileKind::Pattern) return patternFileOf(toOneBit(png.grey, r.oneBit));
-            PageFromPngOptions options;
-            options.rows = rowsOf(r);
-            options.stretch = r.stretch;
-            options.oneBit = r.oneBit;
-            return pictureFileOf(pageFromPng(png, options));
-        }
+        case FileKind::Png:
         case FileKind::Other:
             break;
         }

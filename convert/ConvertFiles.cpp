@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "convert/ConvertError.h"
+#include "disk/HostFile.h"
 
 namespace ds {
 namespace {
@@ -53,7 +54,7 @@ mode_t creationMode() {
 
 }  // namespace
 
-std::vector<std::uint8_t> readInputFile(const std::filesystem::path& path) {
+InputFile::InputFile(const std::filesystem::path& path) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) fail("cannot open", errno);
     struct stat st {};
@@ -61,11 +62,19 @@ std::vector<std::uint8_t> readInputFile(const std::filesystem::path& path) {
     if (S_ISDIR(st.st_mode)) throw ConvertError("is a directory, not a file");
     if (!S_ISREG(st.st_mode)) throw ConvertError("not a regular file");
     if (st.st_size == 0) throw ConvertError("empty file");
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxInputBytes) throw ConvertError("file too large to convert");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    length_ = static_cast<std::uint64_t>(st.st_size);
+    fd_ = fd.release();
+}
+
+InputFile::~InputFile() { ::close(fd_); }
+
+std::vector<std::uint8_t> readInputFile(const std::filesystem::path& path) {
+    const InputFile file(path);
+    if (file.length() > kMaxInputBytes) throw ConvertError("file too large to convert");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.length()));
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(file.fd(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail("cannot read", errno);
         if (n == 0) break;  // shrank while we read: take what is there
@@ -120,6 +129,8 @@ void writeOutputFile(const std::filesystem::path& path, std::span<const std::uin
         ::unlink(temp.c_str());
         throw;
     }
+    // The new name is only on the disk once its folder is.
+    flushDirectory(dir);
 }
 
 }  // namespace ds

@@ -7,6 +7,23 @@
 
 namespace ds {
 
+// A regular, non-empty input file open for reading, and its length; it is
+// closed when this goes. ConvertError (without the file's name) when it is
+// missing, a directory, unreadable or empty.
+class InputFile {
+public:
+    explicit InputFile(const std::filesystem::path& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    int fd() const { return fd_; }
+    std::uint64_t length() const { return length_; }
+
+private:
+    int fd_ = -1;
+    std::uint64_t length_ = 0;
+};
+
 // The whole of a regular, non-empty input file. ConvertError (without the
 // file's name) when it is missing, a directory, unreadable, empty or huge.
 std::vector<std::uint8_t> readInputFile(const std::filesystem::path& path);

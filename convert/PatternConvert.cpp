@@ -36,13 +36,17 @@ OneBitImage patternOfFile(std::span<const std::uint8_t> file) {
     return image;
 }
 
-std::vector<std::uint8_t> patternFileOf(const OneBitImage& image) {
-    const std::size_t width = image.width, height = image.height;
+void checkPatternSize(std::size_t width, std::size_t height) {
     const std::size_t needed = rowBytes(width) * height;
     if (width > kPageWidth || height > kPageHeight || needed > kPatternDataBytes)
         throw ConvertError("too large for a pattern: " + size(width, height) + " pixels need " +
                            std::to_string(needed) + " bytes; a pattern holds at most " +
                            std::to_string(kPatternDataBytes) + " bytes, 640 pixels across and 200 down");
+}
+
+std::vector<std::uint8_t> patternFileOf(const OneBitImage& image) {
+    const std::size_t width = image.width, height = image.height;
+    checkPatternSize(width, height);
     std::vector<std::uint8_t> file(kPatternFileBytes, 0);
     file[0] = width & 0xFF;
     file[1] = static_cast<std::uint8_t>(width >> 8);

@@ -19,6 +19,9 @@ inline constexpr std::size_t kPatternFileBytes = 8064;
 // could not come from the page, or a file shorter than its pattern.
 OneBitImage patternOfFile(std::span<const std::uint8_t> file);
 
+// ConvertError when an image of this size is larger than a pattern can be.
+void checkPatternSize(std::size_t width, std::size_t height);
+
 // The pattern file of an image, pixel for pixel, everything after its rows
 // zero. ConvertError when the image is larger than a pattern can be.
 std::vector<std::uint8_t> patternFileOf(const OneBitImage& image);

@@ -4,8 +4,6 @@
 
 #include "base/BasicError.h"
 #include "convert/ConvertError.h"
-#include "convert/PageFit.h"
-#include "convert/Resample.h"
 #include "disk/BlockReader.h"
 #include "disk/PictureImage.h"
 
@@ -42,15 +40,26 @@ OneBitImage pageRows(const Canvas& canvas, int rows) {
     return out;
 }
 
-Canvas pageFromPng(const DecodedPng& png, const PageFromPngOptions& options) {
-    const PagePlace place =
-        fitOnPage(png.grey.width, png.grey.height, png.shape, options.rows, options.stretch);
-    const OneBitImage bits = toOneBit(resampleByArea(png.grey, place.width, place.height), options.oneBit);
+PageFromPng::PageFromPng(int width, int height, PixelShape shape, const PageFromPngOptions& options)
+    : options_(options),
+      place_(fitOnPage(width, height, shape, options.rows, options.stretch)),
+      resampler_(width, height, place_.width, place_.height) {}
+
+Canvas PageFromPng::page() const {
+    const OneBitImage bits = toOneBit(resampler_.result(), options_.oneBit);
     Canvas canvas;
-    for (int y = 0; y < place.height && place.y + y < options.rows; ++y)
-        for (int x = 0; x < place.width; ++x)
-            if (bits.at(x, y)) canvas.setPixel(place.x + x, place.y + y, true);
+    for (int y = 0; y < place_.height && place_.y + y < options_.rows; ++y)
+        for (int x = 0; x < place_.width; ++x)
+            if (bits.at(x, y)) canvas.setPixel(place_.x + x, place_.y + y, true);
     return canvas;
+}
+
+Canvas pageFromPng(const DecodedPng& png, const PageFromPngOptions& options) {
+    PageFromPng page(png.grey.width, png.grey.height, png.shape, options);
+    const auto width = static_cast<std::size_t>(png.grey.width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(png.grey.height); ++y)
+        page.add(std::span<const float>(png.grey.value).subspan(y * width, width));
+    return page.page();
 }
 
 }  // namespace ds

@@ -6,7 +6,9 @@
 
 #include "convert/Images.h"
 #include "convert/OneBit.h"
+#include "convert/PageFit.h"
 #include "convert/PngRead.h"
+#include "convert/Resample.h"
 #include "raster/Canvas.h"
 
 namespace ds {
@@ -29,7 +31,23 @@ struct PageFromPngOptions {
 };
 
 // A PNG scaled onto the page (kept in shape, centred, black around it) and
-// made one bit; the hidden bytes stay zero.
+// made one bit; the hidden bytes stay zero. Its rows are taken as they
+// come, so that no more than the page and a few rows are held.
+class PageFromPng {
+public:
+    PageFromPng(int width, int height, PixelShape shape, const PageFromPngOptions& options);
+    // The brightness of the PNG's next row, top to bottom.
+    void add(std::span<const float> row) { resampler_.add(row); }
+    // Once every row has been added.
+    [[nodiscard]] Canvas page() const;
+
+private:
+    PageFromPngOptions options_;
+    PagePlace place_;
+    RowResampler resampler_;
+};
+
+// The same of a PNG decoded whole.
 Canvas pageFromPng(const DecodedPng& png, const PageFromPngOptions& options);
 
 }  // namespace ds

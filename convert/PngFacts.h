@@ -15,6 +15,10 @@ namespace ds {
 // chunks before the image data count.
 PixelShape pngPixelShape(std::span<const std::uint8_t> bytes);
 
+// Brightness of as many 8-bit RGBA pixels as `grey` has room for;
+// transparent parts count as black.
+void brightnessOfRgba(std::span<const std::uint8_t> rgba, std::span<float> grey);
+
 // Brightness of 8-bit RGBA pixels (row by row, width x height); transparent
 // parts count as black.
 GreyImage greyOfRgba(std::span<const std::uint8_t> rgba, int width, int height);

@@ -1,10 +1,7 @@
 #include "convert/PngRead.h"
 
-#include <png.h>
-
-#include <cstring>
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "convert/ConvertError.h"
 #include "convert/PngFacts.h"
@@ -12,36 +9,54 @@
 namespace ds {
 namespace {
 
-constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+std::string sizeOf(const PngRowReader& reader) {
+    return std::to_string(reader.width()) + " x " + std::to_string(reader.height()) + " pixels";
+}
 
-struct PngImageGuard {
-    png_image image{};
-    PngImageGuard() { image.version = PNG_IMAGE_VERSION; }
-    ~PngImageGuard() { png_image_free(&image); }
-};
+std::uint64_t pixelsOf(const PngRowReader& reader) {
+    return std::uint64_t(reader.width()) * std::uint64_t(reader.height());
+}
 
 }  // namespace
 
-DecodedPng decodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
-        throw ConvertError("not a PNG file");
-    PngImageGuard guard;
-    png_image& image = guard.image;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        throw ConvertError(std::string("damaged PNG: ") + image.message);
-    const std::uint64_t pixels = std::uint64_t{image.width} * image.height;
-    if (pixels == 0 || pixels > kMaxPngPixels)
-        throw ConvertError("PNG too large to convert (" + std::to_string(image.width) + " x " +
-                           std::to_string(image.height) + " pixels)");
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
-        throw ConvertError(std::string("damaged or truncated PNG: ") + image.message);
+void forEachGreyRow(PngRowReader& reader, const std::function<void(std::span<const float>)>& each) {
+    const auto width = static_cast<std::size_t>(reader.width());
+    std::vector<float> grey(width);
+    if (reader.interlaced()) {
+        if (pixelsOf(reader) > kMaxPngPixels)
+            throw ConvertError("interlaced PNG too large to convert (" + sizeOf(reader) +
+                               "); save it without interlacing");
+        const std::vector<std::uint8_t> rgba = reader.wholeImage();
+        for (std::size_t y = 0; y < static_cast<std::size_t>(reader.height()); ++y) {
+            brightnessOfRgba(std::span(rgba).subspan(y * width * 4, width * 4), grey);
+            each(grey);
+        }
+        return;
+    }
+    for (int y = 0; y < reader.height(); ++y) {
+        brightnessOfRgba(reader.nextRow(), grey);
+        each(grey);
+    }
+}
 
+DecodedPng decodePng(PngRowReader& reader) {
+    if (pixelsOf(reader) > kMaxPngPixels)
+        throw ConvertError("PNG too large to convert (" + sizeOf(reader) + ")");
     DecodedPng out;
-    out.grey = greyOfRgba(rgba, static_cast<int>(image.width), static_cast<int>(image.height));
-    out.shape = pngPixelShape(bytes);
+    out.grey = GreyImage(reader.width(), reader.height());
+    std::size_t at = 0;
+    forEachGreyRow(reader, [&](std::span<const float> row) {
+        std::copy(row.begin(), row.end(), out.grey.value.begin() + static_cast<std::ptrdiff_t>(at));
+        at += row.size();
+    });
+    out.shape = reader.shape();
     return out;
+}
+
+DecodedPng decodePng(std::span<const std::uint8_t> bytes) {
+    MemoryPngSource source(bytes);
+    PngRowReader reader(source);
+    return decodePng(reader);
 }
 
 }  // namespace ds

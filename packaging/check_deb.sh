@@ -22,7 +22,7 @@ dpkg-deb --contents "$DEB" | awk '{print $NF}' >"$WORK/contents"
 WANT="./usr/bin/dotsmith-replay ./usr/bin/dotsmith-convert ./usr/share/dotsmith/DSM-1.HLP
 ./usr/share/dotsmith/DSM-10.HLP ./usr/share/dotsmith/DSMF-8.FNT ./usr/share/man/man1/dotsmith-convert.1.gz
 ./usr/share/doc/dotsmith/copyright ./usr/share/doc/dotsmith/changelog.gz
-./usr/share/mime/packages/dotsmith.xml"
+./usr/share/mime/packages/dotsmith.xml ./usr/share/thumbnailers/dotsmith.thumbnailer"
 if [ -x "$BUILD/dotsmith" ]; then
     grep -q 'libsdl2' "$WORK/depends" || fail "SDL2 not among the dependencies"
     WANT="$WANT ./usr/bin/dotsmith ./usr/share/applications/dotsmith.desktop

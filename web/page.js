@@ -293,7 +293,8 @@
   }
 
   // The browser decodes the PNG as it stands in the file: no colour
-  // management, no premultiplied alpha.
+  // management, no premultiplied alpha, a 16-bit sample as its high byte,
+  // which is how dotsmith-convert reduces it too (the page's test holds both).
   async function decodePng(bytes) {
     const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
       {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/ConvertTestSupport.h"
 #include "support/FileTestDrive.h"
+#include "support/PngFile.h"
 #include "support/StartupKeys.h"
 
 namespace ds::testing {
@@ -79,6 +81,40 @@ TEST_F(Installed, ProgramsDataAndManualPagesAreInTheirPlaces) {
     }
     EXPECT_EQ(readFile(installed("share/dotsmith/DSMF-5.FNT")), readFile(DOTSMITH_DATA_DIR "/DSMF-5.FNT"));
     EXPECT_EQ(run("'" + installed("bin/dotsmith-convert").string() + "' --help > /dev/null"), 0);
+}
+
+// The file managers' thumbnailer, run as they run it: its Exec= line with
+// the size, an input named in lower case with a space, and an output that
+// exists already, each quoted for the shell.
+TEST_F(Installed, TheThumbnailerMakesAPreviewOfAPicture) {
+    const std::string entry = readFile(installed("share/thumbnailers/dotsmith.thumbnailer"));
+    ASSERT_EQ(entry.rfind("[Thumbnailer Entry]\n", 0), 0u) << entry;
+    EXPECT_NE(entry.find("\nMimeType=application/x-dotsmith-picture;"), std::string::npos) << entry;
+    const std::size_t at = entry.find("\nExec=dotsmith-convert ");
+    ASSERT_NE(at, std::string::npos) << entry;
+    std::string exec = entry.substr(at + 6, entry.find('\n', at + 1) - at - 6);
+    TempDrive d;
+    Canvas page;
+    for (int x = 0; x < 320; ++x)
+        for (int y = 0; y < kPageHeight; ++y) page.setPixel(x, y, true);
+    d.write("my drawing.pic", pictureFile(page));
+    d.write("thumb.png", "");
+    const auto replace = [&](const std::string& field, const std::string& value) {
+        const std::size_t f = exec.find(field);
+        ASSERT_NE(f, std::string::npos) << exec;
+        exec.replace(f, field.size(), value);
+    };
+    replace("dotsmith-convert", "'" + installed("bin/dotsmith-convert").string() + "'");
+    replace("%s", "128");
+    replace("%i", "'" + d.path("my drawing.pic").string() + "'");
+    replace("%o", "'" + d.path("thumb.png").string() + "'");
+    ASSERT_EQ(run(exec), 0) << exec;
+    const PngFile png = readPngFile(d.path("thumb.png").string());
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.width, 128u);
+    EXPECT_EQ(png.height, 96u);
+    EXPECT_EQ(png.pixel(63, 95), 0xFFFFFFu);
+    EXPECT_EQ(png.pixel(64, 0), 0x000000u);
 }
 
 TEST_F(Installed, ReplayInAnEmptyDirectoryReachesHelpPageOneAndAFont) {

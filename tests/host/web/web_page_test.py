@@ -118,6 +118,44 @@ def rgb_png(width, height, rgb):
             chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
 
 
+def png_of_rows(width, height, depth, colour, rows, chunks=b''):
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, depth, colour, 0, 0, 0)) +
+            b''.join(chunk(kind, body) for kind, body in chunks) +
+            chunk(b'IDAT', zlib.compress(b''.join(b'\0' + row for row in rows))) + chunk(b'IEND', b''))
+
+
+def deep_png(width, height, rgb):
+    """The picture as a 16-bit RGB PNG, each sample's low byte other than its
+high one, so that reducing the samples any other way than the converter
+shows."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width * 3):
+            row += bytes([rgb[y * width * 3 + x], (x * 37 + y * 101) % 256])
+        rows.append(bytes(row))
+    return png_of_rows(width, height, 16, 2, rows)
+
+
+def palette_png(width, height, rgb):
+    """The picture in a 16-colour palette, 4 bits a pixel, two entries
+partly transparent."""
+    palette = b''.join(bytes([(i >> 2) * 85, (i & 3) * 85, 128]) for i in range(16))
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(0, width, 2):
+            pair = []
+            for p in (x, min(x + 1, width - 1)):
+                r, g = rgb[(y * width + p) * 3], rgb[(y * width + p) * 3 + 1]
+                pair.append((r >> 6) << 2 | g >> 6)
+            row.append(pair[0] << 4 | pair[1])
+        rows.append(bytes(row))
+    return png_of_rows(width, height, 4, 3, rows, [(b'PLTE', palette), (b'tRNS', bytes([255, 90, 200]))])
+
+
 def same_png_but_compression(made, expected, what):
     """The same chunks in the same order with the same contents; the image
     data, however many IDAT chunks hold it, the same once inflated."""
@@ -449,6 +487,28 @@ class Checks:
             check(page.drive_file('PHOTO-16.PIC') == f.read(),
                   'the dropped PNG is not the picture dotsmith-convert --dither makes of it')
         print('a PNG dropped on the page: the same picture as dotsmith-convert --dither, byte for byte')
+
+        # A 16-bit PNG and a palette PNG of the same photo, dropped alike.
+        width, height, rgb = png_rgb(photo_bytes)
+        for name, made in (('deep16.png', deep_png(width, height, rgb)), ('palette.png', palette_png(width, height, rgb))):
+            path = os.path.join(self.work, name)
+            with open(path, 'wb') as f:
+                f.write(made)
+            page.js('''
+                const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+                const drop = new DataTransfer();
+                drop.items.add(new File([bytes], arguments[1], {type: 'image/png'}));
+                document.getElementById('screen-area').dispatchEvent(
+                    new DragEvent('drop', {dataTransfer: drop, bubbles: true, cancelable: true}));
+            ''', base64.b64encode(made).decode(), name)
+            picture = name.split('.')[0].upper() + '.PIC'
+            page.wait_for(f'dotsmithPage.driveNames().includes("{picture}")', f'the dropped {name} to arrive as a picture')
+            converted = os.path.join(self.work, picture)
+            subprocess.run([self.convert, '--force', '--dither', path, converted], check=True)
+            with open(converted, 'rb') as f:
+                check(page.drive_file(picture) == f.read(),
+                      f'the dropped {name} is not the picture dotsmith-convert --dither makes of it')
+            print(f'{name} dropped on the page: the same picture as dotsmith-convert --dither, byte for byte')
 
         # The saved picture downloaded as PNG, against the converter's PNGs:
         # square pixels by default (its --aspect), the exact 640 x 200 one
