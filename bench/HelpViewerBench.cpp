@@ -45,8 +45,7 @@ void BM_HelpPageRoundTrip(benchmark::State& state) {
     for (int i = 0; i < ds::kCanvasBytes; ++i) machine->canvas().bytes[i] = static_cast<std::uint8_t>(i * 7);
     for (auto _ : state) {
         host->setKeys({ds::KeyEvent{27, 0}});
-        editor->state.files.helpPage = 1;
-        ds::helpViewer(*editor);
+        ds::helpViewer(*editor, 1);
     }
     benchmark::DoNotOptimize(machine->canvas().bytes[100]);
 }

@@ -123,7 +123,9 @@ ItemReader& FileSystem::itemsOf(int number) {
 
 bool FileSystem::atEndOfFile(int number) { return itemsOf(number).atEnd(); }
 
-std::string FileSystem::readString(int number) { return itemsOf(number).readString(); }
+std::string FileSystem::readString(int number, QuotedBlanks quoted) {
+    return itemsOf(number).readString(quoted);
+}
 
 int FileSystem::readInteger(int number) { return itemsOf(number).readInteger(); }
 

@@ -60,7 +60,7 @@ public:
     bool isOpen(int number) const;
 
     bool atEndOfFile(int number);
-    std::string readString(int number);
+    std::string readString(int number, QuotedBlanks quoted = QuotedBlanks::Strip);
     int readInteger(int number);
 
     // The field of `width` bytes at the start of the record buffer.

@@ -1,5 +1,7 @@
 #include "disk/ItemReader.h"
 
+#include <algorithm>
+
 #include "base/BasicError.h"
 #include "text/NumberText.h"
 
@@ -7,6 +9,11 @@ namespace ds {
 namespace {
 
 constexpr int kEndOfFileMark = 0x1A;
+constexpr const char* kLeadingBlanks = " \t\n";
+
+std::string withoutLeadingBlanks(std::string item) {
+    return item.erase(0, std::min(item.find_first_not_of(kLeadingBlanks), item.size()));
+}
 
 }  // namespace
 
@@ -50,7 +57,7 @@ std::string ItemReader::readQuoted() {
             consumeSeparator();
             return item;
         }
-        if (c == 0) continue;
+        // Quotes hold every byte up to the closing one, NUL bytes included.
         item.push_back(static_cast<char>(c));
         if (item.size() == kMaxItemLength) break;
     }
@@ -100,22 +107,23 @@ auto ItemReader::wholeItem(Read read) {
     }
 }
 
-std::string ItemReader::readString() { return wholeItem([this] { return stringItem(); }); }
+std::string ItemReader::readString(QuotedBlanks quoted) {
+    return wholeItem([this, quoted] { return stringItem(quoted); });
+}
 
 int ItemReader::readInteger() { return wholeItem([this] { return integerItem(); }); }
 
-std::string ItemReader::stringItem() {
+std::string ItemReader::stringItem(QuotedBlanks quoted) {
     skipSpaces();
     if (atEnd()) throw BasicError(kInputPastEnd);
-    // Quotes keep the text between them exactly, outer blanks included:
-    // that is what they are for in help and font files.
-    if (peek() == '"') return readQuoted();
+    // Quotes keep the blanks at the end; those at the start only when asked.
+    if (peek() == '"') {
+        std::string item = readQuoted();
+        return quoted == QuotedBlanks::Keep ? item : withoutLeadingBlanks(std::move(item));
+    }
     bool endedBySpace = false;
-    std::string item = readUnquoted(false, endedBySpace);
-    std::size_t first = item.find_first_not_of(" \t\n");
-    if (first == std::string::npos) return {};
-    std::size_t last = item.find_last_not_of(' ');
-    return item.substr(first, last - first + 1);
+    std::string item = withoutLeadingBlanks(readUnquoted(false, endedBySpace));
+    return item.erase(item.find_last_not_of(' ') + 1);
 }
 
 int ItemReader::integerItem() {

@@ -11,7 +11,7 @@ namespace {
 std::optional<std::string> typeBlind(Editor& e) {
     std::string text;
     for (;;) {
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         if (isEnter(k)) return text;
         if (isEsc(k)) return std::nullopt;
         if (text.size() + k.size() <= kMaxTypedLength) text += k;

@@ -1,8 +1,8 @@
-#include "drawing/HelpLink.h"
 #include "drawing/Tools.h"
 #include "editor/CursorMoves.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
+#include "help/HelpViewer.h"
 
 namespace ds {
 
@@ -43,7 +43,7 @@ Resume dotByDotMode(Editor& e) {
         if (code == scan::AltD) {
             askDotColour(e);
         } else if (code == scan::AltH) {
-            showHelpPage(e, kDotModeHelpPage);
+            helpViewer(e, kDotModeHelpPage);
         } else if (code == scan::F7) {
             // The main loop's step question has exactly the effects wanted
             // here; only where it continues differs, and that is ignored.

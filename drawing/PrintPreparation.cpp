@@ -1,7 +1,7 @@
 #include "drawing/PrintPreparation.h"
 
-#include "drawing/HelpLink.h"
 #include "editor/StatusRow.h"
+#include "help/HelpViewer.h"
 
 namespace ds {
 
@@ -15,9 +15,9 @@ bool isAltH(const KeyString& k) { return k.size() == 2 && k[0] == '\0' && k[1] =
 bool askToGoAhead(Editor& e) {
     for (;;) {
         statusPrompt(e, "Alt H > HELP   Esc > ABORT   any key continue");
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         if (!isAltH(k)) return !isEsc(k);
-        showHelpPage(e, kPrintHelpPage);
+        helpViewer(e, kPrintHelpPage);
     }
 }
 

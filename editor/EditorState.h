@@ -8,6 +8,7 @@
 #include "base/Key.h"
 #include "base/Point.h"
 #include "editor/FilesState.h"
+#include "editor/HelpState.h"
 #include "editor/LetteringState.h"
 #include "editor/PatternState.h"
 #include "editor/ToolsState.h"
@@ -20,7 +21,6 @@ struct EditorState {
     int stepSize = 1;
     Point anchor{0, 0};
     int foregroundColour = 15;
-    KeyString keyString;
     int scanCode = 0;
     std::string statusLegend;
     std::array<std::uint16_t, 3> cursorDot{1, 1, 0x0080};
@@ -33,6 +33,7 @@ struct EditorState {
     PatternState patterns;
     LetteringState lettering;
     FilesState files;
+    HelpState help;
 };
 
 }  // namespace ds

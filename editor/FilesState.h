@@ -1,18 +1,14 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "base/Key.h"
 #include "raster/Canvas.h"
-#include "text/TextScreen.h"
 
 namespace ds {
 
-inline constexpr int kScreenStashBytes = 16000;
 inline constexpr int kNameKeySlots = 11;
 
 // The typed file name of the StatusRow dialogs.
@@ -26,19 +22,9 @@ struct FileNameFieldState {
 };
 
 struct FilesState {
-    bool ioFailed = false;
     std::string pictureName;  // F2 saves under it
     std::string startupName;  // the start-up load reads it
     KeyString loadAnswer;     // the start-up load question's answer
-    int helpPage = 1;
-    std::string helpFileName;
-    std::string helpLine;
-    std::vector<unsigned char> screenStash = std::vector<unsigned char>(kScreenStashBytes);
-    // The characters printed on the graphics page, kept with the stash so
-    // that the screen reports read the same after a help visit.
-    std::array<std::uint8_t, kTextColumns * kTextRows> stashedChars{};
-    // True while the drawing lives in the stash (the help screen is shown).
-    bool drawingStashed = false;
     // True once start-up has reached the editor: the Canvas is the drawing.
     bool editorStarted = false;
     FileNameFieldState nameField;

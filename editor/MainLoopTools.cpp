@@ -22,7 +22,7 @@ Resume stepSizeDialog(Editor& e) {
         e.machine.printText("STEP <+/-> ");
         e.machine.printFormatted("##", step);
         for (;;) {
-            const KeyString& k = waitForKey(e);
+            const KeyString k = waitForKey(e);
             if (isEsc(k)) {
                 showCoordinates(e);
                 e.machine.beep();

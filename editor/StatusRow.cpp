@@ -14,7 +14,7 @@ void printAt(Editor& e, int row, int col, const std::string& text) {
 std::string statusLegendText() { return std::string("0  =  BLACK    1  =  ") + '\x16'; }
 
 void blankStatusRow(Editor& e) {
-    fillBox(e.display(), 0, 192, 639, 199, 0);
+    fillBox(e.display(), 0, kStatusRowTop, kPageWidth - 1, kPageHeight - 1, 0);
     auto& chars = e.display().graphicsChars;
     std::fill(chars.begin() + (kStatusRow - 1) * kTextColumns, chars.end(), 0);
 }
@@ -79,10 +79,7 @@ void plotCursorPixel(Editor& e) {
 
 void messagePause(Editor& e) { e.machine.delayMs(kMessagePauseMs); }
 
-const KeyString& waitForKey(Editor& e) {
-    e.state.keyString = e.machine.waitForKey();
-    return e.state.keyString;
-}
+KeyString waitForKey(Editor& e) { return e.machine.waitForKey(); }
 
 bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == '\r'; }
 bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == '\x1b'; }
@@ -108,7 +105,6 @@ std::optional<int> colourQuestion(Editor& e, const std::string& question, Colour
             answer = waitForKey(e);
         } else {
             answer = e.machine.readChar();
-            e.state.keyString = answer;
         }
         if (form == ColourForm::OneCharacter && isEsc(answer)) return std::nullopt;
         const int value = colourValueOf(answer);

@@ -8,6 +8,8 @@
 namespace ds {
 
 inline constexpr int kStatusRow = 25;
+// The StatusRow's first pixel row; it reaches to the page's last.
+inline constexpr int kStatusRowTop = 192;
 inline constexpr int kRightZoneColumn = 66;
 inline constexpr int kRightZoneWidth = 13;
 inline constexpr double kMessagePauseMs = 1500;
@@ -29,8 +31,8 @@ void messagePause(Editor& e);
 // Blanks the right zone (13 blanks at row 25, column 66).
 void blankRightZone(Editor& e);
 
-// Waits for a key and leaves it in the KeyString.
-const KeyString& waitForKey(Editor& e);
+// Waits for a key and gives its KeyString.
+KeyString waitForKey(Editor& e);
 
 bool isEnter(const KeyString& k);
 bool isEsc(const KeyString& k);

@@ -4,9 +4,14 @@
 
 namespace ds {
 
+namespace {
+
+constexpr int kMainHelpPage = 1;
+
+}  // namespace
+
 Resume helpTool(Editor& e) {
-    e.state.files.helpPage = 1;
-    helpViewer(e);
+    helpViewer(e, kMainHelpPage);
     return Resume::CheckLettering;
 }
 

@@ -1,5 +1,8 @@
 #include "help/HelpViewer.h"
 
+#include <optional>
+#include <string>
+
 #include "editor/StatusRow.h"
 #include "editor/StepRunner.h"
 #include "help/ScreenStash.h"
@@ -17,16 +20,20 @@ constexpr int kRetryPromptRow = 18;
 
 std::string helpFileNameFor(int page) { return "DSM-" + std::to_string(page) + ".HLP"; }
 
-// Reads one item of the open page; false when a device error stopped it.
-bool readLine(Editor& e) {
-    auto& files = e.state.files;
-    runStep(e, FailingStep::HelpRead, [&] { files.helpLine = e.machine.fileSystem.readString(kHelpFile); });
-    return !files.ioFailed;
+// One item of the open page; nothing when a device error stopped it.
+std::optional<std::string> readLine(Editor& e) {
+    std::string line;
+    const auto read = [&] { line = e.machine.fileSystem.readString(kHelpFile, QuotedBlanks::Keep); };
+    if (runStep(e, FailingStep::HelpRead, read) == StepResult::IoFailed) return std::nullopt;
+    return line;
 }
 
-bool atEnd(Editor& e) {
+// Whether the page ends after the item just read; nothing when a device
+// error stopped the test.
+std::optional<bool> atEnd(Editor& e) {
     bool end = false;
-    runStep(e, FailingStep::HelpRead, [&] { end = e.machine.fileSystem.atEndOfFile(kHelpFile); });
+    const auto test = [&] { end = e.machine.fileSystem.atEndOfFile(kHelpFile); };
+    if (runStep(e, FailingStep::HelpRead, test) == StepResult::IoFailed) return std::nullopt;
     return end;
 }
 
@@ -34,35 +41,35 @@ bool atEnd(Editor& e) {
 // device error interrupted the reading.
 bool showOpenPage(Editor& e) {
     auto& m = e.machine;
-    auto& line = e.state.files.helpLine;
-    if (!readLine(e)) return false;
-    m.printText(line);
+    std::optional<std::string> line = readLine(e);
+    if (!line) return false;
+    m.printText(*line);
     m.writeChar('\r');
     m.positionCursor(3, 1);
-    if (!readLine(e)) return false;
-    m.printText(line);
+    if (!(line = readLine(e))) return false;
+    m.printText(*line);
     m.writeChar('\r');
     int row = kFirstBodyRow;
     for (;;) {
-        if (!readLine(e)) return false;
-        const bool last = atEnd(e);
-        if (e.state.files.ioFailed) return false;
-        if (last) break;
+        if (!(line = readLine(e))) return false;
+        const std::optional<bool> last = atEnd(e);
+        if (!last) return false;
+        if (*last) break;
         // Items beyond the 20 body rows are read but not shown.
         if (row > kLastBodyRow) continue;
         m.positionCursor(row, 1);
-        m.printText(line);
+        m.printText(*line);
         row = m.cursorRow() + 1;
     }
     m.fileSystem.closeAllFiles();
     m.positionCursor(kFooterRow, 1);
-    m.printText(line);
+    m.printText(*line);
     return true;
 }
 
-// After a disk or device error: the message stands on row 25. A drive that
-// stays unready must not keep the viewer retrying for ever, so the user
-// chooses. True to try again.
+// After a disk or device error: the message stands on row 25. Trying again
+// at once, with no key between, would never end on a drive that stays
+// unready, so the user chooses. True to try again.
 bool askToRetry(Editor& e) {
     auto& m = e.machine;
     m.fileSystem.closeAllFiles();
@@ -72,33 +79,32 @@ bool askToRetry(Editor& e) {
     return !isEsc(waitForKey(e));
 }
 
-// Opens and shows the page of HelpFileName; false when the viewer is to be
-// left. Waits for the paging keys; true after "-" or "+".
-bool helpOpenPage(Editor& e) {
+// The page after a paging key: "-" and "+" go round the ten.
+std::optional<int> pagedTo(const KeyString& k, int page) {
+    if (k == "-") return page - 1 < 1 ? kHelpPages : page - 1;
+    if (k == "+") return page + 1 > kHelpPages ? 1 : page + 1;
+    return std::nullopt;
+}
+
+// Opens and shows `page`, then waits for a paging key: gives the page it
+// names, or nothing when the viewer is to be left.
+std::optional<int> helpOpenPage(Editor& e, int page) {
     auto& m = e.machine;
-    auto& files = e.state.files;
+    const std::string fileName = helpFileNameFor(page);
+    const auto open = [&] { m.fileSystem.openFile(kHelpFile, fileName, FileMode::Input); };
     for (;;) {
-        files.ioFailed = false;
-        runStep(e, FailingStep::HelpOpen, [&] { m.fileSystem.openFile(kHelpFile, files.helpFileName, FileMode::Input); });
-        if (!files.ioFailed && showOpenPage(e)) break;
-        if (!askToRetry(e)) return false;
+        if (runStep(e, FailingStep::HelpOpen, open) == StepResult::Ran && showOpenPage(e)) break;
+        if (!askToRetry(e)) return std::nullopt;
         m.clearScreen();
     }
     for (;;) {
-        const KeyString& k = waitForKey(e);
-        if (isEsc(k)) return false;
-        if (k == "-") {
-            files.helpPage = files.helpPage - 1 < 1 ? kHelpPages : files.helpPage - 1;
-            break;
-        }
-        if (k == "+") {
-            files.helpPage = files.helpPage + 1 > kHelpPages ? 1 : files.helpPage + 1;
-            break;
+        const KeyString k = waitForKey(e);
+        if (isEsc(k)) return std::nullopt;
+        if (const std::optional<int> next = pagedTo(k, page)) {
+            m.clearScreen();
+            return next;
         }
     }
-    files.helpFileName = helpFileNameFor(files.helpPage);
-    m.clearScreen();
-    return true;
 }
 
 void leaveHelp(Editor& e) {
@@ -108,15 +114,15 @@ void leaveHelp(Editor& e) {
 
 }  // namespace
 
-void helpViewer(Editor& e) {
+void helpViewer(Editor& e, int page) {
     auto& m = e.machine;
+    auto& shown = e.state.help.page;
+    shown = page;
     stashDrawing(e);
     m.setTextColours(14, 1);
     m.clearScreen();
-    e.state.files.helpFileName = helpFileNameFor(e.state.files.helpPage);
     try {
-        while (helpOpenPage(e)) {
-        }
+        while (const std::optional<int> next = helpOpenPage(e, shown)) shown = *next;
     } catch (const TrapJump& jump) {
         // Any other target lies outside the viewer: the drawing comes back
         // before the program goes there.

@@ -31,8 +31,7 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
         case scan::AltF: return LetteringNext::at(LetteringStep::SelectFont);
         case scan::AltL: return LetteringNext::at(LetteringStep::LetterColourQuestion);
         case scan::AltH:
-            e.state.files.helpPage = kLetteringHelpPage;
-            helpViewer(e);
+            helpViewer(e, kLetteringHelpPage);
             return LetteringNext::at(LetteringStep::LetteringResume);
         default:
             // The diagonal keys and every other extended key do nothing here.

@@ -19,21 +19,17 @@ struct ClosesAllFiles {
 LetteringNext loadFontFile(Editor& e) {
     auto& l = e.state.lettering;
     auto& files = e.machine.fileSystem;
-    const bool& ioFailed = e.state.files.ioFailed;
     const LetteringNext backToPrompt = LetteringNext::at(LetteringStep::SelectFont);
 
     const std::string fileName = "DSMF-" + l.fontNumberText + ".FNT";
-    e.state.files.ioFailed = false;
     ClosesAllFiles closing{files};
-    runStep(e, FailingStep::FontOpen, [&] { files.openFile(kFontFile, fileName, FileMode::Input); });
-    if (ioFailed) return backToPrompt;
+    const auto open = [&] { files.openFile(kFontFile, fileName, FileMode::Input); };
+    if (runStep(e, FailingStep::FontOpen, open) == StepResult::IoFailed) return backToPrompt;
     for (FontEntry& entry : l.fontTable) {
-        runStep(e, FailingStep::FontAdvanceRead,
-                [&] { entry.advance = files.readInteger(kFontFile); });
-        if (ioFailed) return backToPrompt;
-        runStep(e, FailingStep::FontCommandsRead,
-                [&] { entry.commands = files.readString(kFontFile); });
-        if (ioFailed) return backToPrompt;
+        const auto readAdvance = [&] { entry.advance = files.readInteger(kFontFile); };
+        const auto readCommands = [&] { entry.commands = files.readString(kFontFile); };
+        if (runStep(e, FailingStep::FontAdvanceRead, readAdvance) == StepResult::IoFailed) return backToPrompt;
+        if (runStep(e, FailingStep::FontCommandsRead, readCommands) == StepResult::IoFailed) return backToPrompt;
     }
     return LetteringNext::at(LetteringStep::LetterColourQuestion);
 }

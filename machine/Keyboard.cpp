@@ -7,6 +7,7 @@ namespace ds {
 KeyString Machine::takePendingChar() {
     KeyString k(1, keyboard.pendingFunctionChars.front());
     keyboard.pendingFunctionChars.erase(0, 1);
+    keyboard.lastTaken = k;
     return k;
 }
 
@@ -32,7 +33,9 @@ KeyString Machine::pollKey() {
     present();
     std::optional<KeyEvent> event = host_.pollKey();
     if (!event) return {};
-    return deliver(*event);
+    KeyString k = deliver(*event);
+    if (!k.empty()) keyboard.lastTaken = k;
+    return k;
 }
 
 KeyString Machine::waitForKey() {
@@ -40,7 +43,10 @@ KeyString Machine::waitForKey() {
         if (!keyboard.pendingFunctionChars.empty()) return takePendingChar();
         present();
         KeyString k = deliver(host_.waitKey());
-        if (!k.empty()) return k;
+        if (!k.empty()) {
+            keyboard.lastTaken = k;
+            return k;
+        }
     }
 }
 

@@ -20,6 +20,8 @@ struct KeyboardState {
     // While set, a close request of the window arrives as F6 (the exit
     // question); elsewhere it is refused with a beep.
     bool closeRequestAsExit = false;
+    // The last key the program took, polled or waited for.
+    KeyString lastTaken;
 };
 
 struct SpeakerState {

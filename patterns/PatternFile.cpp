@@ -26,47 +26,44 @@ struct FileOneClosed {
 
 PatternFileEnd writePatternFile(Editor& e, const std::string& fileName) {
     FileSystem& files = e.machine.fileSystem;
-    bool& ioFailed = e.state.files.ioFailed;
     const PatternImage& pattern = e.state.patterns.patternImage;
     FileOneClosed closer{files};
 
-    ioFailed = false;
-    runStep(e, FailingStep::PatternSave,
-            [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); });
-    if (ioFailed) return PatternFileEnd::AskAgain;
-    runStep(e, FailingStep::PatternSave, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
-    ioFailed = false;
-    for (int i = 0; i < kPatternWords && !ioFailed; ++i)
-        runStep(e, FailingStep::PatternSave, [&] {
+    const auto open = [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); };
+    if (runStep(e, FailingStep::PatternSave, open) == StepResult::IoFailed) return PatternFileEnd::AskAgain;
+    // A field that cannot be defined is reported; the writes then fail too.
+    (void)runStep(e, FailingStep::PatternSave, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
+    for (int i = 0; i < kPatternWords; ++i) {
+        const auto write = [&] {
             files.setRecordField(kFileNumber, encodeInteger(static_cast<std::int16_t>(pattern[i])));
             files.writeRecord(kFileNumber, i + 1);
-        });
+        };
+        if (runStep(e, FailingStep::PatternSave, write) == StepResult::IoFailed) break;
+    }
     // The save is finished here: the last block, and the copy the records
     // went to takes the old file's place. After a failure it leaves the old
-    // file as it was.
-    runStep(e, FailingStep::PatternSave, [&] { files.closeFile(kFileNumber); });
+    // file as it was; the trap has reported it either way.
+    (void)runStep(e, FailingStep::PatternSave, [&] { files.closeFile(kFileNumber); });
     return PatternFileEnd::Done;
 }
 
 PatternFileEnd readPatternFile(Editor& e, const std::string& fileName) {
     FileSystem& files = e.machine.fileSystem;
-    bool& ioFailed = e.state.files.ioFailed;
     PatternImage& pattern = e.state.patterns.patternImage;
     FileOneClosed closer{files};
 
-    ioFailed = false;
-    runStep(e, FailingStep::PatternCheck,
-            [&] { files.openFile(kFileNumber, fileName, FileMode::Input); });
-    if (ioFailed) return PatternFileEnd::AskAgain;
+    const auto check = [&] { files.openFile(kFileNumber, fileName, FileMode::Input); };
+    if (runStep(e, FailingStep::PatternCheck, check) == StepResult::IoFailed) return PatternFileEnd::AskAgain;
     files.closeAllFiles();
     // A failure here used to leave the field defined over a file that was
     // never opened; the load is given up instead, the pattern untouched.
-    runStep(e, FailingStep::PatternOpenRecords,
-            [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); });
-    if (ioFailed) return PatternFileEnd::Done;
-    runStep(e, FailingStep::PatternLoad, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
+    const auto open = [&] { files.openFile(kFileNumber, fileName, FileMode::Random, kRecordLength); };
+    if (runStep(e, FailingStep::PatternOpenRecords, open) == StepResult::IoFailed) return PatternFileEnd::Done;
+    // A record that a device error keeps from being read is reported, and
+    // the load goes on with the next; any other error ends the program.
+    (void)runStep(e, FailingStep::PatternLoad, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
     for (int i = 0; i < kPatternWords; ++i) {
-        runStep(e, FailingStep::PatternLoad, [&] { files.readRecord(kFileNumber, i + 1); });
+        (void)runStep(e, FailingStep::PatternLoad, [&] { files.readRecord(kFileNumber, i + 1); });
         pattern[i] = static_cast<std::uint16_t>(decodeInteger(files.recordField(kFileNumber)));
     }
     return PatternFileEnd::Done;

@@ -14,7 +14,9 @@ Resume stampTool(Editor& e, StampAction action) {
     const bool hideDot = action != StampAction::Xor;
     if (hideDot) toggleCursorDot(e);
     try {
-        runStep(e, toolStep(e.state.scanCode), [&] {
+        // The trap never comes back from this step: a stamp that does not
+        // fit jumps to the ending below.
+        (void)runStep(e, toolStep(e.state.scanCode), [&] {
             stampPattern(e.display(), e.state.cursor, e.state.patterns.patternImage, action);
         });
     } catch (const TrapJump& jump) {

@@ -14,7 +14,9 @@ void echo(Machine& m, const KeyString& k) {
     for (char c : k) m.printGlyph(static_cast<std::uint8_t>(c));
 }
 
-// Wipes the echo of one removed key, one cell per character it showed.
+// Wipes the echo of one removed key, one cell per character it showed: an
+// extended key showed two, and wiping only one would leave the other on the
+// row in front of the next key's echo.
 void wipe(Machine& m, const KeyString& k) {
     for (std::size_t i = 0; i < k.size(); ++i) {
         m.writeChar(kCursorLeft);
@@ -41,7 +43,7 @@ NameFieldEnd fileNameField(Editor& e) {
     f.nameTooLong = false;
     f.nameEscaped = false;
     for (;;) {
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;
         if (k.size() == 1 && k[0] == kBackspace) {
             if (--f.namePosition >= 1) wipe(m, f.nameKeys[f.namePosition - 1]);

@@ -35,7 +35,7 @@ void loadPicture(Editor& e, const std::string& name) {
 bool saveNameDialog(Editor& e) {
     for (;;) {
         statusPrompt(e, "RENAME FILE <Y/N> ");
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         if (isEsc(k)) return false;
         if (isLetter(k, 'N')) return true;
         if (askFileName(e, e.state.files.pictureName)) return true;
@@ -48,13 +48,13 @@ void loadPictureDialog(Editor& e) {
     auto& files = e.state.files;
     for (;;) {
         statusPrompt(e, "LOAD A FILE <Y/N> ");
-        const KeyString& k = waitForKey(e);
+        const KeyString k = waitForKey(e);
         if (isEsc(k) || isLetter(k, 'N')) return;
         if (askFileName(e, files.pictureName)) break;
     }
     toggleCursorDot(e);
-    runStep(e, FailingStep::PictureLoad,
-            [&] { loadPicture(e, files.pictureName); });
+    // The trap never comes back from this step: its failures jump away.
+    (void)runStep(e, FailingStep::PictureLoad, [&] { loadPicture(e, files.pictureName); });
     toggleCursorDot(e);
 }
 
@@ -69,10 +69,8 @@ Resume savePictureTool(Editor& e) {
     }
     toggleCursorDot(e);
     clearStatusRow(e);
-    files.ioFailed = false;
-    runStep(e, FailingStep::PictureSave,
-            [&] { e.machine.fileSystem.saveImage(files.pictureName, e.machine.canvas()); });
-    if (files.ioFailed) {
+    const auto save = [&] { e.machine.fileSystem.saveImage(files.pictureName, e.machine.canvas()); };
+    if (runStep(e, FailingStep::PictureSave, save) == StepResult::IoFailed) {
         restoreStatusRow(e);
         return Resume::ShowCursor;
     }
@@ -98,7 +96,8 @@ Resume loadPictureTool(Editor& e) {
 }
 
 void startupLoad(Editor& e) {
-    runStep(e, FailingStep::StartupLoad, [&] { loadPicture(e, e.state.files.startupName); });
+    // The trap never comes back from this step: its failures jump away.
+    (void)runStep(e, FailingStep::StartupLoad, [&] { loadPicture(e, e.state.files.startupName); });
 }
 
 }  // namespace ds

@@ -1,5 +1,6 @@
 #include "program/ErrorTrap.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -66,13 +67,13 @@ const char* saveFailureMessage(int number) {
     }
 }
 
+// Returning from the trap is what tells the step's caller that it failed.
 void deviceErrorReport(Editor& e, const char* message) {
     quietly([&] {
         if (e.machine.onGraphics()) clearStatusRow(e);
         messageAtStatusRow(e, message);
         messagePause(e);
     });
-    e.state.files.ioFailed = true;
 }
 
 [[noreturn]] void helpFileNotFound(Editor& e) {
@@ -85,6 +86,17 @@ void deviceErrorReport(Editor& e, const char* message) {
     throw TrapJump{TrapTarget::LeaveHelp};
 }
 
+// The picture F2 would write at this moment: the cursor dot toggled away
+// and the StatusRow blank, so that the rescue holds the drawing and nothing
+// the editor put on it.
+Canvas pictureAsSaved(const Editor& e) {
+    Canvas c = e.state.help.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    c.invertPixel(e.state.cursor.x, e.state.cursor.y);
+    for (int y = kStatusRowTop; y < kPageHeight; ++y)
+        std::fill_n(c.bytes.begin() + Canvas::byteOffset(0, y), kBytesPerRow, std::uint8_t{0});
+    return c;
+}
+
 // Writes the drawing to the first free RESCUEnn.PIC of the default drive
 // (free: nothing at all has the name, so no file is replaced and no
 // directory is in the way); gives the name, or nothing when the drawing
@@ -92,7 +104,7 @@ void deviceErrorReport(Editor& e, const char* message) {
 std::optional<std::string> saveRecoveryPicture(Editor& e) {
     auto& files = e.state.files;
     if (!files.editorStarted) return std::nullopt;
-    const Canvas drawing = files.drawingStashed ? stashedCanvas(e) : e.machine.canvas();
+    const Canvas drawing = pictureAsSaved(e);
     auto& fs = e.machine.fileSystem;
     try {
         fs.closeAllFiles();
@@ -196,10 +208,10 @@ void errorTrap(Editor& e, int number, FailingStep step) {
         return;
     }
     if (notFound && step == FailingStep::HelpOpen) helpFileNotFound(e);
-    // Help is an aid, not the drawing: a page that cannot be read as one
-    // (too few items, too long to be a page) is reported as a missing one,
-    // and the program goes on where it was.
-    if (step == FailingStep::HelpRead) {
+    // Help is an aid, not the drawing: a page that cannot be opened or read
+    // as one (a media error, too few items, too long to be a page) is
+    // reported as a missing one, and the program goes on where it was.
+    if (step == FailingStep::HelpOpen || step == FailingStep::HelpRead) {
         closeAllFiles(e);
         quietly([&] { m.clearScreen(); });
         helpFileNotFound(e);

@@ -5,8 +5,9 @@
 namespace ds {
 
 // Handles error `number` raised at `step`. Returns only for the device-error
-// cases (IoFailed is then 1 and the caller goes on with its next step);
-// otherwise throws TrapJump, or ProgramEnded after the final screen.
+// cases, once reported (the step's result is then IoFailed and the caller
+// goes on with its next step); otherwise throws TrapJump, or ProgramEnded
+// after the final screen.
 void errorTrap(Editor& e, int number, FailingStep step);
 
 // The final screen for an allocation that failed outside every step, with

@@ -19,7 +19,7 @@ constexpr char kCtrlY = 25, kCtrlZ = 26;
 Resume pollAndDispatch(Editor& e, PageHistory* history) {
     auto& keyboard = e.machine.keyboard;
     keyboard.closeRequestAsExit = true;
-    const KeyString& k = waitForKey(e);
+    const KeyString k = waitForKey(e);
     keyboard.closeRequestAsExit = false;
     if (history && k.size() == 1 && k[0] == kCtrlZ) return undoTool(e, *history);
     if (history && k.size() == 1 && k[0] == kCtrlY) return redoTool(e, *history);
@@ -53,8 +53,9 @@ struct ShownStatus {
 // Whether the pass that just ended was a key that never draws and asks
 // nothing (a cursor move above all): then the page needs no look. The last
 // key read is then the key dispatched; a tool that asked has read others.
-bool drewNothing(const EditorState& s) {
-    const KeyString& k = s.keyString;
+bool drewNothing(const Editor& e) {
+    const KeyString& k = e.machine.keyboard.lastTaken;
+    const EditorState& s = e.state;
     if (k.size() != 2 || static_cast<std::uint8_t>(k[1]) != s.scanCode) return false;
     switch (static_cast<std::uint8_t>(k[1])) {
         case scan::Up: case scan::Down: case scan::Left: case scan::Right:
@@ -71,7 +72,7 @@ bool drewNothing(const EditorState& s) {
 // history, and the window hears of the picture's name and unsaved changes.
 void afterTool(Editor& e, PageHistory& history, ShownStatus& shown) {
     if (e.state.lettering.letteringActive == 1) return;  // a session is one step
-    if (shown.told && drewNothing(e.state)) return;
+    if (shown.told && drewNothing(e)) return;
     recordDrawing(e, history);
     const std::string& name = e.state.files.pictureName;
     const bool unsaved = drawingUnsaved(e);

@@ -40,6 +40,7 @@ constexpr const char* kTitleRows[24] = {
     "          PRESS  ANY  KEY  TO  CONTINUE",
 };
 
+constexpr int kFirstHelpPage = 1;
 constexpr const char* kLoadNamePrompt = "      ENTER FILE NAME NO EXTENTION :<ENTER = DEFAULT.PIC> ";
 constexpr const char* kSaveNamePrompt = "          ENTER FILE NAME, NO EXTENTION: ";
 
@@ -108,7 +109,7 @@ bool askFileNames(Editor& e) {
     printLine(m, "DO YOU WANT TO ENTER A DIFFERENT NAME");
     m.printText("            FOR SAVING THE DRAWING <Y/N>: [ENTER = N] ");
     KeyString answer = waitForKey(e);
-    if (isEnter(answer)) answer = e.state.keyString = "N";
+    if (isEnter(answer)) answer = "N";
     m.printText(answer);
     if (isLetter(answer, 'N')) {
         files.pictureName = files.startupName;
@@ -121,7 +122,7 @@ bool askFileNames(Editor& e) {
     m.beep();
     m.positionCursor(25, 20);
     m.printText("<Esc> RE-DO  \x11\xC4\xD9 TO CONTINUE  <X> EXIT");
-    const KeyString& k = waitForKey(e);
+    const KeyString k = waitForKey(e);
     if (isEsc(k)) return false;
     if (isLetter(k, 'X')) {
         m.clearScreen();
@@ -159,8 +160,7 @@ void switchToEditor(Editor& e) {
     // the working state was reset; the page-erase tool's text position:
     m.positionCursor(1, 1);
     showLegend(e);
-    s.files.helpPage = 1;
-    helpViewer(e);
+    helpViewer(e, kFirstHelpPage);
     m.beep();
     runMainLoop(e, Resume::ShowCursor);
     throw ProgramEnded{};

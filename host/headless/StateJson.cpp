@@ -52,7 +52,7 @@ std::string stateJson(Editor& editor, const RunResult& result) {
     field("lettering", std::to_string(s.lettering.letteringActive));
     field("beeps", std::to_string(m.speaker.beepCount));
     field("pictureName", jsonString(s.files.pictureName));
-    field("helpPage", std::to_string(s.files.helpPage));
+    field("helpPage", std::to_string(s.help.page));
     field("pattern", pair(static_cast<std::int16_t>(pattern[0]), static_cast<std::int16_t>(pattern[1])), true);
     return out + "}\n";
 }

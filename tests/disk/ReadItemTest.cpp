@@ -12,12 +12,13 @@ namespace {
 
 using testing::errorOf;
 
-// Every string item of the text, read until the end test says it is over.
-std::vector<std::string> stringItems(const std::string& text) {
+// Every string item of the text, read until the end test says it is over;
+// by default as help pages read them, keeping a quoted item's leading blanks.
+std::vector<std::string> stringItems(const std::string& text, QuotedBlanks quoted = QuotedBlanks::Keep) {
     MemorySource source(text.data(), text.size());
     ItemReader reader(source);
     std::vector<std::string> items;
-    while (!reader.atEnd()) items.push_back(reader.readString());
+    while (!reader.atEnd()) items.push_back(reader.readString(quoted));
     return items;
 }
 
@@ -38,12 +39,32 @@ TEST(ReadItem, SplitsStringItems) {
         {"lf then cr vanish", "AB\n\rCD\r\n", {"ABCD"}},
         {"bare cr ends", "A\rB", {"A", "B"}},
         {"nul dropped", std::string("A\0B\r\n", 5), {"AB"}},
+        {"nul kept inside quotes", std::string("\"A\0B\"\r\nC\0D", 10),
+         {std::string("A\0B", 3), "CD"}},
         {"outer blanks and tabs trimmed", "  A  B  \r\n\t C\r\n", {"A  B", "C"}},
         {"empty items", "A,,B\r\n\r\nC", {"A", "", "B", "", "C"}},
         {"mark ends the data", "A\r\nB\x1A" "C\r\nD", {"A", "B"}},
         {"mark right after a line", "A\r\n\x1A" "B", {"A"}},
     };
     for (const Case& c : cases) EXPECT_EQ(stringItems(c.text), c.items) << c.name;
+}
+
+// A command string loses the blanks, tabs and line feeds a quoted item
+// starts with, as every item does; a help line keeps them.
+TEST(ReadItem, QuotedItemsLoseTheirLeadingBlanksUnlessKept) {
+    struct Case { std::string name, text; Items stripped, kept; };
+    const Case cases[] = {
+        {"tab", "\"\tR2\"", {"R2"}, {"\tR2"}},
+        {"line feed and blanks", "\"\n  R2 \"", {"R2 "}, {"\n  R2 "}},
+        {"carriage return stays", "\"\rR2\"", {"\rR2"}, {"\rR2"}},
+        {"only blanks", "\" \t\n\",X", {"", "X"}, {" \t\n", "X"}},
+        {"unquoted the same either way", "\tR2 \r\n", {"R2"}, {"R2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(stringItems(c.text, QuotedBlanks::Strip), c.stripped);
+        EXPECT_EQ(stringItems(c.text, QuotedBlanks::Keep), c.kept);
+    }
 }
 
 TEST(ReadItem, LongLinesSplitAt255Characters) {

@@ -109,7 +109,7 @@ TEST(DotByDotMode, HelpShowsPageSevenAndStaysInTheMode) {
     s.host.key(key::Esc);
     s.press(scan::Right);
     s.run();
-    EXPECT_EQ(s.editor.state.files.helpPage, 7);
+    EXPECT_EQ(s.editor.state.help.page, 7);
     EXPECT_EQ(s.cursor(), (Point{1, 0}));
     EXPECT_EQ(s.statusRow().substr(0, 25), kCaption);
 }

@@ -82,7 +82,7 @@ TEST(PrintPreparation, HelpShowsPageFourThenTheFirstPromptAgain) {
     s.host.key(key::Esc);
     const long before = s.beeps();
     s.run(Resume::PollKey);
-    EXPECT_EQ(s.editor.state.files.helpPage, 4);
+    EXPECT_EQ(s.editor.state.help.page, 4);
     EXPECT_EQ(s.statusRow().substr(0, kFirstPrompt.size()), kFirstPrompt);
     EXPECT_TRUE(dotShown(s));
     EXPECT_EQ(s.beeps() - before, 4);  // clear and prompt, twice

@@ -284,7 +284,7 @@ TEST(ToolScript, DotModeHelpComesBackToTheMode) {
     ScriptRun run(afterStartup("Alt-G Alt-D \"1\" Alt-H Esc Right"), drive.dir());
     run.run();
     EXPECT_TRUE(run.onGraphics());
-    EXPECT_EQ(run.state().files.helpPage, 7);
+    EXPECT_EQ(run.state().help.page, 7);
     expectPage(run, false, {{0, 0}});
     EXPECT_EQ(statusLine(run), dumpRow(kDotCaption, coordinatesText(1, 0)));
 }

@@ -6,6 +6,7 @@
 #include "disk/ItemReader.h"
 #include "help/HelpViewer.h"
 #include "support/RunScript.h"
+#include "support/ScriptCheck.h"
 #include "support/ToolSession.h"
 
 namespace ds::testing {
@@ -29,9 +30,8 @@ struct Viewer {
     // Shows `page` and plays the keys; stops at the first wait with no key.
     bool show(int page, const std::string& keys) {
         for (char c : keys) s.host.key(static_cast<std::uint8_t>(c));
-        s.editor.state.files.helpPage = page;
         try {
-            helpViewer(s.editor);
+            helpViewer(s.editor, page);
         } catch (const NoMoreKeys&) {
             return false;
         }
@@ -54,6 +54,19 @@ TEST(HelpViewer, PlacesTitleSecondLineBodyAndFooter) {
     for (const auto& [r, text] : rows) EXPECT_EQ(v.row(r), text) << "row " << r;
     EXPECT_EQ(v.s.machine.display.text.at(1, 1).attr, 0x1E) << "yellow on blue";
     EXPECT_FALSE(v.s.machine.fileSystem.isOpen(1)) << "the page is closed while it is read";
+}
+
+// A NUL byte is dropped from an unquoted item only: inside quotes it is
+// part of the line and prints as a blank cell.
+TEST(HelpViewer, ANulByteInsideQuotesIsShownAsABlank) {
+    HelpDrive drive;
+    drive.write(pageName(1), std::string("TITLE\r\n\"AB\0CD\"\r\nE\0F\r\nFOOTER", 27));
+    ScriptRun run(afterStartup("Alt-H"), drive.dir());
+    run.run();
+    ASSERT_FALSE(run.onGraphics());
+    EXPECT_EQ(dumpLine(run.display(), 3), dumpRow("AB CD"));
+    EXPECT_EQ(dumpLine(run.display(), 5), dumpRow("EF"));
+    EXPECT_EQ(run.textRow(25), "FOOTER");
 }
 
 TEST(HelpViewer, AFileOfThreeItemsHasNoBody) {
@@ -125,7 +138,7 @@ TEST(HelpViewer, MinusAndPlusPageRoundTheTen) {
         Viewer v;
         writePages(v.drive);
         v.show(c.from, c.keys);
-        EXPECT_EQ(v.s.editor.state.files.helpPage, c.page);
+        EXPECT_EQ(v.s.editor.state.help.page, c.page);
         EXPECT_EQ(v.row(1), "TITLE " + std::to_string(c.page));
         EXPECT_EQ(v.row(25), "FOOTER " + std::to_string(c.page));
         EXPECT_EQ(v.row(7), "") << "the page before was cleared";
@@ -152,7 +165,7 @@ TEST(HelpViewer, EscGivesBackTheGraphicsPageExactly) {
     EXPECT_EQ(s.machine.display.graphicsChars, chars);
     EXPECT_EQ(s.machine.display.colourSelect, colour);
     EXPECT_EQ(colour, 2);
-    EXPECT_EQ(s.editor.state.files.helpPage, 2) << "left at the last page shown";
+    EXPECT_EQ(s.editor.state.help.page, 2) << "left at the last page shown";
 }
 
 TEST(HelpViewer, AltHInTheMainLoopShowsPageOneAndComesBack) {
@@ -165,7 +178,7 @@ TEST(HelpViewer, AltHInTheMainLoopShowsPageOneAndComesBack) {
     ASSERT_TRUE(back.onGraphics());
     EXPECT_EQ(back.state().cursor, (Point{6, 0}));
     EXPECT_EQ(back.statusRow().substr(65, 13), "X  6 Y  0 | 1");
-    EXPECT_EQ(back.state().files.helpPage, 2);
+    EXPECT_EQ(back.state().help.page, 2);
 }
 
 TEST(HelpViewer, PagingToAMissingPageReportsItAndLeaves) {
@@ -175,7 +188,7 @@ TEST(HelpViewer, PagingToAMissingPageReportsItAndLeaves) {
     EXPECT_EQ(v.row(12), "HELP FILE NOT FOUND!");
     EXPECT_EQ(v.row(14), "HELP FILES MUST BE ON DEFAULT DRIVE!!");
     EXPECT_EQ(v.row(18), "PRESS ANY KEY TO RESUME");
-    EXPECT_EQ(v.s.editor.state.files.helpPage, 10);
+    EXPECT_EQ(v.s.editor.state.help.page, 10);
 
     Viewer left;
     writePages(left.drive, 1, 2);
@@ -198,11 +211,10 @@ TEST(HelpViewer, ADeviceErrorIsShownOnRow25AndTheOpenIsTriedAgain) {
         EXPECT_GE(v.s.host.clockMs - t, kMessagePauseMs);
         EXPECT_EQ(v.row(25), c.message);
         EXPECT_EQ(v.row(18), "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP");
-        EXPECT_TRUE(v.s.editor.state.files.ioFailed);
         // A key: the open is tried again and succeeds.
         v.s.type(" ");
         try {
-            helpViewer(v.s.editor);
+            helpViewer(v.s.editor, 3);
         } catch (const NoMoreKeys&) {
         }
         EXPECT_EQ(v.row(1), "TITLE 3");
@@ -218,6 +230,41 @@ TEST(HelpViewer, ALastingDeviceErrorCanBeLeftWithEsc) {
     EXPECT_TRUE(v.show(1, "  \x1b"));
     EXPECT_TRUE(v.s.machine.onGraphics());
     EXPECT_EQ(v.s.statusRow().substr(0, 22), statusLegendText());
+}
+
+// Deliberately, after a device error at the open the viewer asks before it
+// tries again: retrying at once would never end on a drive that stays
+// unready. Any key tries again, Esc leaves help.
+TEST(HelpViewer, DeliberatelyADeviceErrorAtTheOpenAsksBeforeTryingAgain) {
+    struct Case {
+        const char* name;
+        int failures;  // of the open after start-up's
+        std::string keys;  // after Alt-H
+        bool onGraphics;
+        std::string row18, row25;
+    } cases[] = {
+        {"the question", 1, "", false, "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP", "DISK NOT READY!!"},
+        {"a key, and the open succeeds", 1, "Space", false, "", "FOOTER 1"},
+        {"a drive that stays unready asks again", 100, "Space Space", false,
+         "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP", "DISK NOT READY!!"},
+        {"Esc leaves help", 100, "Space Esc", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDrive drive;
+        writePages(drive);
+        ScriptRun run(afterStartup("Right*5 Alt-H " + c.keys), drive.dir());
+        run.files().faults().failAt(HostOperation::Open, 2, ENOMEDIUM, c.failures);
+        EXPECT_FALSE(run.run());
+        ASSERT_EQ(run.onGraphics(), c.onGraphics);
+        if (c.onGraphics) {
+            EXPECT_EQ(run.statusRow().substr(0, 22), statusLegendText());
+            EXPECT_EQ(run.state().cursor, (Point{5, 0}));
+            continue;
+        }
+        EXPECT_EQ(run.textRow(18), c.row18);
+        EXPECT_EQ(run.textRow(25), c.row25);
+    }
 }
 
 TEST(HelpViewer, AReadErrorHalfWayIsRetriedLikeAnOpenError) {
@@ -264,6 +311,37 @@ TEST(HelpViewer, ADamagedPageIsReportedAsMissingAndTheProgramGoesOn) {
         EXPECT_TRUE(goesOn.drawing().pixel(10, 5)) << "the line drawn before the help visit";
         EXPECT_FALSE(goesOn.drawing().pixel(20, 10)) << "the mode's trail, in colour 0, took its end";
         EXPECT_EQ(goesOn.statusRow().substr(0, 18), "DOT x DOT GRAPHICS");
+        EXPECT_EQ(drive.entries().size(), 10u) << "no rescue picture, nothing written";
+    }
+}
+
+// An open that fails with neither a missing file nor a device error (a
+// media error, no file handle left) is told like an unreadable page: the
+// program goes on where it was.
+TEST(HelpViewer, AnOpenThatFailsOtherwiseIsReportedLikeADamagedPage) {
+    for (int hostError : {EIO, EMFILE}) {
+        SCOPED_TRACE(hostError);
+        HelpDrive drive;
+        const std::string toHelp = "Right*20 Down*10 F10 \"1\" Alt-H";
+        auto failSecondOpen = [](ScriptRun& run, int error) {
+            run.files().faults().failAt(HostOperation::Open, 2, error);  // the first is start-up's page
+        };
+        ScriptRun shown(afterStartup(toHelp), drive.dir());
+        failSecondOpen(shown, hostError);
+        EXPECT_FALSE(shown.run());
+        ASSERT_FALSE(shown.onGraphics());
+        EXPECT_EQ(shown.textRow(12), "HELP FILE NOT FOUND!");
+        EXPECT_EQ(shown.textRow(14), "HELP FILES MUST BE ON DEFAULT DRIVE!!");
+        EXPECT_EQ(shown.textRow(18), "PRESS ANY KEY TO RESUME");
+        EXPECT_EQ(shown.files().faults().failuresGiven(), 1);
+
+        ScriptRun goesOn(afterStartup(toHelp + " Space Right*2"), drive.dir());
+        failSecondOpen(goesOn, hostError);
+        EXPECT_FALSE(goesOn.run());
+        ASSERT_TRUE(goesOn.onGraphics());
+        EXPECT_EQ(goesOn.state().cursor, (Point{22, 10}));
+        EXPECT_TRUE(goesOn.drawing().pixel(10, 5)) << "the line drawn before the help visit";
+        EXPECT_EQ(goesOn.statusRow().substr(0, 22), statusLegendText());
         EXPECT_EQ(drive.entries().size(), 10u) << "no rescue picture, nothing written";
     }
 }

@@ -116,7 +116,7 @@ TEST(LetteringKeys, AltHShowsPageNineAndComesBack) {
     s.drive.copyDataFile("DSM-9.HLP");
     s.moveBy(100, 50).startLettering("5", '1').press(scan::AltH).key(key::Esc).type("A");
     s.run();
-    EXPECT_EQ(s.editor.state.files.helpPage, 9);
+    EXPECT_EQ(s.editor.state.help.page, 9);
     EXPECT_TRUE(s.machine.onGraphics());
     EXPECT_EQ(s.litDrawing(), run(100, 50, 3));
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [1]");

@@ -137,6 +137,43 @@ TEST(LetteringScript, BackspaceRetracesTheLastGlyph) {
     }
 }
 
+// Backspace before any glyph was typed retraces the glyph at GlyphIndex (the
+// blank, at first) by the letter colour's passes, as it does after a glyph:
+// the eraser's colour chooses only the colour they are drawn in. Answered
+// with the other colour, so that the passes show on the ground.
+TEST(LetteringScript, BackspaceMovesByTheLetterColoursPassesBeforeAndAfterAGlyph) {
+    const std::map<int, Glyph> blankFont = {{entryOf(' '), {6, "R2"}}};
+    struct Case {
+        const char* key;
+        char colour;
+        bool glyphFirst;  // a blank typed before the Backspace
+        int firstPass, lastPass;  // the eraser's passes, from these X
+        int cursorX;
+    } cases[] = {
+        {"1", '0', false, 93, 94, 93},  // back by the advance and the pass
+        {"1", '1', false, 94, 94, 94},
+        {"4", '0', false, 94, 95, 94},
+        {"4", '1', false, 94, 94, 94},
+        {"1", '0', true, 100, 101, 100},
+        {"1", '1', true, 100, 100, 100},
+        {"4", '0', true, 100, 101, 100},
+        {"4", '1', true, 100, 100, 100},
+    };
+    FontDrive drive({"1", "4"}, blankFont);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("font ") + c.key + " colour " + c.colour +
+                     (c.glyphFirst ? " after a glyph" : " first"));
+        const char eraser = c.colour == '1' ? '0' : '1';
+        const std::string keys = ground(eraser) + moveTo(100, 50) + startLettering(c.key, c.colour) +
+                                 (c.glyphFirst ? "Space " : "") + "Backspace \"" + eraser + "\"";
+        ScriptRun run(afterStartup(keys), drive.dir());
+        run.run();
+        EXPECT_EQ(run.state().cursor, (Point{c.cursorX, 50}));
+        expectPage(run, eraser == '0', rectangle(c.firstPass, 50, c.lastPass + 2, 50));
+        EXPECT_EQ(statusLine(run), letteringRow(c.key, c.colour, {c.cursorX, 50}));
+    }
+}
+
 TEST(LetteringScript, EraserColourQuestion) {
     FontDrive drive({"5"});
     const std::string toGlyph = moveTo(100, 50) + startLettering("5", '1') + "\"AB\" Backspace ";
@@ -303,6 +340,31 @@ TEST(LetteringScript, AFontLongerThanAnyFontIsDamagedAndNotReadWhole) {
     }
 }
 
+// A quoted command string is everything between its quotes, a NUL byte
+// included (which no command is), less the blanks, tabs and line feeds it
+// starts with.
+TEST(LetteringScript, AQuotedGlyphStringKeepsItsNulAndLosesItsLeadingBlanks) {
+    struct Case {
+        const char* name;
+        std::string commands;
+        PixelSet drawn;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"a NUL between two strokes", std::string("R2\0R2", 5), rectangle(100, 50, 102, 50),
+         {"NOT ENOUGH ROOM FOR PATTERN TO FIT!!"}},
+        {"a leading tab", "\tR2", rectangle(100, 50, 102, 50), {}},
+        {"a leading line feed and blanks", "\n  R2", rectangle(100, 50, 102, 50), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontDrive drive({"5"}, {{entryOf('A'), {8, c.commands}}});
+        ScriptRun run(afterStartup(moveTo(100, 50) + startLettering("5", '1') + "\"A\""), drive.dir());
+        run.run();
+        EXPECT_EQ(pauseMessages(run), c.messages);
+        expectPage(run, false, c.drawn);
+    }
+}
+
 // Two deliberate departures from the plain sequence of steps when a glyph's
 // commands fail, both kept because the user would otherwise be left with a
 // wrong screen or a wrong colour.
@@ -371,7 +433,7 @@ TEST(LetteringScript, HelpAndCodesWithoutAnEntryLeaveTheModeAsItWas) {
     ScriptRun help(afterStartup(typed + "Alt-H"), drive.dir());
     help.run();
     EXPECT_FALSE(help.onGraphics());
-    EXPECT_EQ(help.state().files.helpPage, 9);
+    EXPECT_EQ(help.state().help.page, 9);
 }
 
 }  // namespace

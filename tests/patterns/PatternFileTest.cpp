@@ -119,7 +119,6 @@ TEST(PatternFile, AFailedRecordReadKeepsTheBufferAndReadingGoesOn) {
     expected[9] = expected[10] = expected[8];
     EXPECT_EQ(s.pattern(), expected);
     EXPECT_TRUE(s.host.showed("DISK NOT READY!!"));
-    EXPECT_TRUE(s.editor.state.files.ioFailed);
 }
 
 // Records reach the disk a 128-byte block at a time: the second block write

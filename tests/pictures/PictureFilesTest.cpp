@@ -37,6 +37,20 @@ void expectEditing(ScriptRun& r) {
     EXPECT_NE(r.canvas().pixel(20, 10), r.drawing().pixel(20, 10)) << "the dot is shown";
 }
 
+// Deliberately, Backspace after an extended key wipes both cells that key
+// echoed: wiping one would leave the other standing on the row, in front of
+// the next key's echo, though the name itself would be the same.
+TEST(SavePicture, DeliberatelyBackspaceAfterAnExtendedKeyWipesBothItsCells) {
+    TempDrive drive;
+    ScriptRun typed(afterStartup(std::string(kDrawLine) + "F2 \"Y\" \"A\" Right Backspace \"B\""), drive.dir());
+    typed.run();
+    EXPECT_EQ(trimmed(typed.statusRow()), "FILE NAME AB");
+    ScriptRun saved(afterStartup(std::string(kDrawLine) + "F2 \"Y\" \"A\" Right Backspace \"B/\""), drive.dir());
+    saved.run();
+    EXPECT_EQ(saved.state().files.pictureName, "AB.PIC");
+    EXPECT_TRUE(drive.exists("AB.PIC"));
+}
+
 TEST(SavePicture, WritesTheDrawingWithoutDotOrStatusRowThenAsksToRestart) {
     struct Case {
         const char* restart;
@@ -204,7 +218,6 @@ TEST(SavePicture, AFailedSaveReportsGivesUpAndKeepsTheOldPicture) {
         ASSERT_EQ(r.pauses().size(), 1u);
         EXPECT_TRUE(r.pauses()[0].graphics);
         EXPECT_EQ(r.pauses()[0].row(kStatusRow), c.message);
-        EXPECT_EQ(r.state().files.ioFailed, true);
         expectEditing(r);
         EXPECT_EQ(drive.read("DEFAULT.PIC"), fileOf(old));
         EXPECT_EQ(drive.entries(), entries) << "no half-written file is left";

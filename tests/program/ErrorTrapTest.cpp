@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -7,8 +8,10 @@
 #include <cerrno>
 
 #include "disk/PictureImage.h"
+#include "help/ScreenStash.h"
 #include "program/ErrorTrap.h"
 #include "support/RunScript.h"
+#include "support/ScriptCheck.h"
 
 namespace ds::testing {
 namespace {
@@ -35,9 +38,13 @@ struct Returned {};
 struct Ended {};
 using Outcome = std::variant<Returned, TrapTarget, Ended>;
 
+// Error `number` raised by a step run under the trap: the step's result
+// when the trap comes back, or where it went instead.
 Outcome trap(TrapBench& b, int number, FailingStep step) {
+    installErrorTrap(b.editor);
     try {
-        errorTrap(b.editor, number, step);
+        const StepResult result = runStep(b.editor, step, [&] { throw BasicError(number); });
+        EXPECT_EQ(result, StepResult::IoFailed) << "a step that failed";
     } catch (const TrapJump& j) {
         return j.target;
     } catch (const NoMoreKeys&) {
@@ -85,6 +92,8 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         {62, FailingStep::FontCommandsRead, TrapTarget::SelectFont, "ERROR IN FONT FILE !"},
         {62, FailingStep::HelpRead, TrapTarget::LeaveHelp, ""},
         {72, FailingStep::HelpRead, TrapTarget::LeaveHelp, ""},
+        {72, FailingStep::HelpOpen, TrapTarget::LeaveHelp, ""},
+        {67, FailingStep::HelpOpen, TrapTarget::LeaveHelp, ""},
         {53, FailingStep::PatternLoad, Ended{}, ""},
         {13, toolStep(0x3D), Ended{}, ""},
         {7, toolStep(0x14), Ended{}, ""},
@@ -95,17 +104,17 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         TrapBench b;
         b.machine.fileSystem.openFile(1, "OPEN.TXT", FileMode::Output);
         // The help screen's cases wait for a key before they leave.
-        if (c.step == FailingStep::HelpRead) b.host.inner.setKeys({KeyEvent{' ', 0}});
+        const bool help = c.step == FailingStep::HelpRead || c.step == FailingStep::HelpOpen;
+        if (help) b.host.inner.setKeys({KeyEvent{' ', 0}});
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
-        EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));
         if (c.message.empty()) {
             EXPECT_TRUE(b.host.shots.empty());
         } else {
             ASSERT_EQ(b.host.shots.size(), 1u);
             EXPECT_EQ(b.host.shots[0].row(kStatusRow), c.message);
         }
-        if (std::holds_alternative<Ended>(got) || c.step == FailingStep::HelpRead) {
+        if (std::holds_alternative<Ended>(got) || help) {
             EXPECT_FALSE(b.machine.fileSystem.isOpen(1));
         }
     }
@@ -136,6 +145,48 @@ TEST(ErrorTrap, TheFinalScreenNamesNumberAndStepAndTheRescuedDrawing) {
     }
     EXPECT_TRUE(ended);
     EXPECT_EQ(trimmed(textRowOf(k.machine.display, 12)), "");
+}
+
+// The rescue picture holds the bytes F2 would have written at that moment:
+// the drawing without the cursor dot and with a blank StatusRow, here where
+// the font prompt stands on it and a font's read meets a media error.
+TEST(ErrorTrap, TheRescuePictureIsThePictureASaveWouldHaveWritten) {
+    TempDrive drive;  // no help pages: start-up reads no block
+    drive.write("DSMF-9.FNT", "8,\"R2\"\r\n");
+    const std::string toPrompt = afterStartup("Right*20 Down*10 F10 \"1\" Right*3 Alt-T \"9\"");
+    ScriptRun before(toPrompt, drive.dir());
+    before.run();
+    ASSERT_EQ(before.statusRow().substr(0, 20), "ENTER FONT <1 - 8> 9");
+    const Canvas saved = drawingArea(before);
+
+    ScriptRun run(toPrompt + " Enter", drive.dir());
+    run.files().faults().failAt(HostOperation::Read, 1, EIO);
+    run.run();
+    ASSERT_EQ(run.textRow(12), "ERROR 72  IN LINE 510");
+    ASSERT_EQ(run.textRow(13), "YOUR DRAWING IS SAVED AS RESCUE01.PIC");
+    const Bytes file = drive.read("RESCUE01.PIC");
+    ASSERT_EQ(file.size(), kPictureFileBytes);
+    EXPECT_TRUE(std::equal(saved.bytes.begin(), saved.bytes.end(), file.begin() + kImageHeaderBytes));
+    EXPECT_EQ(file[kImageHeaderBytes + Canvas::byteOffset(10, 5)] & Canvas::bitMask(10), Canvas::bitMask(10))
+        << "the line is in it";
+}
+
+// So does it while the drawing waits in the screen stash.
+TEST(ErrorTrap, TheRescuePictureFromTheScreenStashIsThePictureASaveWouldHaveWritten) {
+    for (bool stashed : {false, true}) {
+        SCOPED_TRACE(stashed ? "stashed" : "on the page");
+        TrapBench b;
+        b.machine.canvas().setPixel(300, 100, true);
+        Canvas saved = b.machine.canvas();
+        saved.invertPixel(0, 0);  // the dot the bench shows
+        for (int y = 192; y < kPageHeight; ++y)
+            for (int x = 0; x < kPageWidth; ++x) saved.setPixel(x, y, false);
+        if (stashed) stashDrawing(b.editor);
+        trap(b, 13, toolStep(0x3D));
+        const Bytes file = b.drive.read("RESCUE01.PIC");
+        ASSERT_EQ(file.size(), kPictureFileBytes);
+        EXPECT_TRUE(std::equal(saved.bytes.begin(), saved.bytes.end(), file.begin() + kImageHeaderBytes));
+    }
 }
 
 // A name taken by anything at all, a directory or a link to nothing as much
