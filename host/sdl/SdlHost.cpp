@@ -194,7 +194,15 @@ void SdlHost::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 mustRedraw_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) altEntry_.cancel();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                altEntry_.cancel();
+                pointer_.release();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            if (auto pixel = pointer_.handle(e, video_.window(), video_.integerScaling())) pushPoint(*pixel);
             break;
         default: break;
     }
@@ -258,6 +266,13 @@ void SdlHost::pushKey(KeyEvent key) {
         stopPlaying();
     }
     if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
+}
+
+// A drag gives many pointer events; while the program is behind, only the
+// newest of a run counts, so that they never crowd keys out of the buffer.
+void SdlHost::pushPoint(Point pixel) {
+    if (!playback_ && !keys_.empty() && keys_.back().isPoint()) keys_.pop_back();
+    pushKey(pointEvent(pixel));
 }
 
 std::optional<KeyEvent> SdlHost::takeKey() {

@@ -16,6 +16,7 @@
 #include "host/sdl/EndSignals.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
+#include "host/sdl/SdlPointer.h"
 #include "host/sdl/SdlVideo.h"
 #include "machine/Host.h"
 #include "machine/Machine.h"
@@ -68,6 +69,7 @@ private:
     void textTyped(const char* utf8);
     void hostAction(KeyActionKind kind);
     void pushKey(KeyEvent key);
+    void pushPoint(Point pixel);
     std::optional<KeyEvent> takeKey();
     void stopPlaying();
     void saveScreenshot();
@@ -91,6 +93,7 @@ private:
     std::optional<KeyPlayback> playback_;
     std::unique_ptr<KeyRecorder> recorder_;
     AltKeypadEntry altEntry_;
+    SdlPointer pointer_;
     bool textAllowed_ = true;
     bool grab_ = true;
     int emptyPolls_ = 0;
