@@ -268,12 +268,8 @@ void SdlHost::pushKey(KeyEvent key) {
     if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
 }
 
-// A drag gives many pointer events. They may fill half the buffer while the
-// program is busy; beyond that the newest replaces the last, so that the
-// keys typed next always find room.
 void SdlHost::pushPoint(Point pixel) {
-    if (!playback_ && keys_.size() >= kKeyBufferSize / 2 && keys_.back().isPoint()) keys_.pop_back();
-    pushKey(pointEvent(pixel));
+    if (!playback_) queuePoint(keys_, pixel, kKeyBufferSize);  // a script has the keyboard
 }
 
 std::optional<KeyEvent> SdlHost::takeKey() {

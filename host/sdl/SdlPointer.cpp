@@ -1,7 +1,5 @@
 #include "host/sdl/SdlPointer.h"
 
-#include "host/PointerMapping.h"
-
 namespace ds {
 
 namespace {
@@ -19,27 +17,16 @@ PagePointer pointerAt(SDL_Window* window, bool integerScaling, int x, int y) {
 
 }  // namespace
 
-std::optional<Point> SdlPointer::moveTo(Point pixel) {
-    if (last_ == pixel) return std::nullopt;
-    last_ = pixel;
-    return pixel;
-}
-
 std::optional<Point> SdlPointer::handle(const SDL_Event& e, SDL_Window* window, bool integerScaling) {
     switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN: {
+        case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            const PagePointer p = pointerAt(window, integerScaling, e.button.x, e.button.y);
-            if (!p.onScreen) return std::nullopt;
-            dragging_ = true;
-            last_.reset();
-            return moveTo(p.pixel);
-        }
+            return drag_.press(pointerAt(window, integerScaling, e.button.x, e.button.y));
         case SDL_MOUSEMOTION:
-            if (!dragging_ || !(e.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
-            return moveTo(pointerAt(window, integerScaling, e.motion.x, e.motion.y).pixel);
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
+            return drag_.move(pointerAt(window, integerScaling, e.motion.x, e.motion.y));
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) dragging_ = false;
+            if (e.button.button == SDL_BUTTON_LEFT) drag_.release();
             return std::nullopt;
         default:
             return std::nullopt;

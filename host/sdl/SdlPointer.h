@@ -4,27 +4,22 @@
 
 #include <optional>
 
-#include "base/Point.h"
+#include "host/PointerDrag.h"
 
 namespace ds {
 
-// The mouse, and a finger on a touch screen (SDL gives it as the mouse), as
-// the pointer on the page: a press on the screen puts it on the pixel under
-// it, and while the button stays down every move to another pixel does,
-// clamped to the page's edge when the drag leaves the screen.
+// The mouse as the pointer on the page, and a finger on a touch screen,
+// which SDL hands on as the mouse.
 class SdlPointer {
 public:
     // The page pixel the event puts the pointer on, if any, for a window
     // whose screen is laid out with or without integer scaling.
     std::optional<Point> handle(const SDL_Event& event, SDL_Window* window, bool integerScaling);
-    // The window lost the mouse or the focus: a drag ends.
-    void release() { dragging_ = false; }
+    // The window lost the focus: a drag ends.
+    void release() { drag_.release(); }
 
 private:
-    std::optional<Point> moveTo(Point pixel);
-
-    bool dragging_ = false;
-    std::optional<Point> last_;
+    PointerDrag drag_;
 };
 
 }  // namespace ds
