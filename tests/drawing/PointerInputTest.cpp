@@ -26,6 +26,7 @@ TEST(PointerInMainLoop, MovesTheCursorThereWhateverTheStepSize) {
     const Pointed cases[] = {
         {{300, 100}, {300, 100}}, {{639, 191}, {639, 191}}, {{0, 0}, {0, 0}},
         {{17, 199}, {17, 191}},  // a pixel of the StatusRow: the row above it
+        {{-32768, 32767}, {0, 191}}, {{32767, -32768}, {639, 0}},  // a host's nonsense: the nearest edge
     };
     for (const Pointed& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pixel.x << "," << c.pixel.y);
