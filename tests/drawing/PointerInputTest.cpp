@@ -110,6 +110,23 @@ TEST(PointerInDotByDotMode, ErasesWithColourZeroAndStopsAboveTheStatusRow) {
     EXPECT_EQ(s.cursor(), (Point{100, 191}));
 }
 
+// The trail of a visit to the mode is one step of the page history; moves
+// of the pointer in the main loop are none.
+TEST(PointerInDotByDotMode, ItsTrailIsUndoneAsOneStep) {
+    ToolSession s;
+    s.editor.extras = true;
+    s.press(scan::AltG).press(scan::AltD).type("1");
+    point(s, 40, 20);
+    point(s, 60, 30);
+    s.type("\x1b");
+    point(s, 100, 100);
+    point(s, 5, 5);
+    s.key(26);  // Ctrl-Z
+    s.run();
+    expectPage(s, {});
+    EXPECT_EQ(s.cursor(), (Point{5, 5}));
+}
+
 // A question, a dialog or the lettering mode waits for a key: the pointer
 // neither answers it nor moves the cursor.
 TEST(PointerElsewhere, IsIgnoredByQuestionsAndDialogs) {
