@@ -3,18 +3,32 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Point.h"
+
 namespace ds {
 
-// One key as the keyboard delivers it: a character code, or character 0 and
-// the extended ScanCode.
+// Host-side requests that are not keys of the old keyboard: the window's
+// close box, and the pointer put on a page pixel (with the extras).
+inline constexpr std::uint8_t kCloseRequestScan = 0xFF;
+inline constexpr std::uint8_t kPointScan = 0xFD;
+
+// One input event: a key as the keyboard delivers it, a character code or
+// character 0 and the extended ScanCode; or the pointer on page pixel x, y.
 struct KeyEvent {
     std::uint8_t ch = 0;
     std::uint8_t scan = 0;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+
+    bool isPoint() const { return ch == 0 && scan == kPointScan; }
+    Point point() const { return Point{x, y}; }
 };
 
-// Host-side request that is not a key of the old keyboard: the window's close box.
-inline constexpr std::uint8_t kCloseRequestScan = 0xFF;
+// The pointer event for page pixel `at`, which must fit 16 bits.
+inline KeyEvent pointEvent(Point at) {
+    return KeyEvent{0, kPointScan, static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y)};
+}
 
 namespace scan {
 inline constexpr std::uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40,
@@ -37,6 +51,12 @@ using KeyString = std::string;
 inline KeyString keyStringOf(KeyEvent k) {
     if (k.ch != 0) return KeyString(1, static_cast<char>(k.ch));
     return KeyString{'\0', static_cast<char>(k.scan)};
+}
+
+// The KeyString a wait that follows the pointer gives for a pointer event;
+// the page pixel is kept beside it (KeyboardState::pointedAt).
+inline bool isPointKeyString(const KeyString& k) {
+    return k.size() == 2 && k[0] == '\0' && static_cast<std::uint8_t>(k[1]) == kPointScan;
 }
 
 }  // namespace ds

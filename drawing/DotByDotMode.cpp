@@ -30,6 +30,19 @@ void plotAndMove(Editor& e, Move move) {
     showCoordinates(e);
 }
 
+// The pointer draws as the keys do, one pixel a step: every pixel passed
+// takes the DotColour, and the dot is shown where the pointer is.
+void plotTrailTo(Editor& e, Point to) {
+    if (to == e.state.cursor) return;
+    forEachPixelBefore(e.state.cursor, to, [&e](Point p) {
+        e.state.cursor = p;
+        plotCursorPixel(e);
+    });
+    e.state.cursor = to;
+    toggleCursorDot(e);
+    showCoordinates(e);
+}
+
 }  // namespace
 
 Resume dotByDotMode(Editor& e) {
@@ -37,7 +50,11 @@ Resume dotByDotMode(Editor& e) {
     e.machine.beep();
     printAt(e, kStatusRow, 1, kDotModeCaption);
     for (;;) {
-        const KeyString k = waitForKey(e);
+        const KeyString k = waitForKeyOrPoint(e);
+        if (isPointKeyString(k)) {
+            plotTrailTo(e, cursorPointFor(e.machine.keyboard.pointedAt));
+            continue;
+        }
         if (k.size() != 2) break;  // Esc or any other one-character key
         const auto code = static_cast<std::uint8_t>(k[1]);
         if (code == scan::AltD) {

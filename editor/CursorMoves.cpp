@@ -1,5 +1,7 @@
 #include "editor/CursorMoves.h"
 
+#include <algorithm>
+
 #include "base/Key.h"
 
 namespace ds {
@@ -62,6 +64,10 @@ Point applyMove(Point p, int step, Move move) {
             break;
     }
     return p;
+}
+
+Point cursorPointFor(Point at) {
+    return Point{std::clamp(at.x, 0, kCursorMaxX), std::clamp(at.y, 0, kCursorMaxY)};
 }
 
 }  // namespace ds

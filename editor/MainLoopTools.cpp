@@ -10,6 +10,12 @@ Resume moveTool(Editor& e, Move move) {
     return Resume::ShowCursor;
 }
 
+Resume pointerMoveTool(Editor& e) {
+    toggleCursorDot(e);
+    e.state.cursor = cursorPointFor(e.machine.keyboard.pointedAt);
+    return Resume::ShowCursor;
+}
+
 Resume cursorDotToggleTool(Editor& e) {
     toggleCursorDot(e);
     return Resume::PollKey;

@@ -7,6 +7,9 @@ namespace ds {
 
 // The small tools the main loop owns itself.
 Resume moveTool(Editor& e, Move move);
+// The cursor to the pointer's pixel (the keyboard's pointedAt), whatever
+// the StepSize, as a cursor move goes.
+Resume pointerMoveTool(Editor& e);
 Resume cursorDotToggleTool(Editor& e);   // F1
 Resume stepSizeDialog(Editor& e);        // F7
 Resume beepOnlyTool(Editor& e);          // F8, Ctrl-F5

@@ -81,6 +81,10 @@ void messagePause(Editor& e) { e.machine.delayMs(kMessagePauseMs); }
 
 KeyString waitForKey(Editor& e) { return e.machine.waitForKey(); }
 
+KeyString waitForKeyOrPoint(Editor& e) {
+    return e.extras ? e.machine.waitForKeyOrPoint() : e.machine.waitForKey();
+}
+
 bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == '\r'; }
 bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == '\x1b'; }
 bool isLetter(const KeyString& k, char upper) {

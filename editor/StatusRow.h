@@ -33,6 +33,9 @@ void blankRightZone(Editor& e);
 
 // Waits for a key and gives its KeyString.
 KeyString waitForKey(Editor& e);
+// The same, and with the extras the pointer too (isPointKeyString; the
+// pixel in the keyboard's pointedAt): for the waits that follow the pointer.
+KeyString waitForKeyOrPoint(Editor& e);
 
 bool isEnter(const KeyString& k);
 bool isEsc(const KeyString& k);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/Cp437.h"
+#include "raster/Canvas.h"
 
 namespace ds {
 
@@ -115,7 +116,18 @@ std::optional<KeyEvent> keyForName(std::string_view name) {
     return chrKey(lower);
 }
 
+bool isPointName(std::string_view word) { return lowerCase(word) == lowerCase(kPointName); }
+
+std::optional<KeyEvent> pointOnPage(long x, long y) {
+    if (x < 0 || x >= kPageWidth || y < 0 || y >= kPageHeight) return std::nullopt;
+    return pointEvent(Point{static_cast<int>(x), static_cast<int>(y)});
+}
+
 std::optional<std::string> tokenForKey(KeyEvent key) {
+    if (key.isPoint()) {
+        if (!pointOnPage(key.x, key.y)) return std::nullopt;
+        return std::string(kPointName) + " " + std::to_string(key.x) + " " + std::to_string(key.y);
+    }
     static const auto byKey = [] {
         std::map<std::uint16_t, std::string> m;
         for (const NamedKey& n : table()) m.emplace(packed(n.key), n.name);  // the first name stays

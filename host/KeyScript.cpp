@@ -1,5 +1,7 @@
 #include "host/KeyScript.h"
 
+#include <algorithm>
+
 #include "host/Cp437.h"
 #include "host/KeyNames.h"
 #include "host/PrintableText.h"
@@ -49,6 +51,7 @@ private:
                    line_[pos_] != '*')
                 ++pos_;
             const std::string_view name = line_.substr(start, pos_ - start);
+            if (isPointName(name)) return point(start);
             const auto key = keyForName(name);
             if (!key) fail(start, "unknown key");
             keys.push_back(*key);
@@ -59,6 +62,38 @@ private:
         if (static_cast<long>(keys.size()) * times > kMaxScriptKeys - static_cast<long>(out_.size()))
             fail(start, "more than " + std::to_string(kMaxScriptKeys) + " keys in the script");
         for (long i = 0; i < times; ++i) out_.insert(out_.end(), keys.begin(), keys.end());
+    }
+
+    // "Point X Y": the name, then two whole numbers on the same line.
+    void point(std::size_t start) {
+        const long x = coordinate(start);
+        const long y = coordinate(start);
+        if (pos_ < line_.size() && line_[pos_] == '*') fail(start, "a point takes no repeat count", pos_);
+        if (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ';')
+            fail(start, "unexpected text after point", pos_);
+        const auto event = pointOnPage(x, y);
+        if (!event) fail(start, "point off the page (X 0-639, Y 0-199)", pos_);
+        if (static_cast<long>(out_.size()) >= kMaxScriptKeys)
+            fail(start, "more than " + std::to_string(kMaxScriptKeys) + " keys in the script", pos_);
+        out_.push_back(*event);
+    }
+
+    // A blank, then a whole number with an optional sign; a number too long
+    // to be on the page reads as one that is off it.
+    long coordinate(std::size_t start) {
+        const std::size_t before = pos_;
+        while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+        if (pos_ == before) fail(start, "a point needs X and Y", pos_);
+        std::size_t p = pos_;
+        bool negative = false;
+        if (p < line_.size() && (line_[p] == '-' || line_[p] == '+')) negative = line_[p++] == '-';
+        long n = 0;
+        const std::size_t digits = p;
+        for (; p < line_.size() && line_[p] >= '0' && line_[p] <= '9'; ++p)
+            if (n < 1'000'000) n = n * 10 + (line_[p] - '0');
+        if (p == digits) fail(start, "a point needs X and Y", p);
+        pos_ = p;
+        return negative ? -n : n;
     }
 
     std::vector<KeyEvent> quoted(std::size_t start) {
@@ -113,8 +148,14 @@ private:
     }
 
     [[noreturn]] void fail(std::size_t start, const std::string& reason) {
-        throw KeyScriptError(number_, std::string(line_.substr(start, tokenEnd(start) - start)),
-                             reason);
+        fail(start, reason, start);
+    }
+    // A token of several words ("Point X Y") is shown up to the end of the
+    // word at `at`.
+    [[noreturn]] void fail(std::size_t start, const std::string& reason, std::size_t at) {
+        std::size_t end = at < line_.size() ? std::max(tokenEnd(start), tokenEnd(at)) : line_.size();
+        while (end > start && isBlank(line_[end - 1])) --end;
+        throw KeyScriptError(number_, std::string(line_.substr(start, end - start)), reason);
     }
 
     std::string_view line_;

@@ -12,7 +12,12 @@ KeyString Machine::takePendingChar() {
 }
 
 // The KeyString of one host event; empty when the event is swallowed.
-KeyString Machine::deliver(KeyEvent event) {
+KeyString Machine::deliver(KeyEvent event, bool takePoint) {
+    if (event.isPoint()) {
+        if (!takePoint) return {};
+        keyboard.pointedAt = event.point();
+        return keyStringOf(event);
+    }
     if (event.ch == 0 && event.scan == kCloseRequestScan) {
         if (keyboard.closeRequestAsExit) return KeyString{'\0', static_cast<char>(scan::F6)};
         beep();
@@ -33,22 +38,26 @@ KeyString Machine::pollKey() {
     present();
     std::optional<KeyEvent> event = host_.pollKey();
     if (!event) return {};
-    KeyString k = deliver(*event);
+    KeyString k = deliver(*event, false);
     if (!k.empty()) keyboard.lastTaken = k;
     return k;
 }
 
-KeyString Machine::waitForKey() {
+KeyString Machine::waitFor(bool takePoint) {
     for (;;) {
         if (!keyboard.pendingFunctionChars.empty()) return takePendingChar();
         present();
-        KeyString k = deliver(host_.waitKey());
+        KeyString k = deliver(host_.waitKey(), takePoint);
         if (!k.empty()) {
             keyboard.lastTaken = k;
             return k;
         }
     }
 }
+
+KeyString Machine::waitForKey() { return waitFor(false); }
+
+KeyString Machine::waitForKeyOrPoint() { return waitFor(true); }
 
 std::string Machine::readChar() { return std::string(1, waitForKey()[0]); }
 

@@ -22,6 +22,9 @@ struct KeyboardState {
     bool closeRequestAsExit = false;
     // The last key the program took, polled or waited for.
     KeyString lastTaken;
+    // The page pixel of the last pointer event a wait that follows the
+    // pointer took.
+    Point pointedAt;
 };
 
 struct SpeakerState {
@@ -77,6 +80,10 @@ public:
     // --- keyboard (Keyboard.cpp) ---
     KeyString pollKey();
     KeyString waitForKey();  // polls until a key; the key is returned
+    // The same, but the pointer put on a page pixel comes too, as a KeyString
+    // of its own (isPointKeyString) with the pixel in keyboard.pointedAt;
+    // every other wait and poll lets pointer events pass unseen.
+    KeyString waitForKeyOrPoint();
     std::string readChar();
     void setKeyboardModes();
     // --- line entry (LineEntry.cpp) ---
@@ -104,7 +111,8 @@ private:
     void putGlyph(std::uint8_t code);
     void printItem(const char* text, std::size_t length);
     void waitForSpeaker();
-    KeyString deliver(KeyEvent event);
+    KeyString deliver(KeyEvent event, bool takePoint);
+    KeyString waitFor(bool takePoint);
     KeyString takePendingChar();
 
     Host& host_;

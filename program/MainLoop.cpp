@@ -19,12 +19,13 @@ constexpr char kCtrlY = 25, kCtrlZ = 26;
 Resume pollAndDispatch(Editor& e, PageHistory* history) {
     auto& keyboard = e.machine.keyboard;
     keyboard.closeRequestAsExit = true;
-    const KeyString k = waitForKey(e);
+    const KeyString k = waitForKeyOrPoint(e);
     keyboard.closeRequestAsExit = false;
     if (history && k.size() == 1 && k[0] == kCtrlZ) return undoTool(e, *history);
     if (history && k.size() == 1 && k[0] == kCtrlY) return redoTool(e, *history);
     if (k.size() != 2) return Resume::CheckLettering;
     e.state.scanCode = static_cast<std::uint8_t>(k[1]);
+    if (isPointKeyString(k)) return pointerMoveTool(e);
     const Tool tool = findTool(static_cast<std::uint8_t>(e.state.scanCode));
     if (tool == nullptr) return Resume::CheckLettering;
     return tool(e);
@@ -61,7 +62,7 @@ bool drewNothing(const Editor& e) {
         case scan::Up: case scan::Down: case scan::Left: case scan::Right:
         case scan::Home: case scan::PgUp: case scan::End: case scan::PgDn:
         case scan::F1: case scan::F8: case scan::F9: case scan::CtrlF5:
-        case scan::AltS: case scan::CtrlF7:
+        case scan::AltS: case scan::CtrlF7: case kPointScan:
             return true;
         default:
             return false;

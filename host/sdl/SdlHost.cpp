@@ -197,7 +197,15 @@ void SdlHost::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 mustRedraw_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) altEntry_.cancel();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                altEntry_.cancel();
+                pointer_.release();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            if (auto pixel = pointer_.handle(e, video_.window(), video_.integerScaling())) pushPoint(*pixel);
             break;
         default: break;
     }
@@ -261,6 +269,10 @@ void SdlHost::pushKey(KeyEvent key) {
         stopPlaying();
     }
     if (keys_.size() < kKeyBufferSize) keys_.push_back(key);
+}
+
+void SdlHost::pushPoint(Point pixel) {
+    if (!playback_) queuePoint(keys_, pixel, kKeyBufferSize);  // a script has the keyboard
 }
 
 std::optional<KeyEvent> SdlHost::takeKey() {

@@ -16,6 +16,7 @@
 #include "host/sdl/EndSignals.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
+#include "host/sdl/SdlPointer.h"
 #include "host/sdl/SdlVideo.h"
 #include "machine/Host.h"
 #include "machine/Machine.h"
@@ -72,6 +73,7 @@ private:
     void textTyped(const char* utf8);
     void hostAction(KeyActionKind kind);
     void pushKey(KeyEvent key);
+    void pushPoint(Point pixel);
     std::optional<KeyEvent> takeKey();
     void stopPlaying();
     void recordingFailed();
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<KeyRecorder> recorder_;
     bool recordingFailed_ = false;
     AltKeypadEntry altEntry_;
+    SdlPointer pointer_;
     bool textAllowed_ = true;
     bool grab_ = true;
     int emptyPolls_ = 0;

@@ -41,6 +41,9 @@ public:
     DesktopReport desktopReport() const;
     bool startedFullscreen() const { return startedFullscreen_; }
     Uint32 windowId() const { return SDL_GetWindowID(window_); }
+    // For finding the page pixel under the pointer.
+    SDL_Window* window() const { return window_; }
+    bool integerScaling() const { return integerScaling_; }
 
 private:
     void createWindow(const SdlOptions& options);

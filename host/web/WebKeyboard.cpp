@@ -62,6 +62,19 @@ bool WebKeyboard::push(KeyEvent key) {
     return true;
 }
 
+bool WebKeyboard::queuePointer(std::optional<Point> pixel) {
+    if (!pixel) return false;
+    queuePoint(keys_, *pixel, kBufferSize);
+    return !keys_.empty();
+}
+
+bool WebKeyboard::pressKeys(const std::vector<KeyEvent>& keys) {
+    altEntry_.cancel();
+    bool any = false;
+    for (const KeyEvent& k : keys) any = push(k) || any;
+    return any;
+}
+
 // KeyboardEvent.key is the character itself for a key that types one, and a
 // name ("Dead", "Unidentified") otherwise.
 bool WebKeyboard::typeText(std::string_view key, bool shift) {

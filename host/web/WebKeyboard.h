@@ -4,10 +4,12 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/Key.h"
 #include "machine/Machine.h"
 #include "host/KeyMapping.h"
+#include "host/PointerDrag.h"
 
 namespace ds {
 
@@ -42,19 +44,33 @@ public:
     // True when the release typed a character: Alt let go after a code
     // typed on the keypad.
     bool keyUp(std::string_view code, bool altStillHeld);
-    void focusLost() { altEntry_.cancel(); }
+    void focusLost() {
+        altEntry_.cancel();
+        pointer_.release();
+    }
+
+    // The pointer (mouse, pen or finger) on the canvas: true when a pointer
+    // event for the program is waiting now.
+    bool pointerDown(PagePointer at) { return queuePointer(pointer_.press(at)); }
+    bool pointerMove(PagePointer at) { return queuePointer(pointer_.move(at)); }
+    void pointerUp() { pointer_.release(); }
+    // Keys from the page's own buttons (the key bar), in order, as far as
+    // the buffer takes them; true when any is waiting.
+    bool pressKeys(const std::vector<KeyEvent>& keys);
 
     bool empty() const { return keys_.empty(); }
     std::optional<KeyEvent> take();
 
 private:
     bool push(KeyEvent key);
+    bool queuePointer(std::optional<Point> pixel);
     bool typeText(std::string_view key, bool shift);
 
     KeyboardState ownState_;
     KeyboardState* state_ = &ownState_;
     std::deque<KeyEvent> keys_;
     AltKeypadEntry altEntry_;
+    PointerDrag pointer_;
 };
 
 }  // namespace ds

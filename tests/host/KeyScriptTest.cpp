@@ -174,7 +174,8 @@ namespace {
 // parser either gives keys or a KeyScriptError naming a line of the script.
 TEST(KeyScript, RandomScriptsGiveKeysOrANamedError) {
     const char* pieces[] = {"F1", "Shift-", "Ctrl-", "Alt-", "Chr-", "2", "55", "*", "\"", "\\",
-                            ";", " ", "\n", "\r", "\t", "Up", "x", "\xC3", "\xA9", "\xFF", "PgDn"};
+                            ";", " ", "\n", "\r", "\t", "Up", "x", "\xC3", "\xA9", "\xFF", "PgDn",
+                            "Point", "-", "639 "};
     std::uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
     for (int round = 0; round < 20000; ++round) {

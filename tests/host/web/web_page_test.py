@@ -24,6 +24,7 @@ try:
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.common.exceptions import WebDriverException
@@ -742,6 +743,67 @@ class Checks:
             check(page.drive_file('.versions/' + kept[0]) == f.read(), 'the kept page is not what F2 saves')
         print(f'the tab closed: the drawing kept as .versions/{kept[0]}, as F2 would save it')
 
+    def pointer_and_key_bar(self):
+        """The mouse on the canvas and the key bar's buttons: the page gets
+        what the replay of the same points and keys draws."""
+        page = self.page
+        self.fresh_replay_drive()
+        page.open()
+        page.type(STARTUP)
+        page.js("document.getElementById('keybar-toggle').click()")
+        check(page.js("return !document.getElementById('keybar').hidden"), 'the key bar did not show')
+
+        def button(what):
+            page.driver.find_element(By.CSS_SELECTOR, f'#keybar [{what}]').click()
+            page.settle()
+
+        def typed(text):
+            page.driver.find_element(By.ID, 'keybar-text').send_keys(text)
+            page.settle()
+
+        for what in ['data-key="F7"', 'data-char="+"', 'data-key="Esc"', 'data-hold="Alt"']:
+            button(what)
+        typed('g')  # with Alt held: Alt-G, the dot-by-dot mode
+        button('data-hold="Alt"')
+        typed('d')
+        button('data-char="1"')
+        keys = ' F7 "+" Esc Alt-G Alt-D "1"'
+
+        # Page pixels to the centres of their CSS pixels, and back as the
+        # program finds them.
+        rect = page.js('const r = document.getElementById("screen").getBoundingClientRect();'
+                       'return [r.left, r.top, r.width, r.height]')
+
+        def at(x, y):
+            return (round(rect[0] + (x + 0.5) * rect[2] / 640), round(rect[1] + (y + 0.5) * rect[3] / 200))
+
+        def pixel(cx, cy):
+            return (min(639, int((cx - rect[0]) * 640 / rect[2])), min(199, int((cy - rect[1]) * 200 / rect[3])))
+
+        def drag(points):
+            actions = ActionBuilder(page.driver, duration=0)
+            actions.pointer_action.move_to_location(*points[0]).pointer_down()
+            for p in points[1:]:
+                actions.pointer_action.move_to_location(*p)
+            actions.pointer_action.pointer_up()
+            actions.perform()
+            page.settle()
+
+        # A drag in the dot-by-dot mode, the last move past the canvas's
+        # right edge; then Esc and a click in the main loop, and one on the
+        # border beside the canvas, which is nothing.
+        trail = [at(100, 50), at(130, 60), at(130, 90), (round(rect[0] + rect[2] + 20), at(130, 90)[1])]
+        drag(trail)
+        button('data-key="Esc"')
+        click = at(200, 150)
+        drag([click])
+        drag([(round(rect[0] - 10), click[1])])
+        points = [pixel(*p) for p in trail[:3]] + [(639, pixel(*trail[3])[1]), pixel(*click)]
+        keys += ''.join(f' Point {x} {y}' for x, y in points[:4]) + ' Esc' + ' Point %d %d' % points[4]
+        expected = self.replay_screen(';! extras\n' + STARTUP + keys)
+        check(png_rgb(expected)[2] == page.canvas_rgb(), f'the pointer and the key bar: the page is not the replay of{keys}')
+        print(f'the pointer and the key bar: the replay\'s page for{keys}')
+
     def first_load(self, web_dir):
         size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))
         print(f'dotsmith.wasm + dotsmith.js: {size} bytes')
@@ -842,6 +904,7 @@ def main():
         checks.two_tabs()
         checks.full_storage()
         checks.extras()
+        checks.pointer_and_key_bar()
         checks.idle_and_keys()
     except Failure as e:
         print(f'FAIL: {e}')

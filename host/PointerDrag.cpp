@@ -1,0 +1,28 @@
+#include "host/PointerDrag.h"
+
+namespace ds {
+
+std::optional<Point> PointerDrag::moveTo(Point pixel) {
+    if (last_ == pixel) return std::nullopt;
+    last_ = pixel;
+    return pixel;
+}
+
+std::optional<Point> PointerDrag::press(PagePointer at) {
+    if (!at.onScreen) return std::nullopt;
+    dragging_ = true;
+    last_.reset();
+    return moveTo(at.pixel);
+}
+
+std::optional<Point> PointerDrag::move(PagePointer at) {
+    if (!dragging_) return std::nullopt;
+    return moveTo(at.pixel);
+}
+
+void queuePoint(std::deque<KeyEvent>& keys, Point pixel, std::size_t capacity) {
+    if (keys.size() >= capacity / 2 && keys.back().isPoint()) keys.pop_back();
+    if (keys.size() < capacity) keys.push_back(pointEvent(pixel));
+}
+
+}  // namespace ds
