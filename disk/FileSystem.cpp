@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/PreviousVersions.h"
 #include "disk/ScratchFiles.h"
 
@@ -10,17 +10,17 @@ namespace ds {
 
 DosName FileSystem::diskFileName(const std::string& name, int deviceError) const {
     DosName dos = parseDosName(name);
-    if (dos.isDevice()) throw BasicError(deviceError);
+    if (dos.isDevice()) throw ProgramError(deviceError);
     return dos;
 }
 
 void FileSystem::openFile(int number, const std::string& name, FileMode mode, int recordLength) {
-    if (number < 1 || number > kMaxFileNumber) throw BasicError(kBadFileNumber);
-    if (files_[number]) throw BasicError(kFileAlreadyOpen);
+    if (number < 1 || number > kMaxFileNumber) throw ProgramError(kBadFileNumber);
+    if (files_[number]) throw ProgramError(kFileAlreadyOpen);
     const bool knownMode = mode == FileMode::Input || mode == FileMode::Output ||
                            mode == FileMode::Random || mode == FileMode::Append;
     if (!knownMode || recordLength < 0 || recordLength > 32767)
-        throw BasicError(kIllegalFunctionCall);
+        throw ProgramError(kIllegalFunctionCall);
     // There are no devices here to open.
     DosName dos = diskFileName(name, kDeviceUnavailable);
 
@@ -29,7 +29,7 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
     switch (entry->mode) {
     case FileMode::Input: {
         auto found = drives_.findFile(dos, io_);
-        if (!found) throw BasicError(kFileNotFound);
+        if (!found) throw ProgramError(kFileNotFound);
         entry->host = io_.openForReading(*found);
         entry->source = std::make_unique<HostFileSource>(io_, entry->host);
         entry->items = std::make_unique<ItemReader>(*entry->source);
@@ -106,18 +106,18 @@ bool FileSystem::isOpen(int number) const {
 }
 
 OpenFile& FileSystem::openEntry(int number) {
-    if (!isOpen(number)) throw BasicError(kBadFileNumber);
+    if (!isOpen(number)) throw ProgramError(kBadFileNumber);
     return *files_[number];
 }
 
 const OpenFile& FileSystem::openEntry(int number) const {
-    if (!isOpen(number)) throw BasicError(kBadFileNumber);
+    if (!isOpen(number)) throw ProgramError(kBadFileNumber);
     return *files_[number];
 }
 
 ItemReader& FileSystem::itemsOf(int number) {
     OpenFile& f = openEntry(number);
-    if (f.mode != FileMode::Input) throw BasicError(kBadFileMode);
+    if (f.mode != FileMode::Input) throw ProgramError(kBadFileMode);
     return *f.items;
 }
 

@@ -87,7 +87,7 @@ bool isLetter(const KeyString& k, char upper) {
 static int colourValueOf(const KeyString& k) {
     try {
         return nearestInteger(textToNumber(k));
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
         return -1;  // asks again
     }
 }

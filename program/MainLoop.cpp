@@ -62,7 +62,7 @@ void runMainLoop(Editor& e, Resume at) {
         try {
             try {
                 at = runLoopFrom(e, at);
-            } catch (const BasicError& err) {
+            } catch (const ProgramError& err) {
                 errorTrap(e, err.number, toolStep(e.state.scanCode));
                 at = Resume::ShowCoordinates;
             } catch (const std::bad_alloc&) {
