@@ -32,7 +32,7 @@ void plotAndMove(Editor& e, Move move) {
 
 }  // namespace
 
-Resume dotByDotMode(Editor& e) {
+Resume dotByDotTool(Editor& e) {
     e.state.tools.dotColour = 0;
     e.machine.beep();
     printAt(e, kStatusRow, 1, kDotModeCaption);
@@ -47,7 +47,7 @@ Resume dotByDotMode(Editor& e) {
         } else if (code == scan::F7) {
             // The main loop's step question has exactly the effects wanted
             // here; only where it continues differs, and that is ignored.
-            stepSizeDialog(e);
+            stepSizeTool(e);
         } else if (const auto move = moveForScanCode(code)) {
             plotAndMove(e, *move);
         }

@@ -37,7 +37,7 @@ void holdCleanScreen(Editor& e) {
 
 }  // namespace
 
-Resume printPreparation(Editor& e) {
+Resume printPreparationTool(Editor& e) {
     if (askToGoAhead(e)) holdCleanScreen(e);
     restoreStatusRow(e);
     showCoordinates(e);

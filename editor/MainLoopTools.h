@@ -8,9 +8,9 @@ namespace ds {
 // The small tools the main loop owns itself.
 Resume moveTool(Editor& e, Move move);
 Resume cursorDotToggleTool(Editor& e);   // F1
-Resume stepSizeDialog(Editor& e);        // F7
+Resume stepSizeTool(Editor& e);          // F7
 Resume beepOnlyTool(Editor& e);          // F8, Ctrl-F5
-Resume exitQuestion(Editor& e);          // F6
+Resume exitQuestionTool(Editor& e);      // F6
 [[noreturn]] void programEnd(Editor& e); // the orderly end
 // The text screen the program leaves on: 80 columns, yellow on blue,
 // black border, cleared.

@@ -27,7 +27,7 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
         case scan::Left: return LetteringNext::mainLoop(moveTool(e, Move::Left));
         case scan::Right: return LetteringNext::mainLoop(moveTool(e, Move::Right));
         case scan::Down: return LetteringNext::mainLoop(moveTool(e, Move::Down));
-        case scan::F7: return LetteringNext::mainLoop(stepSizeDialog(e));
+        case scan::F7: return LetteringNext::mainLoop(stepSizeTool(e));
         case scan::AltF: return LetteringNext::at(LetteringStep::SelectFont);
         case scan::AltL: return LetteringNext::at(LetteringStep::LetterColourQuestion);
         case scan::AltH:
