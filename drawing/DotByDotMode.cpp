@@ -38,8 +38,8 @@ Resume dotByDotTool(Editor& e) {
     printAt(e, kStatusRow, 1, kDotModeCaption);
     for (;;) {
         const KeyString k = waitForKey(e);
-        if (k.size() != 2) break;  // Esc or any other one-character key
-        const auto code = static_cast<std::uint8_t>(k[1]);
+        if (!k.isExtended()) break;  // Esc or any other one-character key
+        const std::uint8_t code = k.scanCode();
         if (code == scan::AltD) {
             askDotColour(e);
         } else if (code == scan::AltH) {

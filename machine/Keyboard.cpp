@@ -13,7 +13,7 @@ KeyString Machine::takePendingChar() {
 // The KeyString of one host event; empty when the event is swallowed.
 KeyString Machine::deliver(KeyEvent event) {
     if (event.ch == 0 && event.scan == kCloseRequestScan) {
-        if (keyboard.closeRequestAsExit) return KeyString{'\0', static_cast<char>(scan::F6)};
+        if (keyboard.closeRequestAsExit) return KeyString::extended(scan::F6);
         beep();
         return {};
     }

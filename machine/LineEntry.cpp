@@ -25,8 +25,8 @@ public:
     std::string run() {
         for (;;) {
             KeyString k = m_.waitForKey();
-            bool done = k.size() == 2 ? extendedKey(static_cast<std::uint8_t>(k[1]))
-                                      : characterKey(static_cast<std::uint8_t>(k[0]));
+            bool done = k.isExtended() ? extendedKey(k.scanCode())
+                                       : characterKey(static_cast<std::uint8_t>(k[0]));
             if (done) return entry_;
         }
     }

@@ -15,8 +15,8 @@ Resume pollAndDispatch(Editor& e) {
     keyboard.closeRequestAsExit = true;
     const KeyString& k = waitForKey(e);
     keyboard.closeRequestAsExit = false;
-    if (k.size() != 2) return Resume::CheckLettering;
-    e.state.scanCode = static_cast<std::uint8_t>(k[1]);
+    if (!k.isExtended()) return Resume::CheckLettering;
+    e.state.scanCode = k.scanCode();
     const Tool tool = findTool(static_cast<std::uint8_t>(e.state.scanCode));
     if (tool == nullptr) return Resume::CheckLettering;
     return tool(e);
