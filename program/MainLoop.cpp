@@ -48,7 +48,7 @@ Resume runLoopFrom(Editor& e, Resume at) {
             showCoordinates(e);
             [[fallthrough]];
         case Resume::CheckLettering:
-            if (e.state.lettering.letteringActive == 1) return letteringKeyLoop(e);
+            if (e.state.lettering.letteringActive) return letteringKeyLoop(e);
             [[fallthrough]];
         case Resume::PollKey:
             break;
