@@ -81,7 +81,8 @@ void prepare(Editor& e) {
     e.state.lettering.letterColour = 0;
 }
 
-// Steps 10-21; false after Esc on the last line (everything is asked again).
+// The names of the pictures to load and to save under, and whether to load
+// now; false after Esc on the last line (everything is asked again).
 bool askFileNames(Editor& e) {
     auto& m = e.machine;
     auto& files = e.state.files;
@@ -138,7 +139,7 @@ void startupDialog(Editor& e) {
     }
 }
 
-// Steps 22-25: the graphics screen and the optional load.
+// The graphics screen in the foreground colour, and the load if it was asked for.
 void switchToEditor(Editor& e) {
     auto& m = e.machine;
     m.clearScreen();
@@ -149,7 +150,7 @@ void switchToEditor(Editor& e) {
     if (isLetter(e.state.files.loadAnswer, 'Y')) startupLoad(e);
 }
 
-// Steps 26-33, then the main loop.
+// The editor's first screen (legend, help page 1), then the main loop.
 [[noreturn]] void startEditing(Editor& e) {
     auto& m = e.machine;
     auto& s = e.state;
