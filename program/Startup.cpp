@@ -76,9 +76,6 @@ void prepare(Editor& e) {
     m.setTextColours(14, 1, 1);
     m.clearScreen();
     m.setKeyboardModes();
-    e.state.cursorDot = {1, 1, 0x0080};
-    e.state.foregroundColour = 15;
-    e.state.lettering.letterColour = 0;
 }
 
 // The names of the pictures to load and to save under, and whether to load
@@ -156,9 +153,8 @@ void switchToEditor(Editor& e) {
     auto& s = e.state;
     s.files.editorStarted = true;
     for (int n = 1; n <= 10; ++n) m.setFunctionKeyString(n, "");
-    s.stepSize = 1;
-    // The font table, the pattern file name and the rest were emptied when
-    // the working state was reset; the page-erase tool's text position:
+    // The step size, the font table and the rest of the working state have
+    // their start values since prepare(); the page-erase tool's text position:
     m.positionCursor(1, 1);
     showLegend(e);
     helpViewer(e, kFirstHelpPage);
