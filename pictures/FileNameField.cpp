@@ -40,8 +40,6 @@ NameFieldEnd fileNameField(Editor& e) {
     auto& f = e.state.files.nameField;
     auto& m = e.machine;
     f.namePosition = 1;
-    f.nameTooLong = false;
-    f.nameEscaped = false;
     for (;;) {
         const KeyString k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;
@@ -60,7 +58,6 @@ NameFieldEnd fileNameField(Editor& e) {
         }
         if (isEsc(k)) {
             m.beep();
-            f.nameEscaped = true;
             return NameFieldEnd::Escaped;
         }
         echo(m, k);
@@ -68,7 +65,6 @@ NameFieldEnd fileNameField(Editor& e) {
             m.beep();
             messagePause(e);
             m.beep();
-            f.nameTooLong = true;
             return NameFieldEnd::TooLong;
         }
     }
