@@ -1,5 +1,6 @@
 #include "editor/StatusRow.h"
 
+#include "base/ControlCode.h"
 #include "raster/ImageArray.h"
 #include "raster/Raster.h"
 #include "text/NumberText.h"
@@ -78,8 +79,8 @@ void messagePause(Editor& e) { e.machine.delayMs(kMessagePauseMs); }
 
 KeyString waitForKey(Editor& e) { return e.machine.waitForKey(); }
 
-bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == '\r'; }
-bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == '\x1b'; }
+bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == control::Enter; }
+bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == control::Esc; }
 bool isLetter(const KeyString& k, char upper) {
     return k.size() == 1 && (k[0] == upper || k[0] == upper - 'A' + 'a');
 }

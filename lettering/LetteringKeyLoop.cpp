@@ -1,5 +1,6 @@
 #include "lettering/LetteringKeyLoop.h"
 
+#include "base/ControlCode.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
 #include "help/HelpViewer.h"
@@ -11,7 +12,6 @@ namespace ds {
 namespace {
 
 constexpr int kLetteringHelpPage = 9;
-constexpr char kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
 
 LetteringNext stay() { return LetteringNext::at(LetteringStep::LetteringKeyLoop); }
 
@@ -45,9 +45,9 @@ LetteringNext letteringKey(Editor& e) {
     const KeyString k = waitForKey(e);
     if (k.size() == 2) return extendedKey(e, static_cast<std::uint8_t>(k[1]));
     const char c = k[0];
-    if (c == kEsc) return LetteringNext::at(LetteringStep::LeaveLettering);
-    if (c == kEnter || c == kTab) return beepAndStay(e);
-    if (c == kBackspace) return eraseLastGlyph(e);
+    if (c == control::Esc) return LetteringNext::at(LetteringStep::LeaveLettering);
+    if (c == control::Enter || c == control::Tab) return beepAndStay(e);
+    if (c == control::Backspace) return eraseLastGlyph(e);
     const int code = static_cast<std::uint8_t>(c);
     if (code < kFirstGlyphCode) return beepAndStay(e);
     // Codes above the table (typed on the numeric pad) have no glyph.

@@ -1,12 +1,11 @@
 #include "pictures/FileNameField.h"
 
+#include "base/ControlCode.h"
 #include "editor/StatusRow.h"
 
 namespace ds {
 
 namespace {
-
-constexpr std::uint8_t kBackspace = 8, kCursorLeft = 29;
 
 // Echoes a key as glyphs: a control character typed by mistake (Ctrl-L,
 // Tab ...) must not clear, scroll or move over the drawing.
@@ -19,9 +18,9 @@ void echo(Machine& m, const KeyString& k) {
 // row in front of the next key's echo.
 void wipe(Machine& m, const KeyString& k) {
     for (std::size_t i = 0; i < k.size(); ++i) {
-        m.writeChar(kCursorLeft);
+        m.writeChar(control::CursorLeft);
         m.writeChar(' ');
-        m.writeChar(kCursorLeft);
+        m.writeChar(control::CursorLeft);
     }
 }
 
@@ -43,7 +42,7 @@ NameFieldEnd fileNameField(Editor& e) {
     for (;;) {
         const KeyString k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;
-        if (k.size() == 1 && k[0] == kBackspace) {
+        if (k.size() == 1 && k[0] == control::Backspace) {
             if (--f.namePosition >= 1) wipe(m, f.nameKeys[f.namePosition - 1]);
             else f.namePosition = 1;
             continue;

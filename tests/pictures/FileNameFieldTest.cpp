@@ -9,7 +9,7 @@
 namespace ds::testing {
 namespace {
 
-constexpr std::uint8_t kBs = 8;
+constexpr std::uint8_t kBs = key::Backspace;
 
 // A key of the script: a character, or an extended key's scan code.
 struct K {
