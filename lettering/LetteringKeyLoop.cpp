@@ -43,7 +43,7 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
 
 LetteringNext letteringKey(Editor& e) {
     const KeyString k = waitForKey(e);
-    if (k.size() == 2) return extendedKey(e, static_cast<std::uint8_t>(k[1]));
+    if (k.isExtended()) return extendedKey(e, k.scanCode());
     const char c = k[0];
     if (c == control::Esc) return LetteringNext::at(LetteringStep::LeaveLettering);
     if (c == control::Enter || c == control::Tab) return beepAndStay(e);
