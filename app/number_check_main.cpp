@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -37,7 +37,7 @@ void printNumber(const std::string& text) {
         const double v = ds::textToNumber(text);
         std::printf("[%s] %016llx %s\n", text.c_str(), bitsOf(v),
                     ds::numberToText(v).c_str());
-    } catch (const ds::BasicError& e) {
+    } catch (const ds::ProgramError& e) {
         std::printf("[%s] error %d\n", text.c_str(), e.number);
     }
 }

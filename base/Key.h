@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/Point.h"
 
@@ -45,12 +46,23 @@ inline constexpr std::uint8_t AltE = 0x12, AltT = 0x14, AltI = 0x17, AltO = 0x18
                               AltL = 0x26, AltC = 0x2E;
 }  // namespace scan
 
-// The KeyString of one poll: empty, one character, or NUL + ScanCode.
-using KeyString = std::string;
+// The KeyString of one poll: empty, one character, or NUL + ScanCode. It is
+// still the text the program compares and echoes, so it stays a string.
+struct KeyString : std::string {
+    using std::string::string;
+    KeyString(std::string text) : std::string(std::move(text)) {}
+
+    static KeyString extended(std::uint8_t scanCode) { return KeyString{'\0', static_cast<char>(scanCode)}; }
+
+    // A function, cursor, Ctrl-function or Alt-letter key.
+    bool isExtended() const { return size() == 2 && front() == '\0'; }
+    // Its ScanCode; only for an extended key.
+    std::uint8_t scanCode() const { return static_cast<std::uint8_t>((*this)[1]); }
+};
 
 inline KeyString keyStringOf(KeyEvent k) {
     if (k.ch != 0) return KeyString(1, static_cast<char>(k.ch));
-    return KeyString{'\0', static_cast<char>(k.scan)};
+    return KeyString::extended(k.scan);
 }
 
 // The KeyString a wait that follows the pointer gives for a pointer event;

@@ -54,7 +54,7 @@ void BM_TypeLineMostComplexFont(benchmark::State& state) {
     l.fontTable = table;
     l.fontNumberText = std::to_string(busiest);
     l.letterColour = 0;
-    l.letteringActive = 1;
+    l.letteringActive = true;
     b.moveCursor({0, 100});
     for (auto _ : state) benchmark::DoNotOptimize(letteringKey(b.editor));
     state.SetLabel("font " + l.fontNumberText);

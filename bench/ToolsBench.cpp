@@ -115,7 +115,7 @@ void BM_KeyAltGTrailMove(benchmark::State& s) {
     keys.push_back(KeyEvent{27, 0});
     BenchSession b(std::move(keys));
     for (auto _ : s) {
-        benchmark::DoNotOptimize(dotByDotMode(b.editor));
+        benchmark::DoNotOptimize(dotByDotTool(b.editor));
         benchmark::DoNotOptimize(b.machine.canvas().bytes.data());
     }
     s.counters["perKey"] = benchmark::Counter(kMoves + 1, benchmark::Counter::kIsIterationInvariantRate |

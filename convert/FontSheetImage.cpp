@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "convert/ConvertError.h"
 #include "disk/BlockReader.h"
 #include "disk/ItemReader.h"
@@ -24,7 +24,7 @@ FontTable fontTableOfFile(std::span<const std::uint8_t> file) {
             e.commands = items.readString();
             ++item;
         }
-    } catch (const BasicError& e) {
+    } catch (const ProgramError& e) {
         if (e.number == kInputPastEnd)
             throw ConvertError("not a font file: it ends after " + std::to_string(item - 1) + " of the " +
                                std::to_string(2 * kFontEntries) + " items of a font");

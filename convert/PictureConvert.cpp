@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "convert/ConvertError.h"
 #include "disk/BlockReader.h"
 #include "disk/PictureImage.h"
@@ -14,7 +14,7 @@ Canvas canvasOfPictureFile(std::span<const std::uint8_t> file) {
     MemorySource source(file.data(), file.size());
     try {
         readPicture(source, canvas);
-    } catch (const BasicError& e) {
+    } catch (const ProgramError& e) {
         if (e.number == kBadFileMode)
             throw ConvertError("not a picture file (it does not begin with the picture mark FD hex)");
         const unsigned wanted = file.size() >= kImageHeaderBytes ? (file[5] | (file[6] << 8)) : 0;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 
 bool BlockReader::fill() {
     if (position_ < window_.size()) return true;
     if (exhausted_) return false;
-    if (overLimit_) throw BasicError(kInputPastEnd);
+    if (overLimit_) throw ProgramError(kInputPastEnd);
     std::uint8_t block[kBlockSize];
     // A failed read changes nothing, so it can be asked again.
     std::size_t got = source_.read(block, kBlockSize);
@@ -20,7 +20,7 @@ bool BlockReader::fill() {
     }
     if (got > limit_ - taken_) {
         overLimit_ = true;
-        throw BasicError(kInputPastEnd);
+        throw ProgramError(kInputPastEnd);
     }
     taken_ += got;
     if (!keeping_) {

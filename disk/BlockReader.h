@@ -10,7 +10,7 @@ namespace ds {
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
-    // Up to `size` bytes; 0 only at the end. Errors are raised as BasicError.
+    // Up to `size` bytes; 0 only at the end. Errors are raised as ProgramError.
     virtual std::size_t read(std::uint8_t* data, std::size_t size) = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 namespace {
@@ -25,7 +25,7 @@ bool refusedInName(char ch) {
 
 void refuseBadCharacters(const std::string& part) {
     for (char c : part)
-        if (refusedInName(c)) throw BasicError(kBadFileNumber);
+        if (refusedInName(c)) throw ProgramError(kBadFileNumber);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ std::string DosName::fileName() const {
 
 DosName parseDosName(const std::string& text) {
     for (char c : text)
-        if (static_cast<unsigned char>(c) < 0x20) throw BasicError(kBadFileNumber);
+        if (static_cast<unsigned char>(c) < 0x20) throw ProgramError(kBadFileNumber);
     DosName name;
     std::string rest = text;
     auto colon = rest.find(':');
@@ -46,11 +46,11 @@ DosName parseDosName(const std::string& text) {
         return name;
     }
     if (colon == 1) {
-        if (!isAsciiLetter(rest[0])) throw BasicError(kBadFileNumber);
+        if (!isAsciiLetter(rest[0])) throw ProgramError(kBadFileNumber);
         name.drive = upper(rest[0]);
         rest.erase(0, 2);
     }
-    if (rest.empty() || rest[0] == '.') throw BasicError(kBadFileNumber);
+    if (rest.empty() || rest[0] == '.') throw ProgramError(kBadFileNumber);
 
     auto dot = rest.find('.');
     if (dot == std::string::npos) {
@@ -58,13 +58,13 @@ DosName parseDosName(const std::string& text) {
         name.base = rest.substr(0, kBaseLength);
         if (rest.size() > kBaseLength) name.extension = rest.substr(kBaseLength, kExtensionLength);
     } else {
-        if (dot > kBaseLength) throw BasicError(kBadFileNumber);
+        if (dot > kBaseLength) throw ProgramError(kBadFileNumber);
         name.base = rest.substr(0, dot);
         name.extension = rest.substr(dot + 1, kExtensionLength);
     }
     refuseBadCharacters(name.base);
     for (char c : name.extension)
-        if (c == '.' || refusedInName(c)) throw BasicError(kBadFileNumber);
+        if (c == '.' || refusedInName(c)) throw ProgramError(kBadFileNumber);
     return name;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/InstalledData.h"
 
 namespace ds {
@@ -55,7 +55,7 @@ std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io,
     if (name.drive == 0) return driveDirectory_;
     auto isDirectory = [](const std::filesystem::path& p) { return isKind(p, S_IFDIR); };
     auto dir = matchEntry(driveDirectory_, std::string(1, name.drive), isDirectory, io, purpose);
-    if (!dir) throw BasicError(kDiskNotReady);
+    if (!dir) throw ProgramError(kDiskNotReady);
     return *dir;
 }
 
@@ -76,12 +76,12 @@ DrivePlace DriveMap::placeFor(const DosName& name, HostIo& io) const {
         // Through a link, the file it names is replaced where it is.
         if (std::filesystem::is_symlink(*existing, ec)) {
             auto real = std::filesystem::canonical(*existing, ec);
-            if (ec) throw BasicError(kNotAFile);
+            if (ec) throw ProgramError(kNotAFile);
             place.file = real;
         }
         return place;
     }
-    if (pickEntry(dir, entries, wanted, anything)) throw BasicError(kNotAFile);
+    if (pickEntry(dir, entries, wanted, anything)) throw ProgramError(kNotAFile);
     const std::filesystem::path fresh = dir / capitals(wanted);
     return DrivePlace{fresh, fresh, false};
 }

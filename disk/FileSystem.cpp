@@ -1,23 +1,23 @@
 #include "disk/FileSystem.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/ScratchFiles.h"
 
 namespace ds {
 
 DosName FileSystem::diskFileName(const std::string& name, int deviceError) const {
     DosName dos = parseDosName(name);
-    if (dos.isDevice()) throw BasicError(deviceError);
+    if (dos.isDevice()) throw ProgramError(deviceError);
     return dos;
 }
 
 void FileSystem::openFile(int number, const std::string& name, FileMode mode, int recordLength) {
-    if (number < 1 || number > kMaxFileNumber) throw BasicError(kBadFileNumber);
-    if (files_[number]) throw BasicError(kFileAlreadyOpen);
+    if (number < 1 || number > kMaxFileNumber) throw ProgramError(kBadFileNumber);
+    if (files_[number]) throw ProgramError(kFileAlreadyOpen);
     const bool knownMode = mode == FileMode::Input || mode == FileMode::Output ||
                            mode == FileMode::Random || mode == FileMode::Append;
     if (!knownMode || recordLength < 0 || recordLength > 32767)
-        throw BasicError(kIllegalFunctionCall);
+        throw ProgramError(kIllegalFunctionCall);
     // There are no devices here to open.
     DosName dos = diskFileName(name, kDeviceUnavailable);
 
@@ -26,7 +26,7 @@ void FileSystem::openFile(int number, const std::string& name, FileMode mode, in
     switch (entry->mode) {
     case FileMode::Input: {
         auto found = drives_.findFile(dos, io_);
-        if (!found) throw BasicError(kFileNotFound);
+        if (!found) throw ProgramError(kFileNotFound);
         entry->host = io_.openForReading(*found);
         // The block past the bound too, so the reader sees a file too long.
         entry->source = std::make_unique<HostFileSource>(io_, entry->host,
@@ -64,7 +64,7 @@ void FileSystem::openFileForWriting(int number, const std::string& name, int rec
     const OpenFile& f = *files_[number];
     if (f.place.exists && (!f.writable || !io_.mayCreateIn(f.place.file.parent_path()))) {
         discardFile(number);
-        throw BasicError(kDiskWriteProtected);
+        throw ProgramError(kDiskWriteProtected);
     }
 }
 
@@ -96,18 +96,18 @@ bool FileSystem::isOpen(int number) const {
 }
 
 OpenFile& FileSystem::openEntry(int number) {
-    if (!isOpen(number)) throw BasicError(kBadFileNumber);
+    if (!isOpen(number)) throw ProgramError(kBadFileNumber);
     return *files_[number];
 }
 
 const OpenFile& FileSystem::openEntry(int number) const {
-    if (!isOpen(number)) throw BasicError(kBadFileNumber);
+    if (!isOpen(number)) throw ProgramError(kBadFileNumber);
     return *files_[number];
 }
 
 ItemReader& FileSystem::itemsOf(int number) {
     OpenFile& f = openEntry(number);
-    if (f.mode != FileMode::Input) throw BasicError(kBadFileMode);
+    if (f.mode != FileMode::Input) throw ProgramError(kBadFileMode);
     return *f.items;
 }
 

@@ -18,7 +18,7 @@ inline constexpr int kDefaultRecordLength = 128;
 
 // The machine's files: numbered open files on the drives of the DriveMap,
 // and the picture image save and load, which use a file of their own.
-// Every failure is raised as a BasicError with the program's error number.
+// Every failure is raised as a ProgramError with the program's error number.
 class FileSystem {
 public:
     explicit FileSystem(std::filesystem::path driveDirectory = ".") : drives_(std::move(driveDirectory)) {}

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 namespace {
@@ -54,6 +54,6 @@ int errorNumberFor(HostOperation op, int err) {
     }
 }
 
-void raiseHostError(HostOperation op, int err) { throw BasicError(errorNumberFor(op, err)); }
+void raiseHostError(HostOperation op, int err) { throw ProgramError(errorNumberFor(op, err)); }
 
 }  // namespace ds

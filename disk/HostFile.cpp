@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/HostErrors.h"
 #include "disk/PreviousVersions.h"
 #include "disk/ScratchFiles.h"
@@ -76,7 +76,7 @@ bool isRegular(int fd) {
 // is refused here, once we see what we opened.
 HostFile openRegular(const std::filesystem::path& file, int flags, HostOperation op, int refusal) {
     HostFile f = openOrRaise(file, flags | O_NONBLOCK, op);
-    if (!isRegular(f.fd())) throw BasicError(refusal);
+    if (!isRegular(f.fd())) throw ProgramError(refusal);
     ::fcntl(f.fd(), F_SETFL, ::fcntl(f.fd(), F_GETFL) & ~O_NONBLOCK);
     return f;
 }
@@ -87,7 +87,7 @@ HostFile HostIo::openForReading(const std::filesystem::path& file) {
     step(HostOperation::Open);
     // A device is never opened at all: opening some does something.
     struct stat st {};
-    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw BasicError(kFileNotFound);
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw ProgramError(kFileNotFound);
     return openRegular(file, O_RDONLY, HostOperation::Open, kFileNotFound);
 }
 

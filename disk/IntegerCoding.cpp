@@ -1,6 +1,6 @@
 #include "disk/IntegerCoding.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 
@@ -10,7 +10,7 @@ std::string encodeInteger(std::int16_t value) {
 }
 
 std::int16_t decodeInteger(const std::string& text) {
-    if (text.size() < 2) throw BasicError(kIllegalFunctionCall);
+    if (text.size() < 2) throw ProgramError(kIllegalFunctionCall);
     auto lo = static_cast<std::uint8_t>(text[0]);
     auto hi = static_cast<std::uint8_t>(text[1]);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));

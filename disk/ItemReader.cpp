@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "text/NumberText.h"
 
 namespace ds {
@@ -97,7 +97,7 @@ auto ItemReader::wholeItem(Read read) {
     bool markSeen = markSeen_;
     try {
         return read();
-    } catch (const BasicError& e) {
+    } catch (const ProgramError& e) {
         // Only a failing disk sends us back; the item's own errors (62, 6)
         // leave it read, as the next item must not be this one again.
         if (e.number == kInputPastEnd || e.number == kOverflow) throw;
@@ -115,7 +115,7 @@ int ItemReader::readInteger() { return wholeItem([this] { return integerItem(); 
 
 std::string ItemReader::stringItem(QuotedBlanks quoted) {
     skipSpaces();
-    if (atEnd()) throw BasicError(kInputPastEnd);
+    if (atEnd()) throw ProgramError(kInputPastEnd);
     // Quotes keep the blanks at the end; those at the start only when asked.
     if (peek() == '"') {
         std::string item = readQuoted();
@@ -128,7 +128,7 @@ std::string ItemReader::stringItem(QuotedBlanks quoted) {
 
 int ItemReader::integerItem() {
     skipSpaces();
-    if (atEnd()) throw BasicError(kInputPastEnd);
+    if (atEnd()) throw ProgramError(kInputPastEnd);
     bool endedBySpace = false;
     std::string text = readUnquoted(true, endedBySpace);
     if (endedBySpace) consumeSeparator();

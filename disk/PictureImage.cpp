@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 namespace {
@@ -31,16 +31,16 @@ void readPicture(ByteSource& source, Canvas& canvas) {
     BlockReader in(source);
     std::uint8_t header[kImageHeaderBytes];
     std::size_t got = in.readInto(header, 1);
-    if (got == 0 || header[0] != kImageFileMark) throw BasicError(kBadFileMode);
+    if (got == 0 || header[0] != kImageFileMark) throw ProgramError(kBadFileMode);
     if (in.readInto(header + 1, kImageHeaderBytes - 1) != kImageHeaderBytes - 1)
-        throw BasicError(kInputPastEnd);
+        throw ProgramError(kInputPastEnd);
     // The segment and offset the file was saved from do not matter: the
     // data always goes to the Canvas.
     std::size_t length = header[5] | (header[6] << 8);
     std::size_t wanted = std::min<std::size_t>(length, kCanvasBytes);
     // All of it first: a file cut short leaves the drawing as it was.
     std::array<std::uint8_t, kCanvasBytes> image;
-    if (in.readInto(image.data(), wanted) != wanted) throw BasicError(kInputPastEnd);
+    if (in.readInto(image.data(), wanted) != wanted) throw ProgramError(kInputPastEnd);
     std::copy(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(wanted), canvas.bytes.begin());
 }
 

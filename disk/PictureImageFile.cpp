@@ -1,6 +1,6 @@
 // The picture save and load on the disk. They use a host file of their own,
 // never one of the numbered files.
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/FileSystem.h"
 #include "disk/PictureImage.h"
 
@@ -32,7 +32,7 @@ void FileSystem::saveImage(const std::string& name, const Canvas& canvas) {
 void FileSystem::loadImage(const std::string& name, Canvas& canvas) {
     DosName dos = diskFileName(name, kDiskFileRequired);
     auto found = drives_.findFile(dos, io_);
-    if (!found) throw BasicError(kFileNotFound);
+    if (!found) throw ProgramError(kFileNotFound);
     HostFile file = io_.openForReading(*found);
     HostFileSource source(io_, file, kPictureFileBytes);
     readPicture(source, canvas);

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/HostErrors.h"
 #include "disk/HostFile.h"
 #include "disk/ScratchFiles.h"
@@ -106,7 +106,7 @@ void requireFolder(const std::filesystem::path& folder) {
     if (errno != EEXIST) raiseHostError(HostOperation::Commit, errno);
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) raiseHostError(HostOperation::Commit, errno);
-    if (!S_ISDIR(st.st_mode)) throw BasicError(kFileAlreadyExists);
+    if (!S_ISDIR(st.st_mode)) throw ProgramError(kFileAlreadyExists);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/FileSystem.h"
 
 namespace ds {
@@ -20,24 +20,24 @@ std::uint64_t roundUpToBlock(std::uint64_t n) { return (n + kBlock - 1) / kBlock
 // Where record `record` starts; errors 63 and 5 for numbers below 1, 63
 // for a record past what the file layer keeps.
 std::uint64_t recordOffset(long record, int length) {
-    if (record == 0) throw BasicError(kBadRecordNumber);
-    if (record < 0) throw BasicError(kIllegalFunctionCall);
+    if (record == 0) throw ProgramError(kBadRecordNumber);
+    if (record < 0) throw ProgramError(kIllegalFunctionCall);
     const std::uint64_t start = static_cast<std::uint64_t>(record - 1) * static_cast<std::uint64_t>(length);
-    if (start + static_cast<std::uint64_t>(length) > kMaxImage) throw BasicError(kBadRecordNumber);
+    if (start + static_cast<std::uint64_t>(length) > kMaxImage) throw ProgramError(kBadRecordNumber);
     return start;
 }
 
 }  // namespace
 
 OpenFile& FileSystem::randomEntry(int number) {
-    if (!isOpen(number) || files_[number]->mode != FileMode::Random) throw BasicError(kBadFileMode);
+    if (!isOpen(number) || files_[number]->mode != FileMode::Random) throw ProgramError(kBadFileMode);
     return *files_[number];
 }
 
 void FileSystem::defineRecordField(int number, int width) {
     OpenFile& f = openEntry(number);
-    if (f.mode != FileMode::Random) throw BasicError(kBadFileMode);
-    if (width < 0 || width > f.recordLength) throw BasicError(kFieldOverflow);
+    if (f.mode != FileMode::Random) throw ProgramError(kBadFileMode);
+    if (width < 0 || width > f.recordLength) throw ProgramError(kFieldOverflow);
     f.fieldWidth = width;
 }
 
@@ -49,7 +49,7 @@ void FileSystem::setRecordField(int number, const std::string& text) {
 }
 
 std::string FileSystem::recordField(int number) const {
-    if (!isOpen(number) || files_[number]->mode != FileMode::Random) throw BasicError(kBadFileMode);
+    if (!isOpen(number) || files_[number]->mode != FileMode::Random) throw ProgramError(kBadFileMode);
     const OpenFile& f = *files_[number];
     return f.recordBuffer.substr(0, static_cast<std::size_t>(f.fieldWidth));
 }
@@ -63,12 +63,12 @@ void FileSystem::writeRecord(int number, long record) {
     OpenFile& f = randomEntry(number);
     std::uint64_t start = recordOffset(record, f.recordLength);
     std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
-    if (!f.writable) throw BasicError(kDiskWriteProtected);
-    if (f.failure) throw BasicError(f.failure);
+    if (!f.writable) throw ProgramError(kDiskWriteProtected);
+    if (f.failure) throw ProgramError(f.failure);
     try {
         if (f.scratch.empty()) startCopy(f);
         if (!f.held.holds(start, end)) holdBlocks(f, start, end);
-    } catch (const BasicError& err) {
+    } catch (const ProgramError& err) {
         f.failure = err.number;
         throw;
     }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "drawcmd/DrawCommandNumbers.h"
 #include "drawcmd/DrawCommandReader.h"
 #include "drawcmd/DrawCommandTurn.h"
@@ -30,7 +30,7 @@ public:
     Executor(DisplayState& d, DrawCommandState& pen) : d_(d), pen_(pen) {}
 
     void run(std::string_view text, const DrawCommandVariables* variables) {
-        if (d_.mode != ScreenMode::Graphics) throw BasicError(kIllegalFunctionCall);
+        if (d_.mode != ScreenMode::Graphics) throw ProgramError(kIllegalFunctionCall);
         enter(text, variables);
         // An explicit stack keeps deep X chains off the machine stack.
         while (!frames_.empty()) {
@@ -45,7 +45,7 @@ public:
 private:
     void enter(std::string_view text, const DrawCommandVariables* variables) {
         // A string already running would only call itself again and again.
-        if (!running_.insert(identity(text)).second) throw BasicError(kIllegalFunctionCall);
+        if (!running_.insert(identity(text)).second) throw ProgramError(kIllegalFunctionCall);
         frames_.push_back({DrawCommandReader(text), text, variables});
         noDraw_ = returns_ = false;
     }
@@ -75,7 +75,7 @@ private:
             case 'S': return scaleCommand(required(f));
             case 'A': return angleCommand(required(f));
             case 'X': return executeReference(f);
-            default: throw BasicError(kIllegalFunctionCall);
+            default: throw ProgramError(kIllegalFunctionCall);
         }
     }
 
@@ -83,7 +83,7 @@ private:
 
     int required(Frame& f) {
         auto n = readArgument(f.reader, f.variables);
-        if (!n) throw BasicError(kIllegalFunctionCall);
+        if (!n) throw ProgramError(kIllegalFunctionCall);
         return *n;
     }
 
@@ -93,22 +93,22 @@ private:
         if (n >= 0 && n <= 3) pen_.colour = n & 1;
     }
     void scaleCommand(int n) {
-        if (n < 1 || n > 255) throw BasicError(kIllegalFunctionCall);
+        if (n < 1 || n > 255) throw ProgramError(kIllegalFunctionCall);
         pen_.scale = n;
     }
     void angleCommand(int n) {
-        if (n < 0 || n > 3) throw BasicError(kIllegalFunctionCall);
+        if (n < 0 || n > 3) throw ProgramError(kIllegalFunctionCall);
         pen_.angle = n;
     }
 
     void moveCommand(Frame& f) {
         int c = f.reader.next();
-        if (c == DrawCommandReader::kEnd) throw BasicError(kIllegalFunctionCall);
+        if (c == DrawCommandReader::kEnd) throw ProgramError(kIllegalFunctionCall);
         bool relative = c == '+' || c == '-';
         int x = readNumber(f.reader, c, f.variables);
-        if (f.reader.next() != ',') throw BasicError(kIllegalFunctionCall);
+        if (f.reader.next() != ',') throw ProgramError(kIllegalFunctionCall);
         c = f.reader.next();
-        if (c == DrawCommandReader::kEnd) throw BasicError(kIllegalFunctionCall);
+        if (c == DrawCommandReader::kEnd) throw ProgramError(kIllegalFunctionCall);
         int y = readNumber(f.reader, c, f.variables);
         if (relative)
             moveBy(x, y);

@@ -1,6 +1,6 @@
 #include "drawcmd/DrawCommandNumbers.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 namespace {
@@ -15,7 +15,7 @@ int readDigits(DrawCommandReader& reader, int first) {
             if (c != DrawCommandReader::kEnd) reader.back();
             return static_cast<int>(value);
         }
-        if (digits + 1 == 5 && !reader.atEnd()) throw BasicError(kIllegalFunctionCall);
+        if (digits + 1 == 5 && !reader.atEnd()) throw ProgramError(kIllegalFunctionCall);
         value = value * 10 + (c - '0');
     }
 }
@@ -27,7 +27,7 @@ std::string_view takeReference(DrawCommandReader& reader, const DrawCommandVaria
     // Text from a file is never allowed to name the program's variables;
     // refusing with 5 rather than 13 lets a damaged font end in the error
     // message the lettering recovers from.
-    if (!variables) throw BasicError(kIllegalFunctionCall);
+    if (!variables) throw ProgramError(kIllegalFunctionCall);
     return reference;
 }
 

@@ -1,6 +1,6 @@
 #include "drawcmd/DrawCommandReader.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 
@@ -13,7 +13,7 @@ int DrawCommandReader::next() {
 }
 
 std::string_view DrawCommandReader::takeRaw(std::size_t n) {
-    if (text_.size() - pos_ < n) throw BasicError(kIllegalFunctionCall);
+    if (text_.size() - pos_ < n) throw ProgramError(kIllegalFunctionCall);
     std::string_view raw = text_.substr(pos_, n);
     pos_ += n;
     last_ = pos_;

@@ -1,6 +1,6 @@
 #include "drawcmd/DrawCommandVariables.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 
@@ -28,7 +28,7 @@ std::string DrawCommandVariables::bind(Type type, const void* variable, bool may
         entries_[slot].mayReference = mayReference;
     } else {
         slot = entries_.size();
-        if (slot > 0xFFFF) throw BasicError(kOutOfMemory);
+        if (slot > 0xFFFF) throw ProgramError(kOutOfMemory);
         entries_.push_back({type, variable, mayReference});
         slotOfVariable_[variable] = static_cast<std::uint16_t>(slot);
     }
@@ -54,7 +54,7 @@ std::uint16_t slotOf(std::string_view reference) {
 }
 
 int roundedToInteger(double v) {
-    if (!(v > -32768.5 && v < 32767.5)) throw BasicError(kOverflow);
+    if (!(v > -32768.5 && v < 32767.5)) throw ProgramError(kOverflow);
     return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
@@ -62,7 +62,7 @@ int roundedToInteger(double v) {
 
 int DrawCommandVariables::numberAt(std::string_view reference) const {
     const Entry* e = find(static_cast<unsigned char>(reference[0]), slotOf(reference));
-    if (!e || e->type == Type::String) throw BasicError(kTypeMismatch);
+    if (!e || e->type == Type::String) throw ProgramError(kTypeMismatch);
     switch (e->type) {
         case Type::Integer:
             return static_cast<std::int16_t>(*static_cast<const int*>(e->variable));
@@ -74,7 +74,7 @@ int DrawCommandVariables::numberAt(std::string_view reference) const {
 const DrawCommandVariables::Entry& DrawCommandVariables::stringAt(
     std::string_view reference) const {
     const Entry* e = find(static_cast<unsigned char>(reference[0]), slotOf(reference));
-    if (!e || e->type != Type::String) throw BasicError(kTypeMismatch);
+    if (!e || e->type != Type::String) throw ProgramError(kTypeMismatch);
     return *e;
 }
 

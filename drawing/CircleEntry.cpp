@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "text/NumberText.h"
 
 namespace ds {
@@ -25,7 +25,7 @@ bool aspectAccepted(double value) {
 std::optional<double> typedValue(const std::string& text) {
     try {
         return textToNumber(text);
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
         return std::nullopt;
     }
 }

@@ -45,7 +45,7 @@ void plotTrailTo(Editor& e, Point to) {
 
 }  // namespace
 
-Resume dotByDotMode(Editor& e) {
+Resume dotByDotTool(Editor& e) {
     e.state.tools.dotColour = 0;
     e.machine.beep();
     printAt(e, kStatusRow, 1, kDotModeCaption);
@@ -55,8 +55,8 @@ Resume dotByDotMode(Editor& e) {
             plotTrailTo(e, cursorPointFor(e.machine.keyboard.pointedAt));
             continue;
         }
-        if (k.size() != 2) break;  // Esc or any other one-character key
-        const auto code = static_cast<std::uint8_t>(k[1]);
+        if (!k.isExtended()) break;  // Esc or any other one-character key
+        const std::uint8_t code = k.scanCode();
         if (code == scan::AltD) {
             askDotColour(e);
         } else if (code == scan::AltH) {
@@ -64,7 +64,7 @@ Resume dotByDotMode(Editor& e) {
         } else if (code == scan::F7) {
             // The main loop's step question has exactly the effects wanted
             // here; only where it continues differs, and that is ignored.
-            stepSizeDialog(e);
+            stepSizeTool(e);
         } else if (const auto move = moveForScanCode(code)) {
             plotAndMove(e, *move);
         }

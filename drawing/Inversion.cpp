@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/WideBytes.h"
 
 namespace ds {
@@ -11,7 +11,7 @@ namespace ds {
 namespace {
 
 void requireGraphics(const DisplayState& d) {
-    if (d.mode != ScreenMode::Graphics) throw BasicError(kIllegalFunctionCall);
+    if (d.mode != ScreenMode::Graphics) throw ProgramError(kIllegalFunctionCall);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kPrintHelpPage = 4;
 
-bool isAltH(const KeyString& k) { return k.size() == 2 && k[0] == '\0' && k[1] == scan::AltH; }
+bool isAltH(const KeyString& k) { return k.isExtended() && k.scanCode() == scan::AltH; }
 
 // The first prompt, again after each help page; false when Esc gives up.
 bool askToGoAhead(Editor& e) {
@@ -37,7 +37,7 @@ void holdCleanScreen(Editor& e) {
 
 }  // namespace
 
-Resume printPreparation(Editor& e) {
+Resume printPreparationTool(Editor& e) {
     if (askToGoAhead(e)) holdCleanScreen(e);
     restoreStatusRow(e);
     showCoordinates(e);

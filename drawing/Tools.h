@@ -17,6 +17,6 @@ Resume blockStartTool(Editor& e);         // Ctrl-F7
 Resume blockSetTool(Editor& e);           // Ctrl-F8
 Resume invertBlockTool(Editor& e);        // Ctrl-F9
 Resume invertDrawingAreaTool(Editor& e);  // Ctrl-F10
-Resume dotByDotMode(Editor& e);           // Alt-G
+Resume dotByDotTool(Editor& e);           // Alt-G
 
 }  // namespace ds

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "editor/EditorState.h"
 #include "editor/FailingStep.h"
 #include "editor/Resume.h"

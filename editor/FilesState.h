@@ -17,8 +17,6 @@ struct FileNameFieldState {
     std::array<KeyString, kNameKeySlots> nameKeys{};
     int namePosition = 1;  // slot of the next key, 1-11
     std::string enteredName;
-    bool nameTooLong = false;
-    bool nameEscaped = false;
 };
 
 struct FilesState {

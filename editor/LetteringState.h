@@ -10,7 +10,9 @@
 namespace ds {
 
 struct LetteringState {
-    int letteringActive = 0;
+    // LetteringActive: the lettering mode is on, and the main loop goes back
+    // into its key loop after each tool.
+    bool letteringActive = false;
     int letterColour = 0;
     std::string fontNumberText;
 

@@ -21,7 +21,7 @@ Resume cursorDotToggleTool(Editor& e) {
     return Resume::PollKey;
 }
 
-Resume stepSizeDialog(Editor& e) {
+Resume stepSizeTool(Editor& e) {
     auto& step = e.state.stepSize;
     for (;;) {
         e.machine.positionCursor(kStatusRow, kRightZoneColumn);
@@ -51,7 +51,7 @@ Resume beepOnlyTool(Editor& e) {
     return Resume::CheckLettering;
 }
 
-Resume exitQuestion(Editor& e) {
+Resume exitQuestionTool(Editor& e) {
     statusPrompt(e, "EXIT PROGRAM <Y/N> ");
     if (isLetter(waitForKey(e), 'Y')) programEnd(e);
     restoreStatusRow(e);

@@ -11,9 +11,9 @@ Resume moveTool(Editor& e, Move move);
 // the StepSize, as a cursor move goes.
 Resume pointerMoveTool(Editor& e);
 Resume cursorDotToggleTool(Editor& e);   // F1
-Resume stepSizeDialog(Editor& e);        // F7
+Resume stepSizeTool(Editor& e);          // F7
 Resume beepOnlyTool(Editor& e);          // F8, Ctrl-F5
-Resume exitQuestion(Editor& e);          // F6
+Resume exitQuestionTool(Editor& e);      // F6
 [[noreturn]] void programEnd(Editor& e); // the orderly end
 // The text screen the program leaves on: 80 columns, yellow on blue,
 // black border, cleared.

@@ -1,5 +1,6 @@
 #include "editor/StatusRow.h"
 
+#include "base/ControlCode.h"
 #include "raster/ImageArray.h"
 #include "raster/Raster.h"
 #include "text/NumberText.h"
@@ -85,8 +86,8 @@ KeyString waitForKeyOrPoint(Editor& e) {
     return e.extras ? e.machine.waitForKeyOrPoint() : e.machine.waitForKey();
 }
 
-bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == '\r'; }
-bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == '\x1b'; }
+bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == control::Enter; }
+bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == control::Esc; }
 bool isLetter(const KeyString& k, char upper) {
     return k.size() == 1 && (k[0] == upper || k[0] == upper - 'A' + 'a');
 }
@@ -94,7 +95,7 @@ bool isLetter(const KeyString& k, char upper) {
 static int colourValueOf(const KeyString& k) {
     try {
         return nearestInteger(textToNumber(k));
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
         return -1;  // asks again
     }
 }

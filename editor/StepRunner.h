@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "editor/Editor.h"
 #include "editor/FailingStep.h"
 
@@ -34,7 +34,7 @@ enum class StepResult { Ran, IoFailed };
 // after an IoFailed step; otherwise throws TrapJump or ends the program.
 // With no trap installed the error goes on up as it came.
 inline void trapError(Editor& e, int number, FailingStep step) {
-    if (!e.errorTrap) throw BasicError(number);
+    if (!e.errorTrap) throw ProgramError(number);
     e.errorTrap(e, number, step);
 }
 
@@ -45,7 +45,7 @@ template <class F>
     try {
         f();
         return StepResult::Ran;
-    } catch (const BasicError& err) {
+    } catch (const ProgramError& err) {
         trapError(e, err.number, step);
     } catch (const std::bad_alloc&) {
         if (!e.errorTrap) throw;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/BlockReader.h"
 #include "disk/PictureImage.h"
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int error = 0;
     try {
         ds::readPicture(source, g.canvas);
-    } catch (const ds::BasicError& e) {
+    } catch (const ds::ProgramError& e) {
         error = e.number;
     }
     if (!guardsHold(g)) std::abort();

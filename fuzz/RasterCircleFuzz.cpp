@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "RasterGuard.h"
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/Raster.h"
 #include "support/RasterReference.h"
 

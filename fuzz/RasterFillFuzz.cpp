@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "RasterGuard.h"
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/Raster.h"
 
 namespace ds::fuzzing {

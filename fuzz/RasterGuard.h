@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/DisplayState.h"
 
 namespace ds::fuzzing {
@@ -91,7 +91,7 @@ public:
         int error = 0;
         try {
             draw(*d_);
-        } catch (const BasicError& e) {
+        } catch (const ProgramError& e) {
             error = e.number;
         }
         check();

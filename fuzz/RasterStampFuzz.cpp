@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RasterGuard.h"
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/ImageArray.h"
 
 namespace ds::fuzzing {

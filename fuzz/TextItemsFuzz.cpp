@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/BlockReader.h"
 #include "disk/ItemReader.h"
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
             }
         }
-    } catch (const ds::BasicError& e) {
+    } catch (const ds::ProgramError& e) {
         if (e.number != ds::kInputPastEnd && e.number != ds::kOverflow) std::abort();
     }
     return 0;

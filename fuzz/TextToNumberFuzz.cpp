@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "text/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double value;
     try {
         value = ds::textToNumber(text);
-    } catch (const ds::BasicError& e) {
+    } catch (const ds::ProgramError& e) {
         if (e.number != ds::kOverflow) std::abort();
         return 0;
     }
     if (!std::isfinite(value)) std::abort();
     try {
         (void)ds::nearestInteger(value);
-    } catch (const ds::BasicError& e) {
+    } catch (const ds::ProgramError& e) {
         if (e.number != ds::kOverflow) std::abort();
     }
     (void)ds::numberToText(value);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <system_error>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/DosName.h"
 
 namespace ds {
@@ -19,7 +19,7 @@ bool isPictureName(const std::string& name) {
     try {
         const DosName parsed = parseDosName(name);
         return !parsed.isDevice() && parsed.drive == 0 && parsed.fileName() == name;
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
         return false;
     }
 }

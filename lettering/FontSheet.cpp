@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "drawcmd/DrawCommand.h"
 #include "lettering/LayoutRules.h"
 #include "lettering/OrnamentMap.h"
@@ -36,7 +36,7 @@ void drawEntry(DisplayState& d, DrawCommandState& pen, const FontTable& table, i
         if (ornaments)
             if (auto o = ornamentFor(index)) executeDrawCommands(d, pen, table[*o].commands);
         executeDrawCommands(d, pen, table[index].commands);
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "editor/StatusRow.h"
 #include "editor/StepRunner.h"
 
@@ -16,7 +16,7 @@ template <class Draw, class Tidy>
 void drawGlyphOrTrap(Editor& e, Draw&& draw, Tidy&& tidy) {
     try {
         draw();
-    } catch (const BasicError& err) {
+    } catch (const ProgramError& err) {
         tidy();
         toggleCursorDot(e);
         trapError(e, err.number, toolStep(scan::AltT));

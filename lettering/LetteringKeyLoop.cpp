@@ -1,5 +1,6 @@
 #include "lettering/LetteringKeyLoop.h"
 
+#include "base/ControlCode.h"
 #include "editor/MainLoopTools.h"
 #include "editor/StatusRow.h"
 #include "help/HelpViewer.h"
@@ -11,7 +12,6 @@ namespace ds {
 namespace {
 
 constexpr int kLetteringHelpPage = 9;
-constexpr char kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27;
 
 LetteringNext stay() { return LetteringNext::at(LetteringStep::LetteringKeyLoop); }
 
@@ -27,7 +27,7 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
         case scan::Left: return LetteringNext::mainLoop(moveTool(e, Move::Left));
         case scan::Right: return LetteringNext::mainLoop(moveTool(e, Move::Right));
         case scan::Down: return LetteringNext::mainLoop(moveTool(e, Move::Down));
-        case scan::F7: return LetteringNext::mainLoop(stepSizeDialog(e));
+        case scan::F7: return LetteringNext::mainLoop(stepSizeTool(e));
         case scan::AltF: return LetteringNext::at(LetteringStep::SelectFont);
         case scan::AltL: return LetteringNext::at(LetteringStep::LetterColourQuestion);
         case scan::AltH:
@@ -43,11 +43,11 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
 
 LetteringNext letteringKey(Editor& e) {
     const KeyString k = waitForKey(e);
-    if (k.size() == 2) return extendedKey(e, static_cast<std::uint8_t>(k[1]));
+    if (k.isExtended()) return extendedKey(e, k.scanCode());
     const char c = k[0];
-    if (c == kEsc) return LetteringNext::at(LetteringStep::LeaveLettering);
-    if (c == kEnter || c == kTab) return beepAndStay(e);
-    if (c == kBackspace) return eraseLastGlyph(e);
+    if (c == control::Esc) return LetteringNext::at(LetteringStep::LeaveLettering);
+    if (c == control::Enter || c == control::Tab) return beepAndStay(e);
+    if (c == control::Backspace) return eraseLastGlyph(e);
     const int code = static_cast<std::uint8_t>(c);
     if (code < kFirstGlyphCode) return beepAndStay(e);
     // Codes above the table (typed on the numeric pad) have no glyph.

@@ -6,7 +6,7 @@
 namespace ds {
 
 // The lettering mode's key loop, entered from the main loop while
-// LetteringActive is 1; it leaves by a re-entry point of the main loop.
+// LetteringActive is set; it leaves by a re-entry point of the main loop.
 Resume letteringKeyLoop(Editor& e);
 
 // One key of that loop: waits for it and handles it.

@@ -13,14 +13,14 @@ LetteringNext letteringStart(Editor& e) {
 }
 
 LetteringNext letteringResume(Editor& e) {
-    e.state.lettering.letteringActive = 1;
+    e.state.lettering.letteringActive = true;
     return LetteringNext::at(LetteringStep::LetteringKeyLoop);
 }
 
 LetteringNext leaveLettering(Editor& e) {
     e.machine.beep();
     restoreStatusRow(e);
-    e.state.lettering.letteringActive = 0;
+    e.state.lettering.letteringActive = false;
     return LetteringNext::mainLoop(Resume::ShowCoordinates);
 }
 

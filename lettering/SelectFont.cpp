@@ -1,5 +1,6 @@
 #include "lettering/SelectFont.h"
 
+#include "base/ControlCode.h"
 #include "editor/StatusRow.h"
 #include "lettering/LoadFontFile.h"
 
@@ -7,8 +8,6 @@ namespace ds {
 
 namespace {
 
-constexpr char kBackspace = 8;
-constexpr std::uint8_t kCursorLeft = 29;
 // Echo stops short of the row's last column: printing there would move
 // the text position past the row and scroll the drawing.
 constexpr int kLastEchoColumn = 79;
@@ -30,9 +29,9 @@ void echo(Editor& e, const KeyString& k) {
 void wipeEcho(Editor& e) {
     auto& l = e.state.lettering;
     for (int i = 0; i < l.fontEchoCells; ++i) {
-        e.machine.writeChar(kCursorLeft);
+        e.machine.writeChar(control::CursorLeft);
         e.machine.writeChar(' ');
-        e.machine.writeChar(kCursorLeft);
+        e.machine.writeChar(control::CursorLeft);
     }
     l.fontEchoCells = 0;
     l.fontKeyCount = 0;
@@ -48,7 +47,7 @@ LetteringNext selectFont(Editor& e) {
     l.fontPromptEntry.clear();
     for (;;) {
         const KeyString k = waitForKey(e);
-        if (k.size() == 1 && k[0] == kBackspace) {
+        if (k.size() == 1 && k[0] == control::Backspace) {
             wipeEcho(e);
             l.fontNumberText.clear();
             l.fontPromptEntry.clear();

@@ -19,7 +19,7 @@ KeyString Machine::deliver(KeyEvent event, bool takePoint) {
         return keyStringOf(event);
     }
     if (event.ch == 0 && event.scan == kCloseRequestScan) {
-        if (keyboard.closeRequestAsExit) return KeyString{'\0', static_cast<char>(scan::F6)};
+        if (keyboard.closeRequestAsExit) return KeyString::extended(scan::F6);
         beep();
         return {};
     }

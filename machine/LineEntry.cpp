@@ -1,6 +1,7 @@
 // Prompted line entry: the typed text is edited in place on the screen.
 #include <algorithm>
 
+#include "base/ControlCode.h"
 #include "machine/Machine.h"
 #include "text/EntryItem.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxEntry = 255;
 constexpr int kRefusalHighHz = 1000, kRefusalLowHz = 500, kRefusalMs = 60;
-constexpr std::uint8_t kBackspace = 8, kBreak = 3, kEnter = 13, kEsc = 27, kFirstPrintable = 32;
+constexpr std::uint8_t kFirstPrintable = 32;
 
 // A screen position, remembered with the scroll count it was valid for.
 struct Place {
@@ -25,8 +26,8 @@ public:
     std::string run() {
         for (;;) {
             KeyString k = m_.waitForKey();
-            bool done = k.size() == 2 ? extendedKey(static_cast<std::uint8_t>(k[1]))
-                                      : characterKey(static_cast<std::uint8_t>(k[0]));
+            bool done = k.isExtended() ? extendedKey(k.scanCode())
+                                       : characterKey(static_cast<std::uint8_t>(k[0]));
             if (done) return entry_;
         }
     }
@@ -91,19 +92,19 @@ private:
 
     bool characterKey(std::uint8_t ch) {
         switch (ch) {
-        case kEnter:
+        case control::Enter:
             finishAtEnd();
-            m_.writeChar(kEnter);
+            m_.writeChar(control::Enter);
             return true;
-        case kBreak:
+        case control::Break:
             finishAtEnd();
             m_.printText("*Break*");
-            m_.writeChar(kEnter);
+            m_.writeChar(control::Enter);
             throw ProgramEnded{};
-        case kEsc:
+        case control::Esc:
             erase(0, entry_.size());
             return false;
-        case kBackspace:
+        case control::Backspace:
             if (cursor_ > 0) erase(cursor_ - 1, 1);
             return false;
         default:

@@ -1,4 +1,4 @@
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "machine/Machine.h"
 
 namespace ds {
@@ -7,7 +7,7 @@ namespace {
 constexpr std::uint8_t kGraphicsStartColourSelect = 0x3F;
 constexpr std::size_t kFunctionKeyStringLength = 15;
 
-[[noreturn]] void illegal() { throw BasicError(kIllegalFunctionCall); }
+[[noreturn]] void illegal() { throw ProgramError(kIllegalFunctionCall); }
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 

@@ -1,13 +1,12 @@
 // The character-writing rules shared by every kind of printing.
 
+#include "base/ControlCode.h"
 #include "machine/Machine.h"
 #include "text/NumberText.h"
 
 namespace ds {
 namespace {
 
-constexpr std::uint8_t kBell = 7, kTab = 9, kLineFeed = 10, kFormFeed = 12, kReturn = 13,
-                       kCursorRight = 28, kCursorLeft = 29;
 constexpr int kTabStop = 8;
 constexpr int kLastScrollingRow = kTextRows - 1;
 
@@ -30,25 +29,25 @@ void Machine::putGlyph(std::uint8_t code) {
 
 void Machine::writeChar(std::uint8_t code) {
     switch (code) {
-    case kBell:
+    case control::Bell:
         beep();
         return;
-    case kTab:
+    case control::Tab:
         do putGlyph(' ');
         while ((display.printCol - 1) % kTabStop != 0);
         break;
-    case kLineFeed:
-    case kReturn:
+    case control::LineFeed:
+    case control::Enter:
         newLine();
         break;
-    case kFormFeed:
+    case control::FormFeed:
         clearScreen();
         return;
-    case kCursorRight:
+    case control::CursorRight:
         if (display.printCol >= columns()) newLine();
         else ++display.printCol;
         break;
-    case kCursorLeft:
+    case control::CursorLeft:
         if (display.printCol > 1) {
             --display.printCol;
         } else if (display.printRow > 1) {

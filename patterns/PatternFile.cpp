@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/IntegerCoding.h"
 #include "editor/StepRunner.h"
 

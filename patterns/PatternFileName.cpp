@@ -1,6 +1,6 @@
 #include "patterns/PatternFileName.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/DosName.h"
 
 namespace ds {
@@ -11,7 +11,7 @@ bool isBadFileName(const std::string& name) {
     try {
         (void)parseDosName(name);
         return false;
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
         return true;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds {
 
@@ -16,7 +16,7 @@ bool patternFitsAt(const PatternImage& pattern, Point at) {
 
 void stampPattern(DisplayState& d, Point at, const PatternImage& pattern, StampAction action) {
     d.lastPoint = at;
-    if (!patternFitsAt(pattern, at)) throw BasicError(kIllegalFunctionCall);
+    if (!patternFitsAt(pattern, at)) throw ProgramError(kIllegalFunctionCall);
     stampImage(d, at.x, at.y, pattern, action);
 }
 

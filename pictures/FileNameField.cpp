@@ -1,12 +1,11 @@
 #include "pictures/FileNameField.h"
 
+#include "base/ControlCode.h"
 #include "editor/StatusRow.h"
 
 namespace ds {
 
 namespace {
-
-constexpr std::uint8_t kBackspace = 8, kCursorLeft = 29;
 
 // Echoes a key as glyphs: a control character typed by mistake (Ctrl-L,
 // Tab ...) must not clear, scroll or move over the drawing.
@@ -19,9 +18,9 @@ void echo(Machine& m, const KeyString& k) {
 // row in front of the next key's echo.
 void wipe(Machine& m, const KeyString& k) {
     for (std::size_t i = 0; i < k.size(); ++i) {
-        m.writeChar(kCursorLeft);
+        m.writeChar(control::CursorLeft);
         m.writeChar(' ');
-        m.writeChar(kCursorLeft);
+        m.writeChar(control::CursorLeft);
     }
 }
 
@@ -40,12 +39,10 @@ NameFieldEnd fileNameField(Editor& e) {
     auto& f = e.state.files.nameField;
     auto& m = e.machine;
     f.namePosition = 1;
-    f.nameTooLong = false;
-    f.nameEscaped = false;
     for (;;) {
         const KeyString k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;
-        if (k.size() == 1 && k[0] == kBackspace) {
+        if (k.size() == 1 && k[0] == control::Backspace) {
             if (--f.namePosition >= 1) wipe(m, f.nameKeys[f.namePosition - 1]);
             else f.namePosition = 1;
             continue;
@@ -60,7 +57,6 @@ NameFieldEnd fileNameField(Editor& e) {
         }
         if (isEsc(k)) {
             m.beep();
-            f.nameEscaped = true;
             return NameFieldEnd::Escaped;
         }
         echo(m, k);
@@ -68,7 +64,6 @@ NameFieldEnd fileNameField(Editor& e) {
             m.beep();
             messagePause(e);
             m.beep();
-            f.nameTooLong = true;
             return NameFieldEnd::TooLong;
         }
     }

@@ -22,7 +22,7 @@ template <class F>
 void quietly(F&& f) {
     try {
         f();
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
     } catch (const std::bad_alloc&) {
     }
 }
@@ -114,14 +114,14 @@ std::optional<std::string> saveRecoveryPicture(Editor& e) {
             if (fs.nameTaken(name)) continue;
             try {
                 fs.saveImage(name, drawing);
-            } catch (const BasicError& err) {
+            } catch (const ProgramError& err) {
                 // Taken since we looked: the next name will do.
                 if (err.number == kNotAFile) continue;
                 throw;
             }
             return name;
         }
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
     } catch (const std::bad_alloc&) {
     }
     return std::nullopt;

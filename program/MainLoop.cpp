@@ -23,8 +23,8 @@ Resume pollAndDispatch(Editor& e, PageHistory* history) {
     keyboard.closeRequestAsExit = false;
     if (history && k.size() == 1 && k[0] == kCtrlZ) return undoTool(e, *history);
     if (history && k.size() == 1 && k[0] == kCtrlY) return redoTool(e, *history);
-    if (k.size() != 2) return Resume::CheckLettering;
-    e.state.scanCode = static_cast<std::uint8_t>(k[1]);
+    if (!k.isExtended()) return Resume::CheckLettering;
+    e.state.scanCode = k.scanCode();
     if (isPointKeyString(k)) return pointerMoveTool(e);
     const Tool tool = findTool(static_cast<std::uint8_t>(e.state.scanCode));
     if (tool == nullptr) return Resume::CheckLettering;
@@ -72,7 +72,7 @@ bool drewNothing(const Editor& e) {
 // Between tools, with the extras: a changed drawing is a step of the
 // history, and the window hears of the picture's name and unsaved changes.
 void afterTool(Editor& e, PageHistory& history, ShownStatus& shown) {
-    if (e.state.lettering.letteringActive == 1) return;  // a session is one step
+    if (e.state.lettering.letteringActive) return;  // a session is one step
     if (shown.told && drewNothing(e)) return;
     recordDrawing(e, history);
     const std::string& name = e.state.files.pictureName;
@@ -95,7 +95,7 @@ Resume runLoopFrom(Editor& e, Resume at, PageHistory* history) {
             showCoordinates(e);
             [[fallthrough]];
         case Resume::CheckLettering:
-            if (e.state.lettering.letteringActive == 1) return letteringKeyLoop(e);
+            if (e.state.lettering.letteringActive) return letteringKeyLoop(e);
             [[fallthrough]];
         case Resume::PollKey:
             break;
@@ -114,7 +114,7 @@ void runMainLoop(Editor& e, Resume at) {
         try {
             try {
                 at = runLoopFrom(e, at, history.get());
-            } catch (const BasicError& err) {
+            } catch (const ProgramError& err) {
                 errorTrap(e, err.number, toolStep(e.state.scanCode));
                 at = Resume::ShowCoordinates;
             } catch (const std::bad_alloc&) {

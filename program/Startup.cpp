@@ -76,12 +76,10 @@ void prepare(Editor& e) {
     m.setTextColours(14, 1, 1);
     m.clearScreen();
     m.setKeyboardModes();
-    e.state.cursorDot = {1, 1, 0x0080};
-    e.state.foregroundColour = 15;
-    e.state.lettering.letterColour = 0;
 }
 
-// Steps 10-21; false after Esc on the last line (everything is asked again).
+// The names of the pictures to load and to save under, and whether to load
+// now; false after Esc on the last line (everything is asked again).
 bool askFileNames(Editor& e) {
     auto& m = e.machine;
     auto& files = e.state.files;
@@ -138,7 +136,7 @@ void startupDialog(Editor& e) {
     }
 }
 
-// Steps 22-25: the graphics screen and the optional load.
+// The graphics screen in the foreground colour, and the load if it was asked for.
 void switchToEditor(Editor& e) {
     auto& m = e.machine;
     m.clearScreen();
@@ -149,15 +147,14 @@ void switchToEditor(Editor& e) {
     if (isLetter(e.state.files.loadAnswer, 'Y')) startupLoad(e);
 }
 
-// Steps 26-33, then the main loop.
+// The editor's first screen (legend, help page 1), then the main loop.
 [[noreturn]] void startEditing(Editor& e) {
     auto& m = e.machine;
     auto& s = e.state;
     s.files.editorStarted = true;
     for (int n = 1; n <= 10; ++n) m.setFunctionKeyString(n, "");
-    s.stepSize = 1;
-    // The font table, the pattern file name and the rest were emptied when
-    // the working state was reset; the page-erase tool's text position:
+    // The step size, the font table and the rest of the working state have
+    // their start values since prepare(); the page-erase tool's text position:
     m.positionCursor(1, 1);
     showLegend(e);
     helpViewer(e, kFirstHelpPage);

@@ -27,20 +27,20 @@ ArcEnd arcEnd(std::optional<double> angle, int turn, std::uint16_t whenNotGiven)
     const bool radiusLine = theta < 0;
     if (radiusLine) theta = -theta;
     const float f = theta * kTurnsPerRadian;
-    if (!(f <= 1.0f)) throw BasicError(kIllegalFunctionCall);  // also refuses NaN
+    if (!(f <= 1.0f)) throw ProgramError(kIllegalFunctionCall);  // also refuses NaN
     return {static_cast<std::uint16_t>(raster::roundHalfAway(static_cast<float>(turn) * f)), radiusLine};
 }
 
 Scaling scalingFor(std::optional<double> aspect) {
     if (!aspect) return {false, kDefaultScale};
     const float a = static_cast<float>(*aspect);
-    if (std::isnan(a)) throw BasicError(kIllegalFunctionCall);
+    if (std::isnan(a)) throw ProgramError(kIllegalFunctionCall);
     if (std::fabs(a) >= 1.0f) return {true, raster::roundHalfAway(256.0f / a)};
     return {false, raster::roundHalfAway(256.0f * a)};
 }
 
 void requireSixteenBits(int v) {
-    if (v < -32768 || v > 32767) throw BasicError(kOverflow);
+    if (v < -32768 || v > 32767) throw ProgramError(kOverflow);
 }
 
 // The radius line to an end: from the centre, clamped to the page, to the
@@ -71,7 +71,7 @@ void drawCircle(DisplayState& d, int xc, int yc, int r, std::optional<int> colou
     requireSixteenBits(xc);
     requireSixteenBits(yc);
     requireSixteenBits(r);
-    if (r < 0) throw BasicError(kIllegalFunctionCall);
+    if (r < 0) throw ProgramError(kIllegalFunctionCall);
     d.lastPoint = {xc, yc};
 
     const int octant = raster::roundHalfAway(static_cast<float>(r) * kOctantPerRadius);

@@ -230,7 +230,7 @@ public:
     void clear() { head_ = count_ = 0; }
     bool empty() const { return count_ == 0; }
     void push(const Run& r) {
-        if (count_ == kCapacity) throw BasicError(kOutOfMemory);
+        if (count_ == kCapacity) throw ProgramError(kOutOfMemory);
         int tail = head_ + count_;
         if (tail >= kCapacity) tail -= kCapacity;
         ring_[tail] = static_cast<std::uint64_t>(r.left) | static_cast<std::uint64_t>(r.right) << 10 |

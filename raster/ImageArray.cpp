@@ -46,13 +46,13 @@ void stampPixel(Canvas& c, int x, int y, bool imageBit, StampAction action) {
 void captureImage(DisplayState& d, int x1, int y1, int x2, int y2,
                   std::span<std::uint16_t> array) {
     raster::requireGraphics(d);
-    if (!Canvas::onPage(x1, y1) || !Canvas::onPage(x2, y2)) throw BasicError(kIllegalFunctionCall);
+    if (!Canvas::onPage(x1, y1) || !Canvas::onPage(x2, y2)) throw ProgramError(kIllegalFunctionCall);
     const int left = std::min(x1, x2), top = std::min(y1, y2);
     const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
     const int rowBytes = imageRowBytes(width);
     if (static_cast<long>(rowBytes) * height + kImageHeaderBytes >
         static_cast<long>(array.size()) * 2)
-        throw BasicError(kIllegalFunctionCall);
+        throw ProgramError(kIllegalFunctionCall);
 
     array[0] = static_cast<std::uint16_t>(width);
     array[1] = static_cast<std::uint16_t>(height);
@@ -74,14 +74,14 @@ void stampImage(DisplayState& d, int x, int y, std::span<const std::uint16_t> ar
                 StampAction action) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
-    if (array.size() < 2) throw BasicError(kIllegalFunctionCall);
+    if (array.size() < 2) throw ProgramError(kIllegalFunctionCall);
     const int width = array[0], height = array[1];
     if (x < 0 || y < 0 || static_cast<long long>(x) + width > kPageWidth ||
         static_cast<long long>(y) + height > kPageHeight)
-        throw BasicError(kIllegalFunctionCall);
+        throw ProgramError(kIllegalFunctionCall);
     const int rowBytes = imageRowBytes(width);
     if (static_cast<long>(rowBytes) * height > (static_cast<long>(array.size()) - 2) * 2)
-        throw BasicError(kIllegalFunctionCall);
+        throw ProgramError(kIllegalFunctionCall);
 
     Canvas& c = d.canvas;
     if (width == 1 && height == 1) {  // the cursor dot: two of these per cursor move

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/DisplayState.h"
 
 // Helpers shared by the raster primitives; not for use outside raster/.
 namespace ds::raster {
 
 inline void requireGraphics(const DisplayState& d) {
-    if (d.mode != ScreenMode::Graphics) throw BasicError(kIllegalFunctionCall);
+    if (d.mode != ScreenMode::Graphics) throw ProgramError(kIllegalFunctionCall);
 }
 
 // The default of a colour not given differs per primitive.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "text/DecimalText.h"
 
 namespace ds {
@@ -32,15 +32,15 @@ std::string numberToText(double value) {
 
 int nearestInteger(double value) {
     double rounded = std::round(value);  // halves away from zero
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw BasicError(kOverflow);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw ProgramError(kOverflow);
     return static_cast<int>(rounded);
 }
 
 std::size_t formatFieldInto(const std::string& field, int value, char* out) {
     std::size_t width = field.size();
-    if (width == 0 || width > kMaxFieldWidth) throw BasicError(kIllegalFunctionCall);
+    if (width == 0 || width > kMaxFieldWidth) throw ProgramError(kIllegalFunctionCall);
     for (char c : field)
-        if (c != '#') throw BasicError(kIllegalFunctionCall);
+        if (c != '#') throw ProgramError(kIllegalFunctionCall);
 
     char digits[16];
     auto r = std::to_chars(digits, digits + sizeof digits, value);

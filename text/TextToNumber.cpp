@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "text/DecimalText.h"
 #include "text/NumberText.h"
 
@@ -34,7 +34,7 @@ int digitValue(char c) {
 }
 
 double checked(double magnitude) {
-    if (magnitude >= kTooLarge) throw BasicError(kOverflow);
+    if (magnitude >= kTooLarge) throw ProgramError(kOverflow);
     return magnitude < kTooSmall ? 0.0 : magnitude;
 }
 
@@ -88,7 +88,7 @@ double readDecimal(const std::string& s, std::size_t i) {
 
     const DecimalValue read = readDecimalText(number);
     if (read.outOfRange) {
-        if (magnitudeOrder + exponent >= 0) throw BasicError(kOverflow);
+        if (magnitudeOrder + exponent >= 0) throw ProgramError(kOverflow);
         return 0;
     }
     return checked(read.value);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "drawcmd/DrawCommand.h"
 #include "drawcmd/DrawCommandNumbers.h"
 
@@ -39,11 +39,11 @@ void fuzzDrawCommands(std::string_view input, DisplayState& display) {
     variables.programText(program);
     try {
         executeDrawCommands(display, pen, program, variables);
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
     }
     try {
         executeDrawCommands(display, pen, fileText);
-    } catch (const BasicError&) {
+    } catch (const ProgramError&) {
     }
 }
 

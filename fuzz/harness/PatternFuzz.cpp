@@ -1,6 +1,6 @@
 #include "fuzz/harness/PatternFuzz.h"
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "patterns/PatternStamp.h"
 
 namespace ds {
@@ -28,7 +28,7 @@ void fuzzPatternStamp(std::span<const std::uint8_t> input, DisplayState& display
                                                 byteAt(input, kHeaderBytes + 2 * i + 1) << 8);
     try {
         stampPattern(display, at, pattern, action);
-    } catch (const BasicError& e) {
+    } catch (const ProgramError& e) {
         if (e.number != kIllegalFunctionCall) throw;
     }
 }

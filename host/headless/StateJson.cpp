@@ -49,7 +49,7 @@ std::string stateJson(Editor& editor, const RunResult& result) {
     field("anchor", pair(s.anchor.x, s.anchor.y));
     field("step", std::to_string(s.stepSize));
     field("foreground", std::to_string(s.foregroundColour));
-    field("lettering", std::to_string(s.lettering.letteringActive));
+    field("lettering", s.lettering.letteringActive ? "1" : "0");
     field("beeps", std::to_string(m.speaker.beepCount));
     field("pictureName", jsonString(s.files.pictureName));
     field("helpPage", std::to_string(s.help.page));

@@ -8,6 +8,7 @@
 #include "host/Cp437.h"
 #include "host/PictureTitle.h"
 #include "host/ScreenDump.h"
+#include "host/TextBlink.h"
 #include "host/sdl/SdlKeys.h"
 
 namespace ds {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::size_t kKeyBufferSize = 32;  // keys typed ahead beyond this are lost
 constexpr double kFrameMs = 1000.0 / 60.0;
-constexpr double kBlinkHalfPeriodMs = 267.0;
 // A poll that finds nothing twice running waits this long at most for an event.
 constexpr int kIdlePollWaitMs = 50;
 // While the sound device is open, look this often whether it can close.
@@ -129,24 +129,11 @@ double SdlHost::clockMs() const {
         .count();
 }
 
-bool SdlHost::blinkVisible() const {
-    const double ms = clockMs();
-    return static_cast<long>(ms / kBlinkHalfPeriodMs) % 2 == 0;
-}
-
-bool SdlHost::screenBlinks() const {
-    if (!display_ || display_->mode != ScreenMode::Text) return false;
-    for (const TextCell& c : display_->text.cells)
-        if (c.attr & 0x80) return true;
-    return false;
-}
-
 // When something changes without the program: the next blink, the end of a
 // tone (the sound device then goes quiet) or of a flash, the next key played.
 double SdlHost::nextScreenChangeMs() const {
     const double now = clockMs();
-    double next = kForever;
-    if (screenBlinks()) next = (std::floor(now / kBlinkHalfPeriodMs) + 1) * kBlinkHalfPeriodMs;
+    double next = display_ ? nextBlinkMs(*display_, now) : kForever;
     if (audio_.open()) next = std::min(next, now + kSoundCheckMs);
     next = std::min(next, bell_.nextChangeMs(now));
     if (playback_) next = std::min(next, playback_->nextKeyMs());
@@ -159,7 +146,7 @@ double SdlHost::nextScreenChangeMs() const {
 // is busy, at once when it is about to wait.
 void SdlHost::refresh(bool idle) {
     if (idle) audio_.settle(nowMs());
-    const bool blink = screenBlinks() ? blinkVisible() : true;
+    const bool blink = !display_ || blinkingTextShown(*display_, clockMs());
     const bool flash = bell_.lit(nowMs());
     const bool changed = display_ && (display_->generation != drawnGeneration_ || blink != drawnBlink_);
     if (!changed && !mustRedraw_ && flash == drawnFlash_) return;

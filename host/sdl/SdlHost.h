@@ -81,8 +81,6 @@ private:
     void saveScreenshot();
 
     double clockMs() const;
-    bool blinkVisible() const;
-    bool screenBlinks() const;
     double nextScreenChangeMs() const;
     void refresh(bool idle);
 

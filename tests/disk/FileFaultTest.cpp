@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/FileSystem.h"
 #include "disk/HostErrors.h"
 #include "disk/IntegerCoding.h"
@@ -159,7 +159,7 @@ TEST_F(FileFault, ReadingGoesOnAfterAFailedBlock) {
     while (!files.atEndOfFile(1)) {
         try {
             items.push_back(files.readString(1));
-        } catch (const BasicError& e) {
+        } catch (const ProgramError& e) {
             EXPECT_EQ(e.number, kDiskNotReady);
             ++failures;
         }

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/FileSystem.h"
 #include "disk/PictureImage.h"
 #include "support/ErrorOf.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/ItemReader.h"
 #include "support/ErrorOf.h"
 

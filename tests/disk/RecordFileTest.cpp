@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/FileSystem.h"
 #include "disk/IntegerCoding.h"
 #include "support/ErrorOf.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "drawcmd/DrawCommand.h"
 #include "support/DrawCommandTestSupport.h"
 #include "support/ErrorOf.h"

@@ -145,7 +145,7 @@ TEST(DrawCommand, ColourCountsTheLowBitOfZeroToThreeOnly) {
         DrawCommandState pen{c.before, 0, 0};
         try {
             executeDrawCommands(d, pen, c.text);
-        } catch (const BasicError&) {
+        } catch (const ProgramError&) {
         }
         EXPECT_EQ(pen.colour, c.after) << c.text << " from " << c.before;
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "drawing/Inversion.h"
 #include "support/ErrorOf.h"
 
@@ -47,7 +47,7 @@ TEST(Inversion, RefusedOnTheTextScreen) {
     DisplayState d;
     d.mode = ScreenMode::Text;
     EXPECT_EQ(testing::errorOf([&] { invertDrawingArea(d); }), 5);
-    EXPECT_THROW(invertBlock(d, MarkedBlock{}), BasicError);
+    EXPECT_THROW(invertBlock(d, MarkedBlock{}), ProgramError);
 }
 
 }  // namespace

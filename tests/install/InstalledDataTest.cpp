@@ -2,7 +2,7 @@
 // and the places an installed program uses.
 #include <gtest/gtest.h>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/FileSystem.h"
 #include "disk/InstalledData.h"
 #include "host/DataPlaces.h"
@@ -39,9 +39,9 @@ TEST_F(InstalledData, MissingHelpAndFontsAreReadFromTheInstallation) {
     // Only the data names, only on the default drive, only for reading.
     std::filesystem::create_directory(drive_.path("B"));
     for (const char* name : {"DSM-2.HLP", "LOGO.PIC", "B:DSM-1.HLP", "DSM-1.FNT"})
-        EXPECT_THROW(files.openFile(1, name, FileMode::Input), BasicError) << name;
+        EXPECT_THROW(files.openFile(1, name, FileMode::Input), ProgramError) << name;
     Canvas c;
-    EXPECT_THROW(files.loadImage("LOGO.PIC", c), BasicError);
+    EXPECT_THROW(files.loadImage("LOGO.PIC", c), ProgramError);
     files.openFile(1, "DSM-1.HLP", FileMode::Output);  // a new file on the drive, never over the installed one
     files.closeFile(1);
     EXPECT_EQ(shared_.read("DSM-1.HLP"), Bytes({'"', 'i', 'n', 's', 't', 'a', 'l', 'l', 'e', 'd', ' ', 'h',

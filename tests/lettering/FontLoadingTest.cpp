@@ -43,7 +43,7 @@ TEST(FontLoading, ShortFileReportsDamageAndKeepsWhatWasRead) {
     EXPECT_EQ(table[99].commands, "R99");
     EXPECT_EQ(table[100].advance, 110);     // its number was read ...
     EXPECT_EQ(table[100].commands, "old");  // ... its text was not there
-    EXPECT_EQ(s.lettering().letteringActive, 0);  // Esc at the prompt that came back
+    EXPECT_FALSE(s.lettering().letteringActive);  // Esc at the prompt that came back
 }
 
 TEST(FontLoading, SurplusItemsAreIgnored) {
@@ -62,7 +62,7 @@ TEST(FontLoading, AFailedLoadLeavesNoFileOpen) {
     s.drive.write("DSMF-5.FNT", fontFileText(countingFont(), 202));
     s.press(scan::AltT).type("4").key(key::Enter).type("5").key(key::Enter).key('1');
     EXPECT_FALSE(s.run());
-    EXPECT_EQ(s.lettering().letteringActive, 1);
+    EXPECT_TRUE(s.lettering().letteringActive);
     EXPECT_EQ(s.lettering().fontTable[100].commands, "R100");
     EXPECT_FALSE(s.machine.fileSystem.isOpen(1));
 }

@@ -15,7 +15,7 @@ TEST(FontPrompt, EchoesEveryKeyButOnlyTheLastNamesTheFont) {
     EXPECT_EQ(s.lettering().fontNumberText, "5");
     EXPECT_EQ(s.lettering().fontTable[entryOf('A')].commands, "R2");
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [1]");
-    EXPECT_EQ(s.lettering().letteringActive, 1);
+    EXPECT_TRUE(s.lettering().letteringActive);
 }
 
 TEST(FontPrompt, BackspaceWipesExactlyTheEchoAndForgetsTheKey) {
@@ -43,14 +43,14 @@ TEST(FontPrompt, EnterAfterBackspaceKeepsTheTableAndShowsEmptyBrackets) {
     EXPECT_GT(s.beeps(), before);
     EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [] [1] ");
     EXPECT_EQ(s.lettering().fontTable[entryOf('A')].commands, "R2");
-    EXPECT_EQ(s.lettering().letteringActive, 1);
+    EXPECT_TRUE(s.lettering().letteringActive);
 }
 
 TEST(FontPrompt, EnterWithNothingEverLoadedGivesAModeWhereEveryKeyOnlyBeeps) {
     LetteringSession s;
     s.press(scan::AltT).key(key::Enter).type("AZ ~");
     s.run();
-    EXPECT_EQ(s.lettering().letteringActive, 1);
+    EXPECT_TRUE(s.lettering().letteringActive);
     EXPECT_TRUE(s.litDrawing().empty());
     EXPECT_EQ(s.cursor(), (Point{0, 0}));
 }
@@ -59,7 +59,7 @@ TEST(FontPrompt, EscLeavesTheModeWithTheLegendBack) {
     LetteringSession s;
     s.press(scan::AltT).type("3").key(key::Esc);
     s.run();
-    EXPECT_EQ(s.lettering().letteringActive, 0);
+    EXPECT_FALSE(s.lettering().letteringActive);
     EXPECT_EQ(s.statusRow().substr(0, 22), statusLegendText());
     EXPECT_EQ(s.statusRow().substr(65, 13), "X  0 Y  0 | 1");
 }

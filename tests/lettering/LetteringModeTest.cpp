@@ -64,7 +64,7 @@ TEST(LetterColour, AskedAgainUntilZeroOrOne) {
         s.press(scan::AltT).type("5").key(key::Enter).type(c.answers);
         s.run();
         EXPECT_EQ(s.lettering().letterColour, c.colour);
-        EXPECT_EQ(s.lettering().letteringActive, 1);
+        EXPECT_TRUE(s.lettering().letteringActive);
         EXPECT_EQ(s.statusRow().substr(0, 19),
                   "INSERT TEXT [5] [" + std::to_string(c.colour) + "]");
     }
@@ -107,7 +107,7 @@ TEST(LetteringKeys, CursorKeysAndStepSizeWorkAndComeBack) {
     EXPECT_EQ(s.editor.state.stepSize, 3);
     EXPECT_EQ(s.litDrawing(), run(97, 50, 3));
     EXPECT_EQ(s.cursor(), (Point{105, 50}));
-    EXPECT_EQ(s.lettering().letteringActive, 1);
+    EXPECT_TRUE(s.lettering().letteringActive);
 }
 
 TEST(LetteringKeys, AltHShowsPageNineAndComesBack) {
@@ -127,7 +127,7 @@ TEST(LetteringKeys, EscLeavesTheModeAndKeysGoToTheMainLoopAgain) {
     s.writeFont("5", {{entryOf('A'), {8, "R2"}}});
     s.startLettering("5", '1').key(key::Esc).type("A");
     s.run();
-    EXPECT_EQ(s.lettering().letteringActive, 0);
+    EXPECT_FALSE(s.lettering().letteringActive);
     EXPECT_TRUE(s.litDrawing().empty());
     EXPECT_EQ(s.statusRow().substr(0, 22), statusLegendText());
     EXPECT_EQ(s.statusRow().substr(65, 13), "X  0 Y  0 | 1");
@@ -141,7 +141,7 @@ TEST(LetteringKeys, AltFSwitchesFontsAndEscThereEndsTheMode) {
     s.type("AA").press(scan::AltF).key(key::Esc).type("A");
     s.run();
     EXPECT_EQ(s.litDrawing(), run(100, 50, 3) | run(100, 58, 3));
-    EXPECT_EQ(s.lettering().letteringActive, 0);
+    EXPECT_FALSE(s.lettering().letteringActive);
 }
 
 // A glyph string with a bad command keeps what it drew before it; the error
@@ -152,7 +152,7 @@ TEST(BadGlyphs, AreReportedAndTypingGoesOn) {
     s.moveBy(100, 50).startLettering("5", '1').type("ACB");
     s.run();
     EXPECT_TRUE(s.host.showed("NOT ENOUGH ROOM FOR PATTERN TO FIT!!"));
-    EXPECT_EQ(s.lettering().letteringActive, 1);
+    EXPECT_TRUE(s.lettering().letteringActive);
     // A failed after its first move, C (a reference written in the file) at
     // once; neither moved the cursor, so B stands where A began.
     const PixelSet b{{100, 49}};

@@ -335,7 +335,7 @@ TEST(LetteringScript, AFontLongerThanAnyFontIsDamagedAndNotReadWhole) {
         EXPECT_EQ(run.files().faults().failuresGiven(), 0) << "a block past the bound was read";
         EXPECT_FALSE(run.files().isOpen(1));
         // Enter with nothing typed goes on with the table as it was: empty.
-        EXPECT_EQ(run.state().lettering.letteringActive, 1);
+        EXPECT_TRUE(run.state().lettering.letteringActive);
         expectPage(run, false, {});
     }
 }
@@ -402,7 +402,7 @@ TEST(LetteringScript, DeliberatelyTheLetterColourComesBackAfterAnEraserError) {
     EXPECT_EQ(pauseMessages(run), (std::vector<std::string>{"NOT ENOUGH ROOM FOR PATTERN TO FIT!!",
                                                             "NOT ENOUGH ROOM FOR PATTERN TO FIT!!"}));
     EXPECT_EQ(run.state().lettering.letterColour, 1);
-    EXPECT_EQ(run.state().lettering.letteringActive, 1);
+    EXPECT_TRUE(run.state().lettering.letteringActive);
 
     // A failed where it began, after two pixels; the eraser moved back by its
     // advance. B, typed further on, is drawn in the letter colour.

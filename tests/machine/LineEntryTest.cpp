@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/ControlCode.h"
 #include "support/FakeHost.h"
 #include "support/ScreenReading.h"
 #include "text/EntryItem.h"
@@ -8,8 +9,6 @@ namespace ds {
 namespace {
 
 using Tone = FakeHost::Tone;
-
-constexpr std::uint8_t kEnter = 13, kEsc = 27, kBackspace = 8;
 
 class LineEntry : public ::testing::Test {
 protected:
@@ -28,7 +27,7 @@ protected:
 };
 
 TEST_F(LineEntry, TypedTextIsEchoedAfterThePromptAndANewLineFollows) {
-    host.type("NAME").key(kEnter);
+    host.type("NAME").key(control::Enter);
     EXPECT_EQ(m.enterLine("FILE: "), "NAME");
     EXPECT_EQ(trimmedRow(m, 6), "FILE: NAME");
     EXPECT_EQ(m.display.printRow, 7);
@@ -44,12 +43,12 @@ TEST_F(LineEntry, EditingKeys) {
         {"overwrite", {chr('A'), chr('B'), chr('C'), ext(scan::Left), ext(scan::Left), chr('X')}, "AXC"},
         {"insert", {chr('A'), chr('C'), ext(scan::Left), ext(scan::Ins), chr('B')}, "ABC"},
         {"insert then end", {chr('A'), ext(scan::Left), ext(scan::Ins), chr('B'), ext(scan::End), chr('C')}, "BAC"},
-        {"backspace", {chr('A'), chr('B'), chr('C'), ext(scan::Left), chr(kBackspace)}, "AC"},
-        {"backspace at start", {chr('A'), ext(scan::Left), chr(kBackspace)}, "A"},
+        {"backspace", {chr('A'), chr('B'), chr('C'), ext(scan::Left), chr(control::Backspace)}, "AC"},
+        {"backspace at start", {chr('A'), ext(scan::Left), chr(control::Backspace)}, "A"},
         {"del", {chr('A'), chr('B'), chr('C'), ext(scan::Left), ext(scan::Left), ext(scan::Del)}, "AC"},
         {"del at end", {chr('A'), ext(scan::Del)}, "A"},
         {"ctrl-end", {chr('A'), chr('B'), chr('C'), ext(scan::Left), ext(scan::Left), ext(scan::CtrlEnd)}, "A"},
-        {"esc", {chr('A'), chr('B'), chr(kEsc), chr('C')}, "C"},
+        {"esc", {chr('A'), chr('B'), chr(control::Esc), chr('C')}, "C"},
         {"left stops at start", {chr('A'), ext(scan::Left), ext(scan::Left), chr('B')}, "B"},
         {"right stops at end", {chr('A'), ext(scan::Left), ext(scan::Right), ext(scan::Right), chr('B')}, "AB"},
     };
@@ -58,7 +57,7 @@ TEST_F(LineEntry, EditingKeys) {
         Machine mc(h);
         enterTextScreen(mc);
         for (Step s : c.keys) h.keys.push_back(KeyEvent{s.ch, s.scan});
-        h.key(kEnter);
+        h.key(control::Enter);
         EXPECT_EQ(mc.enterLine(">"), c.entry) << c.what;
         EXPECT_EQ(trimmedRow(mc, 1), std::string(">") + c.entry) << c.what;
         EXPECT_TRUE(h.tones.empty()) << c.what;
@@ -70,7 +69,7 @@ TEST_F(LineEntry, KeysWithoutATaskAreRefusedWithTwoTones) {
     for (std::uint8_t s : {scan::Up, scan::Down, scan::Home, scan::CtrlHome, scan::CtrlLeft,
                            scan::CtrlRight, scan::F1, scan::PgUp})
         host.press(s);
-    host.key(1).key(9).type("B").key(kEnter);  // Ctrl-A, Tab
+    host.key(1).key(9).type("B").key(control::Enter);  // Ctrl-A, Tab
     EXPECT_EQ(m.enterLine(""), "AB");
     EXPECT_EQ(refusals(), 10);
     EXPECT_EQ(host.tones[0], (Tone{0, 1000, 60}));
@@ -82,7 +81,7 @@ TEST_F(LineEntry, AnEntryHoldsAtMost255Characters) {
     host.type(std::string(255, 'w')).type("xy");
     host.press(scan::Left).type("Z");         // overwriting still works at the limit
     host.press(scan::Ins).type("Q");          // inserting does not
-    host.key(kEnter);
+    host.key(control::Enter);
     std::string entry = m.enterLine("");
     EXPECT_EQ(entry, std::string(254, 'w') + "Z");
     EXPECT_EQ(refusals(), 3);
@@ -96,7 +95,7 @@ TEST_F(LineEntry, BreakPrintsAndEndsTheProgram) {
 }
 
 TEST_F(LineEntry, ExtraItemsAskAgain) {
-    host.type("A,B").key(kEnter).type(" \"X,Y\" ").key(kEnter);
+    host.type("A,B").key(control::Enter).type(" \"X,Y\" ").key(control::Enter);
     EXPECT_EQ(m.enterLine("N: "), "X,Y");
     EXPECT_EQ(trimmedRow(m, 6), "N: A,B");
     EXPECT_EQ(trimmedRow(m, 7), "?Redo from start");
@@ -104,7 +103,7 @@ TEST_F(LineEntry, ExtraItemsAskAgain) {
 }
 
 TEST_F(LineEntry, ErasedCharactersLeaveTheScreen) {
-    host.type("ABCDE").press(scan::Left).press(scan::Left).press(scan::CtrlEnd).key(kEnter);
+    host.type("ABCDE").press(scan::Left).press(scan::Left).press(scan::CtrlEnd).key(control::Enter);
     m.enterLine("");
     EXPECT_EQ(textRow(m, 6).substr(0, 6), "ABC   ");
 }
@@ -116,9 +115,9 @@ TEST_F(LineEntry, EditingFollowsAnEntryThatScrolledTheScreen) {
     // The prompt takes columns 70-72; the entry wraps at column 80 and the
     // screen scrolls, so the start of the entry moves to row 23 (and to row
     // 22 with the line end that Enter prints).
-    host.type("0123456789ABCD").key(kBackspace).press(scan::Home);
+    host.type("0123456789ABCD").key(control::Backspace).press(scan::Home);
     for (int i = 0; i < 12; ++i) host.press(scan::Left);
-    host.type("#").key(kEnter);
+    host.type("#").key(control::Enter);
     EXPECT_EQ(m.enterLine(">> "), "0#23456789ABC");
     EXPECT_EQ(textRow(m, 22).substr(69), ">> 0#234567");
     EXPECT_EQ(trimmedRow(m, 23), "89ABC");

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "support/ErrorOf.h"
 #include "support/FakeHost.h"
 
@@ -159,7 +159,7 @@ TEST_F(ScreenModes, IllegalCallsRaiseErrorFiveAndChangeNothing) {
 
 TEST_F(ScreenModes, RowTwentyFiveIsReachableOnlyWithTheKeyLineOff) {
     m.setScreenMode(ScreenMode::Graphics);
-    EXPECT_THROW(m.positionCursor(25, 1), BasicError);
+    EXPECT_THROW(m.positionCursor(25, 1), ProgramError);
     m.functionKeyLineOff();
     m.positionCursor(25, 80);
     EXPECT_EQ(m.cursorRow(), 25);
@@ -200,7 +200,7 @@ TEST_F(ScreenModes, FortyColumnsSwitchToAClearedTextScreen) {
     m.setTextWidth(40);
     EXPECT_FALSE(m.onGraphics());
     EXPECT_EQ(m.columns(), 40);
-    EXPECT_THROW(m.positionCursor(1, 41), BasicError);
+    EXPECT_THROW(m.positionCursor(1, 41), ProgramError);
     m.printText("A");
     m.setTextWidth(40);
     EXPECT_EQ(m.display.text.at(1, 1).ch, 'A');

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "support/FakeHost.h"
 #include "support/ScreenReading.h"
 #include "text/Glyphs.h"
@@ -190,7 +190,7 @@ TEST(FormatField, RightAlignsAndMarksOverflow) {
         EXPECT_EQ(formatField(c.field, c.value), c.text) << c.field << " " << c.value;
     }
     for (const char* bad : {"", "#X#", "#################"})
-        EXPECT_THROW(formatField(bad, 1), BasicError) << bad;
+        EXPECT_THROW(formatField(bad, 1), ProgramError) << bad;
 }
 
 TEST_F(GraphicsText, CoordinatesFillTheRightZoneExactly) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "patterns/PatternStamp.h"
 #include "support/ErrorOf.h"
 #include "support/PatternSession.h"

@@ -9,7 +9,7 @@
 namespace ds::testing {
 namespace {
 
-constexpr std::uint8_t kBs = 8;
+constexpr std::uint8_t kBs = key::Backspace;
 
 // A key of the script: a character, or an extended key's scan code.
 struct K {
@@ -71,8 +71,6 @@ TEST(FileNameField, EndsAtSlashAndGivesTheKeysBeforeIt) {
         Field f(c.keys);
         EXPECT_EQ(f.end, NameFieldEnd::Entered);
         EXPECT_EQ(f.state().enteredName, c.name);
-        EXPECT_FALSE(f.state().nameTooLong);
-        EXPECT_FALSE(f.state().nameEscaped);
         EXPECT_EQ(f.echo().substr(0, c.echo.size() + 1), c.echo + " ");
         EXPECT_EQ(f.beeps, c.beeps);
         EXPECT_TRUE(f.s.host.keys.empty());
@@ -82,7 +80,6 @@ TEST(FileNameField, EndsAtSlashAndGivesTheKeysBeforeIt) {
 TEST(FileNameField, EleventhCharacterIsEchoedThenTooLong) {
     Field f(chars("ABCDEFGHIJK") + chars("/"));
     EXPECT_EQ(f.end, NameFieldEnd::TooLong);
-    EXPECT_TRUE(f.state().nameTooLong);
     EXPECT_EQ(f.state().enteredName, "OLD");
     EXPECT_EQ(f.echo().substr(0, 12), "ABCDEFGHIJK ");
     EXPECT_EQ(f.beeps, 2);
@@ -93,7 +90,6 @@ TEST(FileNameField, EleventhCharacterIsEchoedThenTooLong) {
 TEST(FileNameField, EscBeepsAndKeepsTheOldName) {
     Field f(chars("AB") + std::vector<K>{{27}});
     EXPECT_EQ(f.end, NameFieldEnd::Escaped);
-    EXPECT_TRUE(f.state().nameEscaped);
     EXPECT_EQ(f.state().enteredName, "OLD");
     EXPECT_EQ(f.beeps, 1);
 }
@@ -102,7 +98,7 @@ TEST(FileNameField, SlotsBeyondTheSlashOfAnEarlierUseDoNotLeakIn) {
     Field first(chars("LONGNAME/"));
     ToolSession& s = first.s;
     for (K k : chars("AB/")) s.host.keys.push_back(KeyEvent{k.ch, 0});
-    fileNameField(s.editor);
+    EXPECT_EQ(fileNameField(s.editor), NameFieldEnd::Entered);
     EXPECT_EQ(s.editor.state.files.nameField.enteredName, "AB");
 }
 
@@ -118,7 +114,7 @@ TEST(FileNameField, ControlKeysNeverActOnTheDrawing) {
     // Tabs enough to run past the end of the row.
     for (std::uint8_t c : {12, 10, 29, 9, 9, 9, 9, 9, 9, 9}) s.host.key(c);
     s.type("/");
-    fileNameField(s.editor);
+    EXPECT_EQ(fileNameField(s.editor), NameFieldEnd::Entered);
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < kPageWidth; ++x) ASSERT_EQ(s.canvas().pixel(x, y), before.pixel(x, y)) << x << "," << y;
     EXPECT_EQ(s.editor.state.files.nameField.enteredName, "\x0c\x0a\x1d\t\t\t\t\t\t\t");

@@ -14,8 +14,8 @@ TEST(Dispatch, UnboundCodesHaveNoTool) {
 
 TEST(Dispatch, MainLoopKeysReachTheirTools) {
     EXPECT_EQ(findTool(0x3B), &cursorDotToggleTool);
-    EXPECT_EQ(findTool(0x40), &exitQuestion);
-    EXPECT_EQ(findTool(0x41), &stepSizeDialog);
+    EXPECT_EQ(findTool(0x40), &exitQuestionTool);
+    EXPECT_EQ(findTool(0x41), &stepSizeTool);
     EXPECT_EQ(findTool(0x42), &beepOnlyTool);
     EXPECT_EQ(findTool(0x62), &beepOnlyTool);
     for (int code : {0x48, 0x4B, 0x4D, 0x50, 0x47, 0x49, 0x4F, 0x51})

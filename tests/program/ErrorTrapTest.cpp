@@ -43,7 +43,7 @@ using Outcome = std::variant<Returned, TrapTarget, Ended>;
 Outcome trap(TrapBench& b, int number, FailingStep step) {
     installErrorTrap(b.editor);
     try {
-        const StepResult result = runStep(b.editor, step, [&] { throw BasicError(number); });
+        const StepResult result = runStep(b.editor, step, [&] { throw ProgramError(number); });
         EXPECT_EQ(result, StepResult::IoFailed) << "a step that failed";
     } catch (const TrapJump& j) {
         return j.target;

@@ -218,7 +218,7 @@ TEST(Startup, EndsInTheMainLoopWithTheStartValues) {
     EXPECT_EQ(s.foregroundColour, 15);
     EXPECT_EQ(r.display().colourSelect, 15);
     EXPECT_EQ(s.help.page, 1);
-    EXPECT_EQ(s.lettering.letteringActive, 0);
+    EXPECT_FALSE(s.lettering.letteringActive);
     EXPECT_EQ(s.lettering.letterColour, 0);
     EXPECT_EQ(s.tools.dotColour, 0);
     for (const auto& f : r.display().functionKeyStrings) EXPECT_EQ(f, "");

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "disk/BlockReader.h"
 #include "disk/FileSystem.h"
 #include "disk/PictureImage.h"
@@ -156,7 +156,7 @@ void Soak::checkPicture(Editor& e, const std::string& name, bool atRestartQuesti
     Canvas loaded;
     try {
         readPicture(source, loaded);
-    } catch (const BasicError& err) {
+    } catch (const ProgramError& err) {
         fail(name + ": the saved picture does not load: error " + std::to_string(err.number));
     }
     if (!std::equal(loaded.bytes.begin(), loaded.bytes.end(), b + kImageHeaderBytes))

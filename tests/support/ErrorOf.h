@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 
 namespace ds::testing {
 
@@ -9,7 +9,7 @@ template <typename F>
 int errorOf(F&& f) {
     try {
         f();
-    } catch (const BasicError& e) {
+    } catch (const ProgramError& e) {
         return e.number;
     }
     return 0;

@@ -1,8 +1,10 @@
 #pragma once
 
-namespace ds::testing::key {
+#include "base/ControlCode.h"
+
+namespace ds::testing {
 
 // Keys that come as characters, not as ScanCodes (those are in base/Key.h).
-inline constexpr char Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
+namespace key = ds::control;
 
-}  // namespace ds::testing::key
+}  // namespace ds::testing

@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "raster/Canvas.h"
 
 namespace ds::reference {
@@ -64,7 +64,7 @@ inline ArcEnd arcEnd(std::optional<double> angle, int turn, std::uint16_t whenNo
     const bool radiusLine = theta < 0;
     if (radiusLine) theta = -theta;
     const float f = theta * kTurnsPerRadian;
-    if (!(f <= 1.0f)) throw BasicError(kIllegalFunctionCall);
+    if (!(f <= 1.0f)) throw ProgramError(kIllegalFunctionCall);
     return {static_cast<std::uint16_t>(roundHalfAway(static_cast<float>(turn) * f)), radiusLine};
 }
 
@@ -77,7 +77,7 @@ struct Scaling {
 inline Scaling scalingFor(std::optional<double> aspect) {
     if (!aspect) return {false, 107};
     const float a = static_cast<float>(*aspect);
-    if (std::isnan(a)) throw BasicError(kIllegalFunctionCall);
+    if (std::isnan(a)) throw ProgramError(kIllegalFunctionCall);
     if (std::fabs(a) >= 1.0f) return {true, roundHalfAway(256.0f / a)};
     return {false, roundHalfAway(256.0f * a)};
 }
@@ -127,7 +127,7 @@ private:
 inline void circle(Canvas& c, int xc, int yc, int r, bool lit, std::optional<double> start,
                    std::optional<double> stop, std::optional<double> aspect) {
     using namespace detail;
-    if (r < 0) throw BasicError(kIllegalFunctionCall);
+    if (r < 0) throw ProgramError(kIllegalFunctionCall);
     const int octant = roundHalfAway(static_cast<float>(r) * kOctantPerRadius);
     const int turn = 8 * octant;
     const ArcEnd s = arcEnd(start, turn, 0);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "support/ErrorOf.h"
 #include "text/NumberText.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/BasicError.h"
+#include "base/ProgramError.h"
 #include "convert/ConvertError.h"
 #include "convert/PictureConvert.h"
 #include "convert/PngFacts.h"
@@ -152,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE int dsPutOnDrive(const char* name, const std::uint8_t* byte
     try {
         ds::putOnDrive(std::filesystem::path(ds::kWebDrive) / name, {bytes, static_cast<std::size_t>(size)});
         return succeeded({});
-    } catch (const ds::BasicError& e) {
+    } catch (const ds::ProgramError& e) {
         return failed(writeFailure(e.number));
     } catch (const std::exception& e) {
         return failed(e.what());

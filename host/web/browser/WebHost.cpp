@@ -2,17 +2,16 @@
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <limits>
 #include <span>
 
 #include "host/web/browser/ProgramSuspension.h"
+#include "host/TextBlink.h"
 #include "raster/ScreenRender.h"
 
 namespace ds {
 namespace {
 
-constexpr double kBlinkHalfPeriodMs = 267.0;
 // A poll that finds nothing twice running waits this long at most for a key.
 constexpr double kIdlePollWaitMs = 50.0;
 constexpr double kForever = std::numeric_limits<double>::infinity();
@@ -83,24 +82,16 @@ void WebHost::present(const DisplayState& display) { display_ = &display; }
 
 void WebHost::startTone(int hz, int milliseconds) { pageStartTone(hz, milliseconds); }
 
-bool WebHost::screenBlinks() const {
-    if (!display_ || display_->mode != ScreenMode::Text) return false;
-    for (const TextCell& c : display_->text.cells)
-        if (c.attr & 0x80) return true;
-    return false;
-}
-
 // When the picture changes by itself: at the next blink, if anything blinks.
 double WebHost::nextScreenChangeMs() const {
-    if (!screenBlinks()) return kForever;
-    return (std::floor(clockMs() / kBlinkHalfPeriodMs) + 1) * kBlinkHalfPeriodMs;
+    return display_ ? nextBlinkMs(*display_, clockMs()) : kForever;
 }
 
 // Hands the page a new frame when the screen has changed since the last one;
 // the page draws it at its next animation frame.
 void WebHost::showFrame() {
     if (!display_) return;
-    const bool blink = !screenBlinks() || static_cast<long>(nowMs() / kBlinkHalfPeriodMs) % 2 == 0;
+    const bool blink = blinkingTextShown(*display_, nowMs());
     if (display_->generation == drawnGeneration_ && blink == drawnBlink_) return;
     RenderOptions options;
     options.blinkVisible = blink;

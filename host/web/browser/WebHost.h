@@ -34,7 +34,6 @@ private:
     double clockMs() const;
     void showFrame();
     void waitForEvent(double untilMs, bool forKey);
-    bool screenBlinks() const;
     double nextScreenChangeMs() const;
 
     double startMs_;

@@ -33,9 +33,11 @@ enum ErrorNumber : int {
     kPathNotFound = 76,
 };
 
-struct BasicError : std::runtime_error {
+// The program's numbered run-time error, raised by the service layer with
+// one of the numbers above.
+struct ProgramError : std::runtime_error {
     int number;
-    explicit BasicError(int n) : std::runtime_error("error " + std::to_string(n)), number(n) {}
+    explicit ProgramError(int n) : std::runtime_error("error " + std::to_string(n)), number(n) {}
 };
 
 }  // namespace ds
