@@ -148,8 +148,19 @@ void switchToEditor(Editor& e) {
     if (isLetter(e.state.files.loadAnswer, 'Y')) startupLoad(e);
 }
 
-// Steps 26-33, then the main loop.
+// Help page 1, then the main loop.
 [[noreturn]] void startEditing(Editor& e) {
+    e.state.files.helpPage = 1;
+    helpViewer(e);
+    e.machine.beep();
+    runMainLoop(e, Resume::ShowCursor);
+    throw ProgramEnded{};
+}
+
+}  // namespace
+
+void enterEditor(Editor& e) {
+    switchToEditor(e);
     auto& m = e.machine;
     auto& s = e.state;
     s.files.editorStarted = true;
@@ -159,14 +170,7 @@ void switchToEditor(Editor& e) {
     // the working state was reset; the page-erase tool's text position:
     m.positionCursor(1, 1);
     showLegend(e);
-    s.files.helpPage = 1;
-    helpViewer(e);
-    m.beep();
-    runMainLoop(e, Resume::ShowCursor);
-    throw ProgramEnded{};
 }
-
-}  // namespace
 
 void startProgram(Editor& e, const ProgramOptions& options) {
     titleScreen(e);
@@ -175,7 +179,7 @@ void startProgram(Editor& e, const ProgramOptions& options) {
     for (;;) {
         try {
             startupDialog(e);
-            switchToEditor(e);
+            enterEditor(e);
             break;
         } catch (const TrapJump& jump) {
             if (jump.target != TrapTarget::StartupDialog) throw;

@@ -161,11 +161,11 @@ TEST(BlockTools, StartCornerSurvivesOtherKeysAndSecondMarks) {
     s.press(scan::F9).press(scan::AltC).press(scan::F8).press(scan::F1).press(scan::F1);
     s.moveBy(2, 1).press(scan::CtrlF8);
     s.moveBy(-4, 1).press(scan::CtrlF8);
-    const double before = s.host.clockMs;
+    const double before = s.host.nowMs();
     s.run(Resume::PollKey);
     EXPECT_EQ(s.editor.state.tools.blockStart, (Point{10, 10}));
     EXPECT_EQ(s.editor.state.tools.markedBlock, (MarkedBlock{8, 10, 2, 2}));
-    EXPECT_GE(s.host.clockMs - before, 2 * kMessagePauseMs);  // one pause per mark
+    EXPECT_GE(s.host.nowMs() - before, 2 * kMessagePauseMs);  // one pause per mark
     EXPECT_EQ(s.statusRow().substr(0, 25), kLegend + "   ");
     EXPECT_EQ(s.rightZone(), "X  8 Y 12 | 1");
 }
