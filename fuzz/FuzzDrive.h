@@ -1,8 +1,12 @@
 #pragma once
 
 // A drive directory of its own for one fuzz process, laid anew for every
-// input: the program's help pages and fonts, then the files of the input.
+// input: the program's help pages and fonts (cut short), then the files of
+// the input.
+// Laying it again rewrites only what the last input or the program changed,
+// so that an input costs a few file writes and not the whole drive.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,104 +14,98 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "base/Key.h"
-#include "editor/Editor.h"
-#include "machine/Machine.h"
-#include "program/Program.h"
-#include "soak/SoakHost.h"
 
 namespace ds::fuzzing {
 
 class FuzzDrive {
 public:
-    FuzzDrive() {
+    // With `shipped`, the help pages and fonts of the data directory are on it.
+    explicit FuzzDrive(bool shipped = true) {
         const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
         std::string pattern = std::string(base) + "/dsm-fuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
+        if (!shipped) return;
         for (const auto& entry : std::filesystem::directory_iterator(DOTSMITH_DATA_DIR)) {
             const std::string name = entry.path().filename().string();
-            if (name.ends_with(".HLP") || name.ends_with(".FNT")) data_[name] = readFile(entry.path());
+            if (name.ends_with(".HLP") || name.ends_with(".FNT")) data_[name] = shortened(readFile(entry.path()));
         }
     }
     ~FuzzDrive() {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    FuzzDrive(const FuzzDrive&) = delete;
+    FuzzDrive& operator=(const FuzzDrive&) = delete;
 
-    // Empties the drive and puts the shipped data files back; `files`
-    // (name to content) are written after them, replacing any of them.
+    // Leaves the drive holding the shipped data files and then `files`
+    // (name to content), which replace any of them, and nothing else.
     void lay(const std::map<std::string, std::string>& files) {
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+        std::map<std::string, Stamp> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+            const std::string name = entry.path().filename().string();
+            const auto laid = laid_.find(name);
+            if (laid != laid_.end() && !files.count(name) && stampOf(name) == laid->second) {
+                kept.insert(*laid);
+                continue;
+            }
             std::filesystem::remove_all(entry.path(), ec);
+        }
+        laid_ = std::move(kept);
         for (const auto& [name, content] : data_)
-            if (!files.count(name)) write(name, content);
+            if (!files.count(name) && !laid_.count(name)) {
+                write(name, content);
+                laid_[name] = stampOf(name);
+            }
         for (const auto& [name, content] : files) write(name, content);
+    }
+
+    // Writes one file, replacing what has the name.
+    void write(const std::string& name, std::string_view content) const {
+        std::ofstream(dir_ / name, std::ios::binary).write(content.data(), std::streamsize(content.size()));
     }
 
     const std::filesystem::path& dir() const { return dir_; }
 
-    // Runs the whole program over the keys on this drive, checking the
-    // editor's ranges at every key it waits for.
-    void run(std::vector<KeyEvent> keys) {
-        struct Session {
-            explicit Session(std::function<KeyEvent()> next) : host(std::move(next)) {}
-            soak::SoakHost host;
-            Machine machine{host};
-            Editor editor{machine};
-        };
-        std::size_t next = 0;
-        Session* current = nullptr;
-        auto session = std::make_unique<Session>([&] {
-            const EditorState& s = current->editor.state;
-            if (s.cursor.x < 0 || s.cursor.x > 639 || s.cursor.y < 0 || s.cursor.y > 191 ||
-                s.anchor.x < 0 || s.anchor.x > 639 || s.anchor.y < 0 || s.anchor.y > 191 ||
-                s.stepSize < 1 || s.stepSize > 16 || s.foregroundColour < 1 || s.foregroundColour > 15)
-                std::abort();
-            if (next == keys.size()) throw NoMoreKeys{};
-            return keys[next++];
-        });
-        current = session.get();
-        session->machine.fileSystem.setDriveDirectory(dir_);
-        try {
-            runProgram(session->editor, ProgramOptions{});
-        } catch (const NoMoreKeys&) {
-        } catch (const ProgramEnded&) {
-        }
-    }
-
 private:
+    // A file rewritten or replaced by the program differs in one of these.
+    struct Stamp {
+        std::uint64_t inode = 0, size = 0;
+        std::int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stampOf(const std::string& name) const {
+        struct stat st {};
+        if (::lstat((dir_ / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+        return {static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_size),
+                st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    }
+    // The file with every item cut to a few characters, its items and
+    // lines kept: reading, showing and typing the shipped files in full would
+    // take most of the time of an input, for nothing the input chose.
+    static std::string shortened(const std::string& file) {
+        constexpr std::size_t kKept = 12;
+        std::string out;
+        std::size_t run = 0;
+        for (char c : file) {
+            const bool delimiter = c == '"' || c == ',' || c == '\r' || c == '\n';
+            run = delimiter ? 0 : run + 1;
+            if (run <= kKept) out += c;
+        }
+        return out;
+    }
     static std::string readFile(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
 
     std::filesystem::path dir_;
     std::map<std::string, std::string> data_;
+    std::map<std::string, Stamp> laid_;
 };
-
-// Keys that take the program from its title to the main loop without
-// loading a picture, and past help page 1.
-inline std::vector<KeyEvent> startupKeys() {
-    return {{' ', 0}, {13, 0}, {'N', 0}, {13, 0}, {13, 0}, {27, 0}};
-}
-
-inline KeyEvent ch(char c) { return KeyEvent{static_cast<std::uint8_t>(c), 0}; }
-inline KeyEvent ext(std::uint8_t scan) { return KeyEvent{0, scan}; }
-
-inline void type(std::vector<KeyEvent>& keys, std::string_view text) {
-    for (char c : text) keys.push_back(ch(c));
-}
 
 }  // namespace ds::fuzzing

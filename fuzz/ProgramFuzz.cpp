@@ -1,13 +1,15 @@
 // The whole program on a random key stream, with random files on its drive
-// beside the shipped help pages and fonts. Input: a count byte, then that
+// beside the shipped help pages and fonts, from the main loop as start-up
+// leaves it; the editor's ranges are checked at every key it waits for. Input: a count byte, then that
 // many files (a name byte, a 16-bit length low byte first, the content),
 // then one byte per key; 0xFF takes the byte after it as a character code.
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "FuzzDrive.h"
+#include "FuzzEditor.h"
 
 using namespace ds::fuzzing;
 
@@ -33,8 +35,26 @@ std::vector<ds::KeyEvent> keyTable() {
 
 }  // namespace
 
+namespace {
+
+void checkRanges(const ds::EditorState& s) {
+    if (s.cursor.x < 0 || s.cursor.x > 639 || s.cursor.y < 0 || s.cursor.y > 191 || s.anchor.x < 0 ||
+        s.anchor.x > 639 || s.anchor.y < 0 || s.anchor.y > 191 || s.stepSize < 1 || s.stepSize > 16 ||
+        s.foregroundColour < 1 || s.foregroundColour > 15)
+        std::abort();
+}
+
+FuzzEditor& program() {
+    static FuzzEditor p(FuzzEditor::Start::Program);
+    static const bool watching = (p.host.watchKeys([] { checkRanges(p.editor.state); }), true);
+    (void)watching;
+    return p;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzDrive drive;
+    FuzzEditor& p = program();
     static const std::vector<ds::KeyEvent> table = keyTable();
     std::size_t i = 0;
     std::map<std::string, std::string> files;
@@ -47,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         files[name] = std::string(reinterpret_cast<const char*>(data + i), length);
         i += length;
     }
-    drive.lay(files);
+    p.drive.lay(files);
 
-    std::vector<ds::KeyEvent> keys = startupKeys();
+    std::vector<ds::KeyEvent> keys;
     for (; i < size; ++i) {
         if (data[i] == 0xFF && i + 1 < size) {
             keys.push_back(ds::KeyEvent{data[++i], 0});
@@ -57,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             keys.push_back(table[data[i] % table.size()]);
         }
     }
-    drive.run(std::move(keys));
+    p.reset(std::move(keys));
+    p.runMainLoop();
     return 0;
 }
