@@ -58,7 +58,24 @@ private:
 // every input: without coverage feedback (the fuzzer learns from the
 // primitives, not from these loops) and on raw bytes (the library's checked
 // indexing would cost more than the primitive).
-#define DS_FUZZ_PLAIN __attribute__((no_sanitize("coverage")))
+// Not inlined, or the caller's hooks would come back with the loop.
+#define DS_FUZZ_PLAIN __attribute__((no_sanitize("coverage"), noinline))
+
+// The pixels of a Canvas on its raw bytes, for the pixel-by-pixel rules the
+// targets hold the primitives to; a call costs no more than the bit it sets.
+#define DS_FUZZ_PIXEL __attribute__((no_sanitize("coverage"), always_inline)) inline
+class PlainPixels {
+public:
+    explicit PlainPixels(Canvas& c) : bytes_(c.bytes.data()) {}
+    DS_FUZZ_PIXEL void setPixel(int x, int y, bool lit) {
+        std::uint8_t& b = bytes_[Canvas::byteOffset(x, y)];
+        b = lit ? static_cast<std::uint8_t>(b | Canvas::bitMask(x)) : static_cast<std::uint8_t>(b & ~Canvas::bitMask(x));
+    }
+    DS_FUZZ_PIXEL void invertPixel(int x, int y) { bytes_[Canvas::byteOffset(x, y)] ^= Canvas::bitMask(x); }
+
+private:
+    std::uint8_t* bytes_;
+};
 
 // A deterministic mix of lit and black pixels over the displayed bytes.
 DS_FUZZ_PLAIN inline void scramblePage(Canvas& c, std::uint32_t seed) {

@@ -24,15 +24,15 @@ std::optional<int> colourOf(std::uint8_t b) {
     return b % 3 - 1;
 }
 
-// The rules pixel by pixel, without coverage feedback: the fuzzer learns
-// from the primitives.
+// The rules pixel by pixel on raw bytes, without coverage feedback: the
+// fuzzer learns from the primitives.
 struct Reference {
-    Canvas& c;
+    PlainPixels c;
 
-    __attribute__((no_sanitize("coverage"))) void line(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_PLAIN void line(int x1, int y1, int x2, int y2, bool lit) {
         reference::clampedLine(c, x1, y1, x2, y2, lit);
     }
-    __attribute__((no_sanitize("coverage"))) void box(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_PLAIN void box(int x1, int y1, int x2, int y2, bool lit) {
         const int l = reference::clampX(x1), t = reference::clampY(y1);
         const int r = reference::clampX(x2), b = reference::clampY(y2);
         reference::line(c, l, t, r, t, lit);
@@ -40,7 +40,7 @@ struct Reference {
         reference::line(c, r, b, l, b, lit);
         reference::line(c, l, b, l, t, lit);
     }
-    __attribute__((no_sanitize("coverage"))) void filledBox(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_PLAIN void filledBox(int x1, int y1, int x2, int y2, bool lit) {
         const int l = std::min(reference::clampX(x1), reference::clampX(x2));
         const int r = std::max(reference::clampX(x1), reference::clampX(x2));
         const int t = std::min(reference::clampY(y1), reference::clampY(y2));
@@ -48,9 +48,12 @@ struct Reference {
         for (int y = t; y <= b; ++y)
             for (int x = l; x <= r; ++x) c.setPixel(x, y, lit);
     }
-    __attribute__((no_sanitize("coverage"))) void invert(int left, int top, int right, int bottom) {
+    DS_FUZZ_PLAIN void invert(int left, int top, int right, int bottom) {
         for (int y = std::max(top, 0); y <= std::min(bottom, kPageHeight - 1); ++y)
             for (int x = std::max(left, 0); x <= std::min(right, kPageWidth - 1); ++x) c.invertPixel(x, y);
+    }
+    DS_FUZZ_PLAIN void pixel(int x, int y, bool lit) {
+        if (Canvas::onPage(x, y)) c.setPixel(x, y, lit);
     }
 };
 
@@ -65,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scramblePage(page.canvas(), static_cast<std::uint32_t>(in.int32()));
     page.arm();
     Canvas want = page.canvas();
-    Reference ref{want};
+    Reference ref{PlainPixels(want)};
     while (in.left() >= 10) {
         const int op = in.byte() % 7;
         const int a = in.int16(), b = in.int16(), c = in.int16(), d = in.int16();
@@ -99,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 3:
             case 4:
-                if (Canvas::onPage(a, b)) want.setPixel(a, b, op == 3 ? lit : colour.value_or(0) != 0);
+                ref.pixel(a, b, op == 3 ? lit : colour.value_or(0) != 0);
                 last = {a, b};
                 break;
             case 5: {
