@@ -1,7 +1,9 @@
 // Any bytes as one of the program's files the converter reads, a picture,
-// a pattern or a font as the input's length picks, made into the image it
-// would write as PNG: only the converter's own refusals may come out, never
-// a crash.
+// a pattern or a font as the input's length picks: the picture's page rows
+// and the pattern as the images it would write as PNG, the font's table as
+// its sheet is typed from; only the converter's own refusals may come out,
+// never a crash. (Typing the sheet is the command interpreter's part, in
+// the DrawCommand target.)
 #include <cstdint>
 #include <span>
 
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (size % 3) {
         case 0: refusedOrDone([&] { (void)ds::pageRows(ds::canvasOfPictureFile(bytes), 200); }); break;
         case 1: refusedOrDone([&] { (void)ds::patternOfFile(bytes); }); break;
-        default: refusedOrDone([&] { (void)ds::fontSheetImage(ds::fontTableOfFile(bytes), "2"); });
+        default: refusedOrDone([&] { (void)ds::fontTableOfFile(bytes); });
     }
     return 0;
 }

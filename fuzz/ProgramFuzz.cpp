@@ -1,8 +1,9 @@
 // The whole program on a random key stream, with random files on its drive
 // beside the shipped help pages and fonts, from the main loop as start-up
-// leaves it; the editor's ranges are checked at every key it waits for. Input: a count byte, then that
-// many files (a name byte, a 16-bit length low byte first, the content),
-// then one byte per key; 0xFF takes the byte after it as a character code.
+// leaves it; the editor's ranges are checked at every key it waits for.
+// Input: a count byte, then that many files (a name byte, a 16-bit length
+// low byte first, the content), then one byte per key (the first 256 keys
+// are played); 0xFF takes the byte after it as a character code.
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -18,6 +19,10 @@ namespace {
 const char* const kNames[] = {"DEFAULT.PIC", "A.PIC",      "B.PIC",      "P.PTN",
                               "A.PTN",       "DSMF-1.FNT", "DSMF-2.FNT", "DSMF-7.FNT",
                               "DSM-1.HLP",   "DSM-2.HLP",  "DSM-4.HLP",  "RESCUE01.PIC"};
+
+// Enough for any dialog and a few tools after it; an input of thousands of
+// keys would cost a hundred short ones and find little more.
+constexpr std::size_t kMostKeys = 256;
 
 std::vector<ds::KeyEvent> keyTable() {
     std::vector<ds::KeyEvent> t;
@@ -70,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.drive.lay(files);
 
     std::vector<ds::KeyEvent> keys;
-    for (; i < size; ++i) {
+    for (; i < size && keys.size() < kMostKeys; ++i) {
         if (data[i] == 0xFF && i + 1 < size) {
             keys.push_back(ds::KeyEvent{data[++i], 0});
         } else {
