@@ -102,6 +102,7 @@ TEST(InvertDrawingAreaTool, TwiceRestoresAndLeavesTheStatusRow) {
     // A patterned page: rows 0-191 flip, the StatusRow's pixels and the
     // bytes never shown stay.
     patternPage(s.canvas());
+    s.machine.display.touch();  // a change of the test's own, shown like one of the program's
     const Canvas before = s.canvas();
     s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
