@@ -96,8 +96,12 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         b.machine.fileSystem.openFile(1, "OPEN.TXT", FileMode::Output);
         // The help screen's cases wait for a key before they leave.
         if (c.step == FailingStep::HelpRead) b.host.inner.setKeys({KeyEvent{' ', 0}});
+        const long beepsBefore = b.machine.speaker.beepCount;
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
+        // A device's message on the graphics screen: the StatusRow's clear
+        // beeps, and so does the message.
+        if (std::holds_alternative<Returned>(c.outcome)) EXPECT_EQ(b.machine.speaker.beepCount - beepsBefore, 2);
         EXPECT_EQ(b.editor.state.files.ioFailed, std::holds_alternative<Returned>(c.outcome));
         if (c.message.empty()) {
             EXPECT_TRUE(b.host.shots.empty());

@@ -31,6 +31,9 @@ std::vector<Primitive> primitives() {
         {"drawCircle", [](DisplayState& d) { drawCircle(d, 50, 50, 10); }},
         {"floodFill", [](DisplayState& d) { floodFill(d, 5, 5, 1, 1); }},
         {"stampImage", [](DisplayState& d) { stampImage(d, 5, 5, std::vector<std::uint16_t>{8, 1, 0xFF}, StampAction::Pset); }},
+        // The cursor dot's own path.
+        {"stampImage of one pixel",
+         [](DisplayState& d) { stampImage(d, 5, 5, std::vector<std::uint16_t>{1, 1, 0x80}, StampAction::Pset); }},
     };
 }
 
