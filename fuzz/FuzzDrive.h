@@ -2,11 +2,11 @@
 
 // A drive directory of its own for one fuzz process, laid anew for every
 // input: the program's help pages and fonts (cut short), then the files of
-// the input.
-// Laying it again rewrites only what the last input or the program changed,
-// so that an input costs a few file writes and not the whole drive.
+// the input. Laying it again rewrites only the names the last input or the
+// program changed, as the kernel reports them, so that an input costs a few
+// file writes and not the whole drive.
 
-#include <sys/stat.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ public:
         std::string pattern = std::string(base) + "/dsm-fuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
+        watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch_ < 0 || ::inotify_add_watch(watch_, dir_.c_str(), kChanges) < 0) std::abort();
         if (!shipped) return;
         for (const auto& entry : std::filesystem::directory_iterator(DOTSMITH_DATA_DIR)) {
             const std::string name = entry.path().filename().string();
@@ -35,6 +38,7 @@ public:
         }
     }
     ~FuzzDrive() {
+        ::close(watch_);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -44,24 +48,22 @@ public:
     // Leaves the drive holding the shipped data files and then `files`
     // (name to content), which replace any of them, and nothing else.
     void lay(const std::map<std::string, std::string>& files) {
-        std::error_code ec;
-        std::map<std::string, Stamp> kept;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
-            const std::string name = entry.path().filename().string();
-            const auto laid = laid_.find(name);
-            if (laid != laid_.end() && !files.count(name) && stampOf(name) == laid->second) {
-                kept.insert(*laid);
-                continue;
-            }
-            std::filesystem::remove_all(entry.path(), ec);
+        std::set<std::string> names = inputNames_;
+        for (const auto& [name, content] : files) names.insert(name);
+        if (laid_ && changedNames(names)) {
+            for (const std::string& name : names) layName(name, files);
+        } else {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+                std::filesystem::remove_all(entry.path(), ec);
+            for (const auto& [name, content] : data_)
+                if (!files.count(name)) write(name, content);
+            for (const auto& [name, content] : files) write(name, content);
         }
-        laid_ = std::move(kept);
-        for (const auto& [name, content] : data_)
-            if (!files.count(name) && !laid_.count(name)) {
-                write(name, content);
-                laid_[name] = stampOf(name);
-            }
-        for (const auto& [name, content] : files) write(name, content);
+        inputNames_.clear();
+        for (const auto& [name, content] : files) inputNames_.insert(name);
+        std::set<std::string> ours;
+        laid_ = changedNames(ours);  // what was just written is as it should be
     }
 
     // Writes one file, replacing what has the name.
@@ -72,18 +74,36 @@ public:
     const std::filesystem::path& dir() const { return dir_; }
 
 private:
-    // A file rewritten or replaced by the program differs in one of these.
-    struct Stamp {
-        std::uint64_t inode = 0, size = 0;
-        std::int64_t seconds = 0, nanoseconds = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    Stamp stampOf(const std::string& name) const {
-        struct stat st {};
-        if (::lstat((dir_ / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-        return {static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_size),
-                st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    static constexpr std::uint32_t kChanges =
+        IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
+
+    // Puts one name back as the drive should have it.
+    void layName(const std::string& name, const std::map<std::string, std::string>& files) const {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_ / name, ec);
+        if (const auto given = files.find(name); given != files.end()) {
+            write(name, given->second);
+        } else if (const auto shipped = data_.find(name); shipped != data_.end()) {
+            write(name, shipped->second);
+        }
     }
+
+    // Adds the names changed on the drive since the last call; false when
+    // the kernel lost count, and the whole drive must be laid again.
+    bool changedNames(std::set<std::string>& names) const {
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(watch_, buffer, sizeof buffer);
+            if (got <= 0) return true;
+            for (const char* p = buffer; p < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->mask & IN_Q_OVERFLOW) return false;
+                if (event->len > 0) names.insert(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+
     // The file with every item cut to a few characters, its items and
     // lines kept: reading, showing and typing the shipped files in full would
     // take most of the time of an input, for nothing the input chose.
@@ -104,8 +124,10 @@ private:
     }
 
     std::filesystem::path dir_;
+    int watch_ = -1;
     std::map<std::string, std::string> data_;
-    std::map<std::string, Stamp> laid_;
+    std::set<std::string> inputNames_;  // the files the last input laid
+    bool laid_ = false;                 // the drive is as the last lay left it, but for what was reported
 };
 
 }  // namespace ds::fuzzing

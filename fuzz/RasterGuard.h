@@ -62,18 +62,23 @@ private:
 #define DS_FUZZ_PLAIN __attribute__((no_sanitize("coverage"), noinline))
 
 // The pixels of a Canvas on its raw bytes, for the pixel-by-pixel rules the
-// targets hold the primitives to; a call costs no more than the bit it sets.
+// targets hold the primitives to; a call costs no more than the bit it sets
+// (the address arithmetic written out: a call into the Canvas's own would
+// not be inlined here, and would bring its hooks).
 #define DS_FUZZ_PIXEL __attribute__((no_sanitize("coverage"), always_inline)) inline
 class PlainPixels {
 public:
     explicit PlainPixels(Canvas& c) : bytes_(c.bytes.data()) {}
     DS_FUZZ_PIXEL void setPixel(int x, int y, bool lit) {
-        std::uint8_t& b = bytes_[Canvas::byteOffset(x, y)];
-        b = lit ? static_cast<std::uint8_t>(b | Canvas::bitMask(x)) : static_cast<std::uint8_t>(b & ~Canvas::bitMask(x));
+        std::uint8_t& b = at(x, y);
+        b = lit ? static_cast<std::uint8_t>(b | mask(x)) : static_cast<std::uint8_t>(b & ~mask(x));
     }
-    DS_FUZZ_PIXEL void invertPixel(int x, int y) { bytes_[Canvas::byteOffset(x, y)] ^= Canvas::bitMask(x); }
+    DS_FUZZ_PIXEL void invertPixel(int x, int y) { at(x, y) ^= mask(x); }
 
 private:
+    DS_FUZZ_PIXEL std::uint8_t& at(int x, int y) { return bytes_[kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3)]; }
+    DS_FUZZ_PIXEL static std::uint8_t mask(int x) { return static_cast<std::uint8_t>(0x80u >> (x & 7)); }
+
     std::uint8_t* bytes_;
 };
 

@@ -49,8 +49,10 @@ struct Reference {
             for (int x = l; x <= r; ++x) c.setPixel(x, y, lit);
     }
     DS_FUZZ_PLAIN void invert(int left, int top, int right, int bottom) {
-        for (int y = std::max(top, 0); y <= std::min(bottom, kPageHeight - 1); ++y)
-            for (int x = std::max(left, 0); x <= std::min(right, kPageWidth - 1); ++x) c.invertPixel(x, y);
+        const int x0 = left < 0 ? 0 : left, x1 = right > kPageWidth - 1 ? kPageWidth - 1 : right;
+        const int y0 = top < 0 ? 0 : top, y1 = bottom > kPageHeight - 1 ? kPageHeight - 1 : bottom;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) c.invertPixel(x, y);
     }
     DS_FUZZ_PLAIN void pixel(int x, int y, bool lit) {
         if (Canvas::onPage(x, y)) c.setPixel(x, y, lit);
