@@ -65,8 +65,7 @@ void stampEverywhere(GuardedPage& page, const PatternImage& pattern) {
 
 // `blank` with the pixels of `page` inside the rectangle. No coverage
 // feedback, raw bytes: the fuzzer learns from the capture and the stamp.
-__attribute__((no_sanitize("coverage"))) Canvas onlyInside(Canvas blank, const Canvas& page, Point from,
-                                                           Point to) {
+DS_FUZZ_RULE Canvas onlyInside(Canvas blank, const Canvas& page, Point from, Point to) {
     std::uint8_t* const out = blank.bytes.data();
     const std::uint8_t* const in = page.bytes.data();
     for (int y = from.y; y <= to.y; ++y)

@@ -65,7 +65,11 @@ private:
 // targets hold the primitives to; a call costs no more than the bit it sets
 // (the address arithmetic written out: a call into the Canvas's own would
 // not be inlined here, and would bring its hooks).
-#define DS_FUZZ_PIXEL __attribute__((no_sanitize("coverage"), always_inline)) inline
+#define DS_FUZZ_PIXEL __attribute__((no_sanitize("coverage", "address", "undefined"), always_inline)) inline
+// A loop that sets up a page or works out a rule on one, pixel by pixel
+// within bounds it keeps itself: without hooks, and without the sanitizers'
+// checks at every pixel, which would cost more than the primitive.
+#define DS_FUZZ_RULE __attribute__((no_sanitize("coverage", "address", "undefined"), noinline))
 class PlainPixels {
 public:
     explicit PlainPixels(Canvas& c) : bytes_(c.bytes.data()) {}
@@ -83,7 +87,7 @@ private:
 };
 
 // A deterministic mix of lit and black pixels over the displayed bytes.
-DS_FUZZ_PLAIN inline void scramblePage(Canvas& c, std::uint32_t seed) {
+DS_FUZZ_RULE inline void scramblePage(Canvas& c, std::uint32_t seed) {
     std::uint8_t* const bytes = c.bytes.data();
     for (int bank = 0; bank < 2; ++bank)
         for (int i = 0; i < kDisplayedBankBytes; ++i) {

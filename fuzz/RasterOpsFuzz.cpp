@@ -6,7 +6,9 @@
 //
 // Input: a seed for the page's pixels, then operations of ten bytes: the
 // operation (% 7), four 16-bit numbers and a colour byte (not given, 0 or 1
-// as the byte % 3 is 0, 1 or 2).
+// as the byte % 3 is 0, 1 or 2). The first 32 operations are run: each is
+// held to the whole page, and a longer input would cost as much as many
+// short ones without reaching anything they do not.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -19,6 +21,8 @@
 namespace ds::fuzzing {
 namespace {
 
+constexpr int kMostOperations = 32;
+
 std::optional<int> colourOf(std::uint8_t b) {
     if (b % 3 == 0) return std::nullopt;
     return b % 3 - 1;
@@ -29,10 +33,10 @@ std::optional<int> colourOf(std::uint8_t b) {
 struct Reference {
     PlainPixels c;
 
-    DS_FUZZ_PLAIN void line(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_RULE void line(int x1, int y1, int x2, int y2, bool lit) {
         reference::clampedLine(c, x1, y1, x2, y2, lit);
     }
-    DS_FUZZ_PLAIN void box(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_RULE void box(int x1, int y1, int x2, int y2, bool lit) {
         const int l = reference::clampX(x1), t = reference::clampY(y1);
         const int r = reference::clampX(x2), b = reference::clampY(y2);
         reference::line(c, l, t, r, t, lit);
@@ -40,7 +44,7 @@ struct Reference {
         reference::line(c, r, b, l, b, lit);
         reference::line(c, l, b, l, t, lit);
     }
-    DS_FUZZ_PLAIN void filledBox(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_RULE void filledBox(int x1, int y1, int x2, int y2, bool lit) {
         const int l = std::min(reference::clampX(x1), reference::clampX(x2));
         const int r = std::max(reference::clampX(x1), reference::clampX(x2));
         const int t = std::min(reference::clampY(y1), reference::clampY(y2));
@@ -48,13 +52,13 @@ struct Reference {
         for (int y = t; y <= b; ++y)
             for (int x = l; x <= r; ++x) c.setPixel(x, y, lit);
     }
-    DS_FUZZ_PLAIN void invert(int left, int top, int right, int bottom) {
+    DS_FUZZ_RULE void invert(int left, int top, int right, int bottom) {
         const int x0 = left < 0 ? 0 : left, x1 = right > kPageWidth - 1 ? kPageWidth - 1 : right;
         const int y0 = top < 0 ? 0 : top, y1 = bottom > kPageHeight - 1 ? kPageHeight - 1 : bottom;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) c.invertPixel(x, y);
     }
-    DS_FUZZ_PLAIN void pixel(int x, int y, bool lit) {
+    DS_FUZZ_RULE void pixel(int x, int y, bool lit) {
         if (Canvas::onPage(x, y)) c.setPixel(x, y, lit);
     }
 };
@@ -71,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     page.arm();
     Canvas want = page.canvas();
     Reference ref{PlainPixels(want)};
-    while (in.left() >= 10) {
+    for (int ops = 0; ops < kMostOperations && in.left() >= 10; ++ops) {
         const int op = in.byte() % 7;
         const int a = in.int16(), b = in.int16(), c = in.int16(), d = in.int16();
         const std::optional<int> colour = colourOf(in.byte());

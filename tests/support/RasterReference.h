@@ -15,9 +15,10 @@
 #include "raster/Canvas.h"
 
 // The fuzz targets hold the primitives to these rules: the fuzzer is to
-// learn from the primitives, so the rules carry no coverage hooks there.
+// learn from the primitives, so the rules carry no coverage hooks there, and
+// no address checks, which would cost more than the primitives.
 #if defined(__clang__)
-#define DS_REFERENCE_PLAIN __attribute__((no_sanitize("coverage")))
+#define DS_REFERENCE_PLAIN __attribute__((no_sanitize("coverage", "address", "undefined")))
 #else
 #define DS_REFERENCE_PLAIN
 #endif
