@@ -108,7 +108,7 @@ private:
     // lines kept: reading, showing and typing the shipped files in full would
     // take most of the time of an input, for nothing the input chose.
     static std::string shortened(const std::string& file) {
-        constexpr std::size_t kKept = 12;
+        constexpr std::size_t kKept = 6;
         std::string out;
         std::size_t run = 0;
         for (char c : file) {

@@ -2,7 +2,7 @@
 // beside the shipped help pages and fonts, from the main loop as start-up
 // leaves it; the editor's ranges are checked at every key it waits for.
 // Input: a count byte, then that many files (a name byte, a 16-bit length
-// low byte first, the content), then one byte per key (the first 256 keys
+// low byte first, the content), then one byte per key (the first 64 keys
 // are played); 0xFF takes the byte after it as a character code.
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +22,7 @@ const char* const kNames[] = {"DEFAULT.PIC", "A.PIC",      "B.PIC",      "P.PTN"
 
 // Enough for any dialog and a few tools after it; an input of thousands of
 // keys would cost a hundred short ones and find little more.
-constexpr std::size_t kMostKeys = 256;
+constexpr std::size_t kMostKeys = 64;
 
 std::vector<ds::KeyEvent> keyTable() {
     std::vector<ds::KeyEvent> t;
