@@ -10,6 +10,7 @@ foreach(_line IN LISTS _dotsmith_layer_lines)
     string(STRIP "${CMAKE_MATCH_2}" _below)
     string(REGEX REPLACE "[ \t]+" ";" _below "${_below}")
     set(DOTSMITH_LAYER_BELOW_${_folder} "${_below}")
+    list(APPEND _dotsmith_layer_folders ${_folder})
   endif()
 endforeach()
 
@@ -42,3 +43,24 @@ function(dotsmith_layer folder)
     target_link_libraries(${target} ${scope} ${dep})
   endforeach()
 endfunction()
+
+# Every library finds headers from the top of the tree, as the includes are
+# written, so the compiler alone would take an include the table refuses.
+# The table's check therefore runs with the build as well as in the tests:
+# again whenever a source of a folder of the table changes, and a refused
+# include fails the build.
+find_package(Python3 COMPONENTS Interpreter QUIET)
+if(Python3_Interpreter_FOUND)
+  set(_dotsmith_layer_sources ${CMAKE_CURRENT_LIST_DIR}/layers.txt ${PROJECT_SOURCE_DIR}/scripts/check_layers.py)
+  foreach(_folder IN LISTS _dotsmith_layer_folders)
+    file(GLOB _found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${_folder}/*.h ${PROJECT_SOURCE_DIR}/${_folder}/*.cpp)
+    list(APPEND _dotsmith_layer_sources ${_found})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/layers-checked
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layers.py ${PROJECT_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/layers-checked
+    DEPENDS ${_dotsmith_layer_sources}
+    COMMENT "Checking every include against cmake/layers.txt")
+  add_custom_target(dotsmith_layer_check ALL DEPENDS ${CMAKE_BINARY_DIR}/layers-checked)
+endif()

@@ -1,50 +1,33 @@
-// Any bytes as each kind of file the converter reads: a PNG onto the page
-// (cut and dithered) and as a pattern, a picture, a pattern and a font to
-// PNG. Only the converter's own refusals may come out, never a crash.
+// Any bytes as a PNG for the converter: decoded, or refused with the
+// converter's own error, never a crash; a PNG that decodes goes through one
+// conversion, which the input's length picks (so that each input costs one
+// conversion and the fuzzer still reaches all three): onto the page cut at
+// the threshold, onto the page dithered above the status row, or made a
+// pattern.
 #include <cstdint>
 #include <span>
 
 #include "convert/ConvertError.h"
-#include "convert/FontSheetImage.h"
 #include "convert/PatternConvert.h"
 #include "convert/PictureConvert.h"
 #include "convert/PngRead.h"
-#include "convert/PngWrite.h"
-
-namespace {
-
-template <typename Step>
-void refusedOrDone(Step step) {
-    try {
-        step();
-    } catch (const ds::ConvertError&) {
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    refusedOrDone([&] {
-        const ds::DecodedPng png = ds::decodePng(bytes);
+    try {
+        const ds::DecodedPng png = ds::decodePng(std::span<const std::uint8_t>(data, size));
         // Keep each run short: the decoder's size limit is far above what
         // the fuzzer needs to reach every path.
-        if (std::uint64_t(png.grey.width) * png.grey.height > 1u << 20) return;
-        for (bool dither : {false, true}) {
-            ds::PageFromPngOptions options;
-            options.oneBit.method = dither ? ds::OneBitMethod::Dither : ds::OneBitMethod::Threshold;
-            options.rows = dither ? 192 : 200;
-            (void)ds::pictureFileOf(ds::pageFromPng(png, options));
+        if (std::uint64_t(png.grey.width) * png.grey.height > 1u << 20) return 0;
+        const int conversion = static_cast<int>(size % 3);
+        if (conversion == 2) {
+            (void)ds::patternFileOf(ds::toOneBit(png.grey, {}));
+            return 0;
         }
-        (void)ds::patternFileOf(ds::toOneBit(png.grey, {}));
-    });
-    const ds::Rgb white{255, 255, 255};
-    refusedOrDone([&] {
-        (void)ds::encodeOneBitPng(ds::pageRows(ds::canvasOfPictureFile(bytes), 200), white, ds::kPagePixelShape);
-    });
-    refusedOrDone([&] { (void)ds::encodeOneBitPng(ds::patternOfFile(bytes), white, ds::kPagePixelShape); });
-    refusedOrDone([&] {
-        (void)ds::encodeOneBitPng(ds::fontSheetImage(ds::fontTableOfFile(bytes), "2"), white, ds::kPagePixelShape);
-    });
+        ds::PageFromPngOptions options;
+        options.oneBit.method = conversion == 1 ? ds::OneBitMethod::Dither : ds::OneBitMethod::Threshold;
+        options.rows = conversion == 1 ? 192 : 200;
+        (void)ds::pictureFileOf(ds::pageFromPng(png, options));
+    } catch (const ds::ConvertError&) {
+    }
     return 0;
 }

@@ -1,27 +1,36 @@
-// Font files of any content: Alt-T loads DSMF-1.FNT, and every character
-// of the table is typed in the lettering mode, some rubbed out again.
-// Bad items and bad drawing commands must end in the error trap's messages.
+// Font files of any content, loaded as the lettering mode loads DSMF-1.FNT:
+// the 202 items (an advance and a command string for each entry) fill the
+// FontTable, or the load is refused with one of the item reader's errors.
+// Each item takes a byte at least, so the load ends; no string is longer
+// than an item may be. (Typing the table is the lettering mode's part, in
+// the Program target; the commands themselves are the DrawCommand target's.)
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "FuzzDrive.h"
+#include "FuzzEditor.h"
+#include "RasterGuard.h"
+#include "disk/ItemReader.h"
+#include "lettering/LoadFontFile.h"
 
+using namespace ds;
 using namespace ds::fuzzing;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzDrive drive;
-    drive.lay({{"DSMF-1.FNT", std::string(reinterpret_cast<const char*>(data), size)}});
-    auto keys = startupKeys();
-    keys.push_back(ext(0x14));  // Alt-T
-    type(keys, "1");
-    keys.push_back(ch(13));
-    type(keys, "1");  // the letter colour
-    for (int code = 32; code <= 132; ++code) {
-        keys.push_back(ds::KeyEvent{static_cast<std::uint8_t>(code), 0});
-        if (code % 7 == 0) keys.push_back(ch(8));
-        if (code % 16 == 0) keys.push_back(ext(ds::scan::Down));
+    static FuzzEditor editor(FuzzEditor::Start::Screen, false);
+    editor.reset();
+    editor.drive.write("DSMF-1.FNT", std::string_view(reinterpret_cast<const char*>(data), size));
+    Editor& e = editor.editor;
+    e.state.lettering.fontNumberText = "1";
+    try {
+        const LetteringNext next = loadFontFile(e);
+        require(next.step == LetteringStep::LetterColourQuestion, "a load without an error went back");
+    } catch (const ProgramError& err) {
+        require(err.number == kInputPastEnd || err.number == kOverflow,
+                "the load raised an error the item reader cannot");
+        return 0;
     }
-    keys.push_back(ch(27));
-    drive.run(std::move(keys));
+    require(2 * kFontEntries <= static_cast<int>(size) + 1, "more items than the file has bytes");
+    for (const FontEntry& entry : e.state.lettering.fontTable)
+        require(entry.commands.size() <= kMaxItemLength, "a command string longer than an item");
     return 0;
 }

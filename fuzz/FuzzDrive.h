@@ -1,8 +1,12 @@
 #pragma once
 
 // A drive directory of its own for one fuzz process, laid anew for every
-// input: the program's help pages and fonts, then the files of the input.
+// input: the program's help pages and fonts (cut short), then the files of
+// the input. Laying it again rewrites only the names the last input or the
+// program changed, as the kernel reports them, so that an input costs a few
+// file writes and not the whole drive.
 
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,104 +14,120 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <functional>
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "base/Key.h"
-#include "editor/Editor.h"
-#include "machine/Machine.h"
-#include "program/Program.h"
-#include "soak/SoakHost.h"
 
 namespace ds::fuzzing {
 
 class FuzzDrive {
 public:
-    FuzzDrive() {
+    // With `shipped`, the help pages and fonts of the data directory are on it.
+    explicit FuzzDrive(bool shipped = true) {
         const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
         std::string pattern = std::string(base) + "/dsm-fuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
+        watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch_ < 0 || ::inotify_add_watch(watch_, dir_.c_str(), kChanges) < 0) std::abort();
+        if (!shipped) return;
         for (const auto& entry : std::filesystem::directory_iterator(DOTSMITH_DATA_DIR)) {
             const std::string name = entry.path().filename().string();
-            if (name.ends_with(".HLP") || name.ends_with(".FNT")) data_[name] = readFile(entry.path());
+            if (name.ends_with(".HLP") || name.ends_with(".FNT")) data_[name] = shortened(readFile(entry.path()));
         }
     }
     ~FuzzDrive() {
+        ::close(watch_);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    FuzzDrive(const FuzzDrive&) = delete;
+    FuzzDrive& operator=(const FuzzDrive&) = delete;
 
-    // Empties the drive and puts the shipped data files back; `files`
-    // (name to content) are written after them, replacing any of them.
+    // Leaves the drive holding the shipped data files and then `files`
+    // (name to content), which replace any of them, and nothing else.
     void lay(const std::map<std::string, std::string>& files) {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
-            std::filesystem::remove_all(entry.path(), ec);
-        for (const auto& [name, content] : data_)
-            if (!files.count(name)) write(name, content);
-        for (const auto& [name, content] : files) write(name, content);
+        std::set<std::string> names = inputNames_;
+        for (const auto& [name, content] : files) names.insert(name);
+        if (laid_ && changedNames(names)) {
+            for (const std::string& name : names) layName(name, files);
+        } else {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+                std::filesystem::remove_all(entry.path(), ec);
+            for (const auto& [name, content] : data_)
+                if (!files.count(name)) write(name, content);
+            for (const auto& [name, content] : files) write(name, content);
+        }
+        inputNames_.clear();
+        for (const auto& [name, content] : files) inputNames_.insert(name);
+        std::set<std::string> ours;
+        laid_ = changedNames(ours);  // what was just written is as it should be
+    }
+
+    // Writes one file, replacing what has the name.
+    void write(const std::string& name, std::string_view content) const {
+        std::ofstream(dir_ / name, std::ios::binary).write(content.data(), std::streamsize(content.size()));
     }
 
     const std::filesystem::path& dir() const { return dir_; }
 
-    // Runs the whole program over the keys on this drive, checking the
-    // editor's ranges at every key it waits for.
-    void run(std::vector<KeyEvent> keys) {
-        struct Session {
-            explicit Session(std::function<KeyEvent()> next) : host(std::move(next)) {}
-            soak::SoakHost host;
-            Machine machine{host};
-            Editor editor{machine};
-        };
-        std::size_t next = 0;
-        Session* current = nullptr;
-        auto session = std::make_unique<Session>([&] {
-            const EditorState& s = current->editor.state;
-            if (s.cursor.x < 0 || s.cursor.x > 639 || s.cursor.y < 0 || s.cursor.y > 191 ||
-                s.anchor.x < 0 || s.anchor.x > 639 || s.anchor.y < 0 || s.anchor.y > 191 ||
-                s.stepSize < 1 || s.stepSize > 16 || s.foregroundColour < 1 || s.foregroundColour > 15)
-                std::abort();
-            if (next == keys.size()) throw NoMoreKeys{};
-            return keys[next++];
-        });
-        current = session.get();
-        session->machine.fileSystem.setDriveDirectory(dir_);
-        try {
-            runProgram(session->editor, ProgramOptions{});
-        } catch (const NoMoreKeys&) {
-        } catch (const ProgramEnded&) {
+private:
+    static constexpr std::uint32_t kChanges =
+        IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
+
+    // Puts one name back as the drive should have it.
+    void layName(const std::string& name, const std::map<std::string, std::string>& files) const {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_ / name, ec);
+        if (const auto given = files.find(name); given != files.end()) {
+            write(name, given->second);
+        } else if (const auto shipped = data_.find(name); shipped != data_.end()) {
+            write(name, shipped->second);
         }
     }
 
-private:
+    // Adds the names changed on the drive since the last call; false when
+    // the kernel lost count, and the whole drive must be laid again.
+    bool changedNames(std::set<std::string>& names) const {
+        alignas(inotify_event) char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(watch_, buffer, sizeof buffer);
+            if (got <= 0) return true;
+            for (const char* p = buffer; p < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->mask & IN_Q_OVERFLOW) return false;
+                if (event->len > 0) names.insert(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+
+    // The file with every item cut to a few characters, its items and
+    // lines kept: reading, showing and typing the shipped files in full would
+    // take most of the time of an input, for nothing the input chose.
+    static std::string shortened(const std::string& file) {
+        constexpr std::size_t kKept = 6;
+        std::string out;
+        std::size_t run = 0;
+        for (char c : file) {
+            const bool delimiter = c == '"' || c == ',' || c == '\r' || c == '\n';
+            run = delimiter ? 0 : run + 1;
+            if (run <= kKept) out += c;
+        }
+        return out;
+    }
     static std::string readFile(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
 
     std::filesystem::path dir_;
+    int watch_ = -1;
     std::map<std::string, std::string> data_;
+    std::set<std::string> inputNames_;  // the files the last input laid
+    bool laid_ = false;                 // the drive is as the last lay left it, but for what was reported
 };
-
-// Keys that take the program from its title to the main loop without
-// loading a picture, and past help page 1.
-inline std::vector<KeyEvent> startupKeys() {
-    return {{' ', 0}, {13, 0}, {'N', 0}, {13, 0}, {13, 0}, {27, 0}};
-}
-
-inline KeyEvent ch(char c) { return KeyEvent{static_cast<std::uint8_t>(c), 0}; }
-inline KeyEvent ext(std::uint8_t scan) { return KeyEvent{0, scan}; }
-
-inline void type(std::vector<KeyEvent>& keys, std::string_view text) {
-    for (char c : text) keys.push_back(ch(c));
-}
 
 }  // namespace ds::fuzzing

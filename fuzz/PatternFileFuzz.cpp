@@ -1,30 +1,120 @@
-// Pattern files of any content, loaded with Ctrl-F3 and stamped in all three
-// ways at several places, then saved again with Ctrl-F4: whatever the file
-// says the width and height are, nothing may be drawn outside the page.
+// Pattern files of any content, as the pattern load takes them record by
+// record (each word the file's two bytes there, decoded as the load decodes
+// them, zero past its end), stamped at places near the edges in every way on
+// a watched page: whatever the file says the width and height are, a pattern
+// that does not fit is refused with the page unchanged, and nothing is drawn
+// outside the page. Then a capture between two corners of the input: the
+// size estimate that lets it through leaves it room in the PatternImage,
+// and the captured pattern stamps back the pixels it was taken from.
+// (The load itself, record after record through the file layer, runs in
+// the Program target; here one input costs microseconds, not milliseconds.)
+//
+// Input: two corners (x, y as 16-bit words each) for the capture, then the
+// pattern file.
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
-#include "FuzzDrive.h"
+#include "RasterGuard.h"
+#include "disk/IntegerCoding.h"
+#include "patterns/PatternSizeEstimate.h"
+#include "patterns/PatternStamp.h"
 
+using namespace ds;
 using namespace ds::fuzzing;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzDrive drive;
-    drive.lay({{"P.PTN", std::string(reinterpret_cast<const char*>(data), size)}});
-    auto keys = startupKeys();
-    keys.push_back(ext(0x60));  // Ctrl-F3
-    type(keys, "P/");
-    const std::uint8_t stamps[] = {0x19, 0x17, 0x18};  // Alt-P, Alt-I, Alt-O
-    const std::uint8_t moves[] = {ds::scan::Right, ds::scan::Down, ds::scan::End, ds::scan::PgDn};
-    for (int round = 0; round < 4; ++round) {
-        for (std::uint8_t stamp : stamps) keys.push_back(ext(stamp));
-        keys.push_back(ext(ds::scan::F7));  // a bigger step, then move on
-        type(keys, "-");
-        keys.push_back(ch(27));
-        for (int i = 0; i < 7; ++i) keys.push_back(ext(moves[round]));
+namespace {
+
+constexpr StampAction kActions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset,
+                                    StampAction::Or, StampAction::And};
+
+// The PatternImage a load gives for the file: record n holds bytes 2n-2 and
+// 2n-1; a record cut short by the file's end reads zeros for what is missing,
+// and those past it are zero. The decoding is the load's own; the loop
+// around it has nothing for the fuzzer to learn.
+DS_FUZZ_PLAIN PatternImage loaded(Input& in) {
+    PatternImage pattern{};
+    for (std::size_t i = 0; i < pattern.size() && in.left() > 0; ++i) {
+        std::string record(2, '\0');
+        record[0] = static_cast<char>(in.byte());
+        record[1] = static_cast<char>(in.byte());
+        pattern[i] = static_cast<std::uint16_t>(decodeInteger(record));
     }
-    keys.push_back(ext(0x61));  // Ctrl-F4
-    type(keys, "Q/");
-    drive.run(std::move(keys));
+    return pattern;
+}
+
+void stampEverywhere(GuardedPage& page, const PatternImage& pattern) {
+    const int width = static_cast<std::int16_t>(pattern[0]), height = static_cast<std::int16_t>(pattern[1]);
+    const Point places[] = {{0, 0},
+                            {kPageWidth - width, kPageHeight - height},
+                            {kPageWidth - width + 1, 0},
+                            {0, kPageHeight - height + 1},
+                            {-1, 5},
+                            {317, 93}};
+    for (std::size_t n = 0; n < std::size(places); ++n) {
+        const Point at = places[n];
+        const Canvas before = page.canvas();
+        const int error = page.run([&](DisplayState& d) { stampPattern(d, at, pattern, kActions[n % 5]); });
+        require(error == 0 || error == kIllegalFunctionCall, "a stamp raised another error");
+        require((error == 0) == patternFitsAt(pattern, at), "a stamp was refused or taken against the check");
+        if (error) require(page.canvas().bytes == before.bytes, "a refused stamp drew");
+        require(page.display().lastPoint == at, "LastPoint is not the corner");
+    }
+}
+
+// `blank` with the pixels of `page` inside the rectangle. No coverage
+// feedback, raw bytes: the fuzzer learns from the capture and the stamp.
+DS_FUZZ_RULE Canvas onlyInside(Canvas blank, const Canvas& page, Point from, Point to) {
+    std::uint8_t* const out = blank.bytes.data();
+    const std::uint8_t* const in = page.bytes.data();
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x) {
+            const int at = kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3);
+            const std::uint8_t bit = static_cast<std::uint8_t>(0x80u >> (x & 7));
+            out[at] = static_cast<std::uint8_t>((out[at] & ~bit) | (in[at] & bit));
+        }
+    return blank;
+}
+
+// A capture between corners on the page, as the capture tool takes it when
+// the estimate lets it through, stamped back over a blank copy of the place.
+void captureAndStampBack(GuardedPage& page, Point a, Point b) {
+    if (patternSizeEstimate(a, b) > kPatternSizeLimit) return;
+    const Canvas taken = page.canvas();
+    PatternImage pattern{};
+    const int error = page.run([&](DisplayState& d) {
+        captureImage(d, a.x, a.y, b.x, b.y, std::span<std::uint16_t>(pattern));
+    });
+    require(error == 0, "a capture the estimate lets through was refused");
+    require(page.canvas().bytes == taken.bytes, "the capture changed the page");
+    const Point corner{std::min(a.x, b.x), std::min(a.y, b.y)};
+    require(patternFitsAt(pattern, corner), "a captured pattern does not fit where it was taken");
+    page.canvas().bytes.fill(0);
+    page.arm();
+    const Canvas blank = page.canvas();
+    require(page.run([&](DisplayState& d) { stampPattern(d, corner, pattern, StampAction::Pset); }) == 0,
+            "a captured pattern could not be stamped back");
+    require(page.canvas().bytes == onlyInside(blank, taken, corner, Point{std::max(a.x, b.x), std::max(a.y, b.y)}).bytes,
+            "the stamped-back pattern is not the captured pixels");
+}
+
+Point cornerOf(Input& in) {
+    const int x = static_cast<std::uint16_t>(in.int16()) % kPageWidth;
+    const int y = static_cast<std::uint16_t>(in.int16()) % kPageHeight;
+    return {x, y};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in(data, size);
+    const Point a = cornerOf(in), b = cornerOf(in);
+    const PatternImage pattern = loaded(in);
+    static GuardedPage page;
+    scramblePage(page.canvas(), pattern[2] | static_cast<std::uint32_t>(pattern[3]) << 16);
+    page.arm();
+    stampEverywhere(page, pattern);
+    captureAndStampBack(page, a, b);
     return 0;
 }

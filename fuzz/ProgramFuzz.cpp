@@ -1,13 +1,16 @@
 // The whole program on a random key stream, with random files on its drive
-// beside the shipped help pages and fonts. Input: a count byte, then that
-// many files (a name byte, a 16-bit length low byte first, the content),
-// then one byte per key; 0xFF takes the byte after it as a character code.
+// beside the shipped help pages and fonts, from the main loop as start-up
+// leaves it; the editor's ranges are checked at every key it waits for.
+// Input: a count byte, then that many files (a name byte, a 16-bit length
+// low byte first, the content), then one byte per key (the first 64 keys
+// are played); 0xFF takes the byte after it as a character code.
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "FuzzDrive.h"
+#include "FuzzEditor.h"
 
 using namespace ds::fuzzing;
 
@@ -16,6 +19,10 @@ namespace {
 const char* const kNames[] = {"DEFAULT.PIC", "A.PIC",      "B.PIC",      "P.PTN",
                               "A.PTN",       "DSMF-1.FNT", "DSMF-2.FNT", "DSMF-7.FNT",
                               "DSM-1.HLP",   "DSM-2.HLP",  "DSM-4.HLP",  "RESCUE01.PIC"};
+
+// Enough for any dialog and a few tools after it; an input of thousands of
+// keys would cost a hundred short ones and find little more.
+constexpr std::size_t kMostKeys = 64;
 
 std::vector<ds::KeyEvent> keyTable() {
     std::vector<ds::KeyEvent> t;
@@ -33,8 +40,26 @@ std::vector<ds::KeyEvent> keyTable() {
 
 }  // namespace
 
+namespace {
+
+void checkRanges(const ds::EditorState& s) {
+    if (s.cursor.x < 0 || s.cursor.x > 639 || s.cursor.y < 0 || s.cursor.y > 191 || s.anchor.x < 0 ||
+        s.anchor.x > 639 || s.anchor.y < 0 || s.anchor.y > 191 || s.stepSize < 1 || s.stepSize > 16 ||
+        s.foregroundColour < 1 || s.foregroundColour > 15)
+        std::abort();
+}
+
+FuzzEditor& program() {
+    static FuzzEditor p(FuzzEditor::Start::Program);
+    static const bool watching = (p.host.watchKeys([] { checkRanges(p.editor.state); }), true);
+    (void)watching;
+    return p;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzDrive drive;
+    FuzzEditor& p = program();
     static const std::vector<ds::KeyEvent> table = keyTable();
     std::size_t i = 0;
     std::map<std::string, std::string> files;
@@ -47,16 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         files[name] = std::string(reinterpret_cast<const char*>(data + i), length);
         i += length;
     }
-    drive.lay(files);
+    p.drive.lay(files);
 
-    std::vector<ds::KeyEvent> keys = startupKeys();
-    for (; i < size; ++i) {
+    std::vector<ds::KeyEvent> keys;
+    for (; i < size && keys.size() < kMostKeys; ++i) {
         if (data[i] == 0xFF && i + 1 < size) {
             keys.push_back(ds::KeyEvent{data[++i], 0});
         } else {
             keys.push_back(table[data[i] % table.size()]);
         }
     }
-    drive.run(std::move(keys));
+    p.reset(std::move(keys));
+    p.runMainLoop();
     return 0;
 }

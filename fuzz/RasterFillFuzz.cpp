@@ -52,18 +52,19 @@ __attribute__((no_sanitize("coverage"))) Canvas referenceFill(const Canvas& page
             const std::uint8_t b = bytes[Canvas::byteOffset(px, py)];
             lit[py * kPageWidth + px] = (b & Canvas::bitMask(px)) != 0;
         }
-    static std::vector<int> stack;
-    stack.clear();
+    // Each pixel is stacked at most once, when it takes the colour.
+    static std::array<int, kPageWidth * kPageHeight> stacked;
+    int* const stack = stacked.data();
+    std::size_t top = 0;
     auto visit = [&](int i) {
         if (lit[i] != colour) {
             lit[i] = colour;
-            stack.push_back(i);
+            stack[top++] = i;
         }
     };
     visit(y * kPageWidth + x);
-    while (!stack.empty()) {
-        const int i = stack.back(), px = i % kPageWidth, py = i / kPageWidth;
-        stack.pop_back();
+    while (top > 0) {
+        const int i = stack[--top], px = i % kPageWidth, py = i / kPageWidth;
         if (px > 0) visit(i - 1);
         if (px < kPageWidth - 1) visit(i + 1);
         if (py > 0) visit(i - kPageWidth);

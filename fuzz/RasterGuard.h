@@ -54,12 +54,45 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The watching and the setting up below run over every byte of the page for
+// every input: without coverage feedback (the fuzzer learns from the
+// primitives, not from these loops) and on raw bytes (the library's checked
+// indexing would cost more than the primitive).
+// Not inlined, or the caller's hooks would come back with the loop.
+#define DS_FUZZ_PLAIN __attribute__((no_sanitize("coverage"), noinline))
+
+// The pixels of a Canvas on its raw bytes, for the pixel-by-pixel rules the
+// targets hold the primitives to; a call costs no more than the bit it sets
+// (the address arithmetic written out: a call into the Canvas's own would
+// not be inlined here, and would bring its hooks).
+#define DS_FUZZ_PIXEL __attribute__((no_sanitize("coverage", "address", "undefined"), always_inline)) inline
+// A loop that sets up a page or works out a rule on one, pixel by pixel
+// within bounds it keeps itself: without hooks, and without the sanitizers'
+// checks at every pixel, which would cost more than the primitive.
+#define DS_FUZZ_RULE __attribute__((no_sanitize("coverage", "address", "undefined"), noinline))
+class PlainPixels {
+public:
+    explicit PlainPixels(Canvas& c) : bytes_(c.bytes.data()) {}
+    DS_FUZZ_PIXEL void setPixel(int x, int y, bool lit) {
+        std::uint8_t& b = at(x, y);
+        b = lit ? static_cast<std::uint8_t>(b | mask(x)) : static_cast<std::uint8_t>(b & ~mask(x));
+    }
+    DS_FUZZ_PIXEL void invertPixel(int x, int y) { at(x, y) ^= mask(x); }
+
+private:
+    DS_FUZZ_PIXEL std::uint8_t& at(int x, int y) { return bytes_[kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3)]; }
+    DS_FUZZ_PIXEL static std::uint8_t mask(int x) { return static_cast<std::uint8_t>(0x80u >> (x & 7)); }
+
+    std::uint8_t* bytes_;
+};
+
 // A deterministic mix of lit and black pixels over the displayed bytes.
-inline void scramblePage(Canvas& c, std::uint32_t seed) {
+DS_FUZZ_RULE inline void scramblePage(Canvas& c, std::uint32_t seed) {
+    std::uint8_t* const bytes = c.bytes.data();
     for (int bank = 0; bank < 2; ++bank)
         for (int i = 0; i < kDisplayedBankBytes; ++i) {
             seed = seed * 1103515245u + 12345u;
-            c.bytes[bank * kBankSize + i] = static_cast<std::uint8_t>(seed >> 16);
+            bytes[bank * kBankSize + i] = static_cast<std::uint8_t>(seed >> 16);
         }
 }
 
@@ -77,7 +110,7 @@ public:
     Canvas& canvas() { return d_->canvas; }
 
     // Call once the page is drawn, before the primitive runs.
-    void arm() {
+    DS_FUZZ_PLAIN void arm() {
         for (int bank = 0; bank < 2; ++bank)
             std::memset(d_->canvas.bytes.data() + bank * kBankSize + kDisplayedBankBytes,
                         kGuardByte, kBankSize - kDisplayedBankBytes);
@@ -98,17 +131,19 @@ public:
         return error;
     }
 
-    void check() const {
+    DS_FUZZ_PLAIN void check() const {
+        const std::uint8_t* const bytes = d_->canvas.bytes.data();
+        bool hiddenKept = true;
         for (int bank = 0; bank < 2; ++bank)
             for (int i = kDisplayedBankBytes; i < kBankSize; ++i)
-                require(d_->canvas.bytes[bank * kBankSize + i] == kGuardByte,
-                        "a hidden byte of the Canvas was written");
+                hiddenKept &= bytes[bank * kBankSize + i] == kGuardByte;
+        require(hiddenKept, "a hidden byte of the Canvas was written");
         require(outsideBytes() == outside_, "a byte of the state outside the Canvas was written");
     }
 
 private:
     // The state's bytes outside the Canvas, LastPoint and the change counter.
-    std::vector<std::uint8_t> outsideBytes() const {
+    DS_FUZZ_PLAIN std::vector<std::uint8_t> outsideBytes() const {
         const auto* base = reinterpret_cast<const std::uint8_t*>(d_.get());
         auto range = [base](const auto& member) {
             const auto* p = reinterpret_cast<const std::uint8_t*>(&member);

@@ -6,7 +6,9 @@
 //
 // Input: a seed for the page's pixels, then operations of ten bytes: the
 // operation (% 7), four 16-bit numbers and a colour byte (not given, 0 or 1
-// as the byte % 3 is 0, 1 or 2).
+// as the byte % 3 is 0, 1 or 2). The first 32 operations are run: each is
+// held to the whole page, and a longer input would cost as much as many
+// short ones without reaching anything they do not.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -19,20 +21,22 @@
 namespace ds::fuzzing {
 namespace {
 
+constexpr int kMostOperations = 32;
+
 std::optional<int> colourOf(std::uint8_t b) {
     if (b % 3 == 0) return std::nullopt;
     return b % 3 - 1;
 }
 
-// The rules pixel by pixel, without coverage feedback: the fuzzer learns
-// from the primitives.
+// The rules pixel by pixel on raw bytes, without coverage feedback: the
+// fuzzer learns from the primitives.
 struct Reference {
-    Canvas& c;
+    PlainPixels c;
 
-    __attribute__((no_sanitize("coverage"))) void line(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_RULE void line(int x1, int y1, int x2, int y2, bool lit) {
         reference::clampedLine(c, x1, y1, x2, y2, lit);
     }
-    __attribute__((no_sanitize("coverage"))) void box(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_RULE void box(int x1, int y1, int x2, int y2, bool lit) {
         const int l = reference::clampX(x1), t = reference::clampY(y1);
         const int r = reference::clampX(x2), b = reference::clampY(y2);
         reference::line(c, l, t, r, t, lit);
@@ -40,7 +44,7 @@ struct Reference {
         reference::line(c, r, b, l, b, lit);
         reference::line(c, l, b, l, t, lit);
     }
-    __attribute__((no_sanitize("coverage"))) void filledBox(int x1, int y1, int x2, int y2, bool lit) {
+    DS_FUZZ_RULE void filledBox(int x1, int y1, int x2, int y2, bool lit) {
         const int l = std::min(reference::clampX(x1), reference::clampX(x2));
         const int r = std::max(reference::clampX(x1), reference::clampX(x2));
         const int t = std::min(reference::clampY(y1), reference::clampY(y2));
@@ -48,9 +52,14 @@ struct Reference {
         for (int y = t; y <= b; ++y)
             for (int x = l; x <= r; ++x) c.setPixel(x, y, lit);
     }
-    __attribute__((no_sanitize("coverage"))) void invert(int left, int top, int right, int bottom) {
-        for (int y = std::max(top, 0); y <= std::min(bottom, kPageHeight - 1); ++y)
-            for (int x = std::max(left, 0); x <= std::min(right, kPageWidth - 1); ++x) c.invertPixel(x, y);
+    DS_FUZZ_RULE void invert(int left, int top, int right, int bottom) {
+        const int x0 = left < 0 ? 0 : left, x1 = right > kPageWidth - 1 ? kPageWidth - 1 : right;
+        const int y0 = top < 0 ? 0 : top, y1 = bottom > kPageHeight - 1 ? kPageHeight - 1 : bottom;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) c.invertPixel(x, y);
+    }
+    DS_FUZZ_RULE void pixel(int x, int y, bool lit) {
+        if (Canvas::onPage(x, y)) c.setPixel(x, y, lit);
     }
 };
 
@@ -65,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scramblePage(page.canvas(), static_cast<std::uint32_t>(in.int32()));
     page.arm();
     Canvas want = page.canvas();
-    Reference ref{want};
-    while (in.left() >= 10) {
+    Reference ref{PlainPixels(want)};
+    for (int ops = 0; ops < kMostOperations && in.left() >= 10; ++ops) {
         const int op = in.byte() % 7;
         const int a = in.int16(), b = in.int16(), c = in.int16(), d = in.int16();
         const std::optional<int> colour = colourOf(in.byte());
@@ -99,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 3:
             case 4:
-                if (Canvas::onPage(a, b)) want.setPixel(a, b, op == 3 ? lit : colour.value_or(0) != 0);
+                ref.pixel(a, b, op == 3 ? lit : colour.value_or(0) != 0);
                 last = {a, b};
                 break;
             case 5: {

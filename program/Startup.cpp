@@ -147,8 +147,18 @@ void switchToEditor(Editor& e) {
     if (isLetter(e.state.files.loadAnswer, 'Y')) startupLoad(e);
 }
 
-// The editor's first screen (legend, help page 1), then the main loop.
+// Help page 1, then the main loop.
 [[noreturn]] void startEditing(Editor& e) {
+    helpViewer(e, kFirstHelpPage);
+    e.machine.beep();
+    runMainLoop(e, Resume::ShowCursor);
+    throw ProgramEnded{};
+}
+
+}  // namespace
+
+void enterEditor(Editor& e) {
+    switchToEditor(e);
     auto& m = e.machine;
     auto& s = e.state;
     s.files.editorStarted = true;
@@ -157,13 +167,7 @@ void switchToEditor(Editor& e) {
     // their start values since prepare(); the page-erase tool's text position:
     m.positionCursor(1, 1);
     showLegend(e);
-    helpViewer(e, kFirstHelpPage);
-    m.beep();
-    runMainLoop(e, Resume::ShowCursor);
-    throw ProgramEnded{};
 }
-
-}  // namespace
 
 void startProgram(Editor& e, const ProgramOptions& options) {
     titleScreen(e);
@@ -172,7 +176,7 @@ void startProgram(Editor& e, const ProgramOptions& options) {
     for (;;) {
         try {
             startupDialog(e);
-            switchToEditor(e);
+            enterEditor(e);
             break;
         } catch (const TrapJump& jump) {
             if (jump.target != TrapTarget::StartupDialog) throw;

@@ -10,4 +10,9 @@ namespace ds {
 // exception (ProgramEnded, or the host's NoMoreKeys).
 [[noreturn]] void startProgram(Editor& e, const ProgramOptions& options);
 
+// Start-up after its dialog: the graphics screen with the text cursor
+// hidden, the picture loaded if the dialog asked for it, the legend on the
+// StatusRow; the editor is then as help page 1 and the main loop find it.
+void enterEditor(Editor& e);
+
 }  // namespace ds

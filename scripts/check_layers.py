@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Checks every #include of the tree against the table of allowed edges.
+"""Checks every #include of the tree against the table of allowed edges:
+quoted ones and angle-bracketed ones that name a folder of the tree, with
+`..` worked out as the compiler would.
 
 Usage: check_layers.py [ROOT [TABLE]]   (defaults: the tree this script is in,
 and its cmake/layers.txt). Prints each include the table does not allow as
 FILE:LINE: message, and any cycle in the table; exits 1 if there is any.
 """
 import os
+import posixpath
 import re
 import sys
 
@@ -87,11 +90,32 @@ def sources(root):
                 yield os.path.relpath(os.path.join(directory, name), root)
 
 
+def top_folders(root):
+    return {d for d in os.listdir(root)
+            if os.path.isdir(os.path.join(root, d)) and d not in SKIP_DIRS and not d.startswith('build')}
+
+
+def resolve(root, path, kind, target):
+    """The tree path an include reaches, `..` worked out, as the compiler
+    finds it: a quoted one beside the including file first, then from the
+    top of the tree. None for an angle-bracketed one that names no folder of
+    the tree (a system or package header)."""
+    if kind == '"':
+        beside = posixpath.normpath(posixpath.join(posixpath.dirname(path), target))
+        if not beside.startswith('../') and os.path.isfile(os.path.join(root, beside)):
+            return beside
+    reached = posixpath.normpath(target)
+    if kind == '<' and reached.split('/', 1)[0] not in top_folders(root):
+        return None
+    return reached
+
+
 def check(root, table):
     reach = reachable(table)
     problems = []
     for path in sources(root):
-        own = folder_of(path.replace(os.sep, '/'), table)
+        path = path.replace(os.sep, '/')
+        own = folder_of(path, table)
         if own is None:
             continue  # tests, benchmarks and fuzz targets may use anything
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
@@ -100,17 +124,20 @@ def check(root, table):
                 if not m:
                     continue
                 kind, target = m.groups()
+                shown = f'<{target}>' if kind == '<' else f'"{target}"'
                 if kind == '<':
                     if target.startswith('SDL') and own != 'host/sdl':
-                        problems.append(f'{path}:{number}: {own}/ includes <{target}>; only host/sdl/ may')
+                        problems.append(f'{path}:{number}: {own}/ includes {shown}; only host/sdl/ may')
                     if target.startswith('emscripten') and own != 'host/web':
-                        problems.append(f'{path}:{number}: {own}/ includes <{target}>; only host/web/ may')
+                        problems.append(f'{path}:{number}: {own}/ includes {shown}; only host/web/ may')
+                reached = resolve(root, path, kind, target)
+                if reached is None:
                     continue
-                other = folder_of(target, table)
+                other = folder_of(reached, table)
                 if other is None:
-                    problems.append(f'{path}:{number}: {own}/ includes "{target}", which is in no folder of the table')
+                    problems.append(f'{path}:{number}: {own}/ includes {shown}, which is in no folder of the table')
                 elif other not in reach[own]:
-                    problems.append(f'{path}:{number}: {own}/ may not include {other}/ ("{target}")')
+                    problems.append(f'{path}:{number}: {own}/ may not include {other}/ ({shown})')
     return problems
 
 

@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "editor/Editor.h"
-#include "editor/StatusRow.h"
-#include "fuzz/harness/KeyListHost.h"
+#include "host/headless/HeadlessHost.h"
 #include "program/MainLoop.h"
+#include "program/Startup.h"
 
 namespace ds {
 
@@ -32,18 +32,17 @@ Canvas fuzzLettering(std::string_view input, const std::filesystem::path& drive)
         out.write(font.data(), static_cast<std::streamsize>(font.size()));
     }
 
-    KeyListHost host;
+    HeadlessHost host;
     for (char c : {'\x00', key, '\r', colour})
-        host.keys.push_back(c ? KeyEvent{static_cast<std::uint8_t>(c), 0} : KeyEvent{0, 0x14});
+        host.addKey(c ? KeyEvent{static_cast<std::uint8_t>(c), 0} : KeyEvent{0, 0x14});
     for (unsigned char c : rest.substr(font.size()))
-        host.keys.push_back(c < 0xF0 ? KeyEvent{c, 0}
-                                     : KeyEvent{0, kExtendedKeys[(c - 0xF0) % std::size(kExtendedKeys)]});
+        host.addKey(c < 0xF0 ? KeyEvent{c, 0}
+                             : KeyEvent{0, kExtendedKeys[(c - 0xF0) % std::size(kExtendedKeys)]});
     Machine machine(host);
     machine.fileSystem.setDriveDirectory(drive);
     Editor editor(machine);
     machine.functionKeyLineOff();
-    machine.setScreenMode(ScreenMode::Graphics);
-    editor.state.statusLegend = statusLegendText();
+    enterEditor(editor);
     try {
         runMainLoop(editor, Resume::ShowCursor);
     } catch (const NoMoreKeys&) {

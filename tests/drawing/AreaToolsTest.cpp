@@ -102,6 +102,7 @@ TEST(InvertDrawingAreaTool, TwiceRestoresAndLeavesTheStatusRow) {
     // A patterned page: rows 0-191 flip, the StatusRow's pixels and the
     // bytes never shown stay.
     patternPage(s.canvas());
+    s.machine.display.touch();  // a change of the test's own, shown like one of the program's
     const Canvas before = s.canvas();
     s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
@@ -161,11 +162,11 @@ TEST(BlockTools, StartCornerSurvivesOtherKeysAndSecondMarks) {
     s.press(scan::F9).press(scan::AltC).press(scan::F8).press(scan::F1).press(scan::F1);
     s.moveBy(2, 1).press(scan::CtrlF8);
     s.moveBy(-4, 1).press(scan::CtrlF8);
-    const double before = s.host.clockMs;
+    const double before = s.host.nowMs();
     s.run(Resume::PollKey);
     EXPECT_EQ(s.editor.state.tools.blockStart, (Point{10, 10}));
     EXPECT_EQ(s.editor.state.tools.markedBlock, (MarkedBlock{8, 10, 2, 2}));
-    EXPECT_GE(s.host.clockMs - before, 2 * kMessagePauseMs);  // one pause per mark
+    EXPECT_GE(s.host.nowMs() - before, 2 * kMessagePauseMs);  // one pause per mark
     EXPECT_EQ(s.statusRow().substr(0, 25), kLegend + "   ");
     EXPECT_EQ(s.rightZone(), "X  8 Y 12 | 1");
 }

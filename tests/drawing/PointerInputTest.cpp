@@ -13,7 +13,7 @@ const std::string kCaption = "DOT x DOT GRAPHICS       ";
 
 template <class Session>
 Session& point(Session& s, int x, int y) {
-    s.host.keys.push_back(pointEvent(Point{x, y}));
+    s.host.addKey(pointEvent(Point{x, y}));
     return s;
 }
 

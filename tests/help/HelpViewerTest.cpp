@@ -206,9 +206,9 @@ TEST(HelpViewer, ADeviceErrorIsShownOnRow25AndTheOpenIsTriedAgain) {
         Viewer v;
         writePages(v.drive);
         v.s.machine.fileSystem.faults().failAt(HostOperation::Open, 1, c.hostError);
-        const double t = v.s.host.clockMs;
+        const double t = v.s.host.nowMs();
         EXPECT_FALSE(v.show(3, ""));
-        EXPECT_GE(v.s.host.clockMs - t, kMessagePauseMs);
+        EXPECT_GE(v.s.host.nowMs() - t, kMessagePauseMs);
         EXPECT_EQ(v.row(25), c.message);
         EXPECT_EQ(v.row(18), "PRESS ANY KEY TO TRY AGAIN   Esc > LEAVE HELP");
         // A key: the open is tried again and succeeds.

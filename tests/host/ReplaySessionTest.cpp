@@ -38,6 +38,22 @@ TEST(ReplaySession, BeepsQueueOnTheVirtualClock) {
     EXPECT_LT(s->host.nowMs() - tones[0].startMs, 3 * 250.0);
 }
 
+// A long run refuses keys with a beep each: the host's memory must not
+// grow with them.
+TEST(HeadlessHost, KeepsTheLatestTonesAndCountsThemAll) {
+    HeadlessHost host;
+    const long many = 1'000'000;
+    for (long i = 0; i < many; ++i) {
+        host.sleepUntilMs(static_cast<double>(i));
+        host.startTone(800 + static_cast<int>(i % 3), 60);
+    }
+    EXPECT_EQ(host.toneCount(), many);
+    const std::vector<ToneRecord> kept = host.tones();
+    ASSERT_EQ(kept.size(), HeadlessHost::kKeptTones);
+    EXPECT_EQ(kept.back(), (ToneRecord{many - 1.0, 800 + static_cast<int>((many - 1) % 3), 60}));
+    EXPECT_EQ(kept.front().startMs, static_cast<double>(many - HeadlessHost::kKeptTones));
+}
+
 TEST(ReplaySession, EndsWhenTheKeysRunOutOrTheProgramEnds) {
     RunResult r;
     auto s = replay("Right*3 Down", &r);

@@ -38,6 +38,15 @@ class CheckLayers(unittest.TestCase):
             'low/Low.cpp:3: low/ includes <emscripten.h>; only host/web/ may',
         ])
 
+    def test_angle_brackets_and_dot_dot_do_not_get_past_the_table(self):
+        status, out = check('holes')
+        self.assertEqual(status, 1)
+        self.assertEqual(out.splitlines(), [
+            'low/Low.cpp:1: low/ may not include high/ (<high/High.h>)',
+            'low/Low.cpp:2: low/ may not include high/ ("low/../high/High.h")',
+            'low/Low.cpp:3: low/ may not include high/ ("../high/High.h")',
+        ])
+
     def test_a_cycle_in_the_table_fails_before_any_file_is_read(self):
         status, out = check('good', 'cycle.txt')
         self.assertEqual(status, 1)

@@ -152,6 +152,13 @@ TEST(BadGlyphs, AreReportedAndTypingGoesOn) {
     s.moveBy(100, 50).startLettering("5", '1').type("ACB");
     s.run();
     EXPECT_TRUE(s.host.showed("NOT ENOUGH ROOM FOR PATTERN TO FIT!!"));
+    // Each bad glyph beeps as a refused stamp does: the StatusRow's clear,
+    // the message, its restore, the trap's beep, and the ending's own.
+    LetteringSession good;
+    good.writeFont("5", {{entryOf('B'), {8, "U1"}}});
+    good.moveBy(100, 50).startLettering("5", '1').type("B");
+    good.run();
+    EXPECT_EQ(s.beeps() - good.beeps(), 2 * 5);
     EXPECT_TRUE(s.lettering().letteringActive);
     // A failed after its first move, C (a reference written in the file) at
     // once; neither moved the cursor, so B stands where A began.

@@ -20,10 +20,10 @@ TEST_F(Keyboard, PollGivesOneKeyStringPerKeyAndNeverWaits) {
         {{'a', 0x1E}, KeyString{"a"}},  // the character wins over the scan code
         {{3, 0}, KeyString{"\x03"}},    // Ctrl-Break
     };
-    for (const Case& c : cases) host.keys.push_back(c.key);
+    for (const Case& c : cases) host.addKey(c.key);
     for (const Case& c : cases) EXPECT_EQ(m.pollKey(), c.want);
     EXPECT_EQ(m.pollKey(), "");
-    EXPECT_EQ(host.clockMs, 0);
+    EXPECT_EQ(host.nowMs(), 0);
 }
 
 TEST_F(Keyboard, FunctionKeyStringsArriveOneCharacterPerPoll) {
@@ -64,7 +64,7 @@ TEST_F(Keyboard, CloseRequestIsTheExitKeyOnlyWhereAllowed) {
 TEST_F(Keyboard, WaitingPresentsTheScreenAndStopsWhenKeysRunOut) {
     host.type("z");
     EXPECT_EQ(m.waitForKey(), "z");
-    EXPECT_GE(host.presents, 1);
+    EXPECT_GE(host.presents(), 1);
     EXPECT_THROW(m.waitForKey(), NoMoreKeys);
 }
 

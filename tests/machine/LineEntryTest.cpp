@@ -17,9 +17,10 @@ protected:
         m.positionCursor(6, 1);
     }
     int refusals() const {
+        const std::vector<FakeHost::Tone> tones = host.tones();
         int n = 0;
-        for (std::size_t i = 0; i + 1 < host.tones.size(); ++i)
-            if (host.tones[i].hz == 1000 && host.tones[i + 1].hz == 500) ++n;
+        for (std::size_t i = 0; i + 1 < tones.size(); ++i)
+            if (tones[i].hz == 1000 && tones[i + 1].hz == 500) ++n;
         return n;
     }
     FakeHost host;
@@ -56,11 +57,11 @@ TEST_F(LineEntry, EditingKeys) {
         FakeHost h;
         Machine mc(h);
         enterTextScreen(mc);
-        for (Step s : c.keys) h.keys.push_back(KeyEvent{s.ch, s.scan});
+        for (Step s : c.keys) h.addKey(KeyEvent{s.ch, s.scan});
         h.key(control::Enter);
         EXPECT_EQ(mc.enterLine(">"), c.entry) << c.what;
         EXPECT_EQ(trimmedRow(mc, 1), std::string(">") + c.entry) << c.what;
-        EXPECT_TRUE(h.tones.empty()) << c.what;
+        EXPECT_TRUE(h.tones().empty()) << c.what;
     }
 }
 
@@ -72,8 +73,8 @@ TEST_F(LineEntry, KeysWithoutATaskAreRefusedWithTwoTones) {
     host.key(1).key(9).type("B").key(control::Enter);  // Ctrl-A, Tab
     EXPECT_EQ(m.enterLine(""), "AB");
     EXPECT_EQ(refusals(), 10);
-    EXPECT_EQ(host.tones[0], (Tone{0, 1000, 60}));
-    EXPECT_EQ(host.tones[1], (Tone{60, 500, 60}));
+    EXPECT_EQ(host.tones()[0], (Tone{0, 1000, 60}));
+    EXPECT_EQ(host.tones()[1], (Tone{60, 500, 60}));
     EXPECT_EQ(m.speaker.beepCount, 0);
 }
 

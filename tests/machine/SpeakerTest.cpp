@@ -11,22 +11,22 @@ TEST(Speaker, ABeepWaitsForThePreviousOneThenReturnsAtOnce) {
     FakeHost host;
     Machine m(host);
     m.beep();
-    EXPECT_EQ(host.clockMs, 0);
+    EXPECT_EQ(host.nowMs(), 0);
     m.beep();
-    EXPECT_EQ(host.clockMs, 220);  // waited for the first, not for the second
-    EXPECT_EQ(host.tones, (std::vector<Tone>{{0, 800, 220}, {220, 800, 220}}));
+    EXPECT_EQ(host.nowMs(), 220);  // waited for the first, not for the second
+    EXPECT_EQ(host.tones(), (std::vector<Tone>{{0, 800, 220}, {220, 800, 220}}));
     EXPECT_EQ(m.speaker.beepCount, 2);
-    EXPECT_GE(host.presents, 1);  // the screen is shown before the wait
+    EXPECT_GE(host.presents(), 1);  // the screen is shown before the wait
 }
 
 TEST(Speaker, ABeepAfterTheLastHasEndedDoesNotWait) {
     FakeHost host;
     Machine m(host);
     m.beep();
-    host.clockMs = 500;
+    host.setNowMs(500);
     m.beep();
-    EXPECT_EQ(host.clockMs, 500);
-    EXPECT_EQ(host.tones.back(), (Tone{500, 800, 220}));
+    EXPECT_EQ(host.nowMs(), 500);
+    EXPECT_EQ(host.tones().back(), (Tone{500, 800, 220}));
 }
 
 TEST(Speaker, TonesQueueBehindBeepsButAreNotCounted) {
@@ -35,18 +35,18 @@ TEST(Speaker, TonesQueueBehindBeepsButAreNotCounted) {
     m.beep();
     m.tone(1000, 60);
     m.tone(500, 60);
-    EXPECT_EQ(host.tones, (std::vector<Tone>{{0, 800, 220}, {220, 1000, 60}, {280, 500, 60}}));
+    EXPECT_EQ(host.tones(), (std::vector<Tone>{{0, 800, 220}, {220, 1000, 60}, {280, 500, 60}}));
     EXPECT_EQ(m.speaker.beepCount, 1);
 }
 
 TEST(Speaker, DelayWaitsOnTheHostClock) {
     FakeHost host;
     Machine m(host);
-    host.clockMs = 10;
+    host.setNowMs(10);
     m.delayMs(1500);
-    EXPECT_EQ(host.clockMs, 1510);
+    EXPECT_EQ(host.nowMs(), 1510);
     m.delayMs(0);
-    EXPECT_EQ(host.clockMs, 1510);
+    EXPECT_EQ(host.nowMs(), 1510);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "base/ProgramError.h"
 #include "support/FakeHost.h"
 #include "support/ScreenReading.h"
@@ -206,6 +210,52 @@ TEST_F(GraphicsText, CoordinatesFillTheRightZoneExactly) {
         EXPECT_EQ(graphicsChar(m, 25, 66 + i), static_cast<std::uint8_t>(want[i])) << i;
     EXPECT_EQ(m.display.printRow, 25);
     EXPECT_EQ(m.display.printCol, 79);
+}
+
+// A host draws a frame only when the generation moved: every call that
+// changes what either screen shows must move it, or the screen keeps
+// showing what was there before. (The graphics screen has no text cursor
+// to move, and refuses text colours.)
+TEST(ScreenChanges, EveryTextCallMovesTheGeneration) {
+    struct Call {
+        const char* name;
+        std::function<void(Machine&)> run;
+        bool onGraphics = true;  // false: refused or not seen there
+    };
+    const Call calls[] = {
+        {"printText", [](Machine& m) { m.printText("AB"); }},
+        {"printText of a long run", [](Machine& m) { m.printText(std::string(90, 'x')); }},
+        {"printNumber", [](Machine& m) { m.printNumber(12); }},
+        {"printFormatted", [](Machine& m) { m.printFormatted("###", 7); }},
+        {"writeChar", [](Machine& m) { m.writeChar('A'); }},
+        {"printGlyph", [](Machine& m) { m.printGlyph(1); }},
+        {"clearScreen", [](Machine& m) { m.clearScreen(); }},
+        {"setTextColours", [](Machine& m) { m.setTextColours(2, 1, 3); }, false},
+        {"writeColourSelect", [](Machine& m) { m.writeColourSelect(5); }},
+        {"setFunctionKeyString", [](Machine& m) { m.setFunctionKeyString(3, "X"); }},
+        {"functionKeyLineOff", [](Machine& m) { m.functionKeyLineOff(); }},
+        {"setScreenMode", [](Machine& m) { m.setScreenMode(m.onGraphics() ? ScreenMode::Text : ScreenMode::Graphics); }},
+        {"setTextWidth", [](Machine& m) { m.setTextWidth(40); }},
+        {"enterLine", [](Machine& m) { (void)m.enterLine("?"); }},
+        {"positionCursor", [](Machine& m) { m.positionCursor(10, 10); }, false},
+        {"positionCursor hiding the cursor", [](Machine& m) { m.positionCursor(std::nullopt, std::nullopt, 0); }, false},
+    };
+    for (bool graphics : {false, true}) {
+        for (const Call& c : calls) {
+            if (graphics && !c.onGraphics) continue;
+            FakeHost host;
+            host.type("A\r");
+            Machine m{host};
+            if (graphics) enterGraphicsScreen(m); else enterTextScreen(m);
+            const std::uint64_t before = m.display.generation;
+            try {
+                c.run(m);
+            } catch (const ProgramError& e) {
+                ADD_FAILURE() << c.name << ": error " << e.number;
+            }
+            EXPECT_GT(m.display.generation, before) << c.name << (graphics ? " on the graphics screen" : " on the text screen");
+        }
+    }
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ struct Field {
         s.editor.state.files.nameField.enteredName = before;
         clearStatusRow(s.editor);
         printAt(s.editor, kStatusRow, 1, "FILE NAME ");
-        for (K k : keys) s.host.keys.push_back(KeyEvent{k.ch, k.scan});
+        for (K k : keys) s.host.addKey(KeyEvent{k.ch, k.scan});
         const long b = s.beeps();
-        const double t = s.host.clockMs;
+        const double t = s.host.nowMs();
         end = fileNameField(s.editor);
         beeps = s.beeps() - b;
-        pausedMs = s.host.clockMs - t;
+        pausedMs = s.host.nowMs() - t;
     }
     const FileNameFieldState& state() const { return s.editor.state.files.nameField; }
     std::string echo() const { return s.statusRow().substr(10); }
@@ -73,7 +73,7 @@ TEST(FileNameField, EndsAtSlashAndGivesTheKeysBeforeIt) {
         EXPECT_EQ(f.state().enteredName, c.name);
         EXPECT_EQ(f.echo().substr(0, c.echo.size() + 1), c.echo + " ");
         EXPECT_EQ(f.beeps, c.beeps);
-        EXPECT_TRUE(f.s.host.keys.empty());
+        EXPECT_EQ(f.s.host.keysLeft(), 0u);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(FileNameField, EleventhCharacterIsEchoedThenTooLong) {
     EXPECT_EQ(f.echo().substr(0, 12), "ABCDEFGHIJK ");
     EXPECT_EQ(f.beeps, 2);
     EXPECT_GE(f.pausedMs, kMessagePauseMs);
-    EXPECT_EQ(f.s.host.keys.size(), 1u) << "the field stops at the eleventh key";
+    EXPECT_EQ(f.s.host.keysLeft(), 1u) << "the field stops at the eleventh key";
 }
 
 TEST(FileNameField, EscBeepsAndKeepsTheOldName) {
@@ -97,7 +97,7 @@ TEST(FileNameField, EscBeepsAndKeepsTheOldName) {
 TEST(FileNameField, SlotsBeyondTheSlashOfAnEarlierUseDoNotLeakIn) {
     Field first(chars("LONGNAME/"));
     ToolSession& s = first.s;
-    for (K k : chars("AB/")) s.host.keys.push_back(KeyEvent{k.ch, 0});
+    for (K k : chars("AB/")) s.host.addKey(KeyEvent{k.ch, 0});
     EXPECT_EQ(fileNameField(s.editor), NameFieldEnd::Entered);
     EXPECT_EQ(s.editor.state.files.nameField.enteredName, "AB");
 }

@@ -106,8 +106,12 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         // The help screen's cases wait for a key before they leave.
         const bool help = c.step == FailingStep::HelpRead || c.step == FailingStep::HelpOpen;
         if (help) b.host.inner.setKeys({KeyEvent{' ', 0}});
+        const long beepsBefore = b.machine.speaker.beepCount;
         const Outcome got = trap(b, c.number, c.step);
         EXPECT_EQ(describe(got), describe(c.outcome));
+        // A device's message on the graphics screen: the StatusRow's clear
+        // beeps, and so does the message.
+        if (std::holds_alternative<Returned>(c.outcome)) EXPECT_EQ(b.machine.speaker.beepCount - beepsBefore, 2);
         if (c.message.empty()) {
             EXPECT_TRUE(b.host.shots.empty());
         } else {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "raster/ImageArray.h"
 #include "raster/Raster.h"
 #include "support/ErrorOf.h"
 #include "support/RasterTestSupport.h"
@@ -16,22 +18,44 @@ using testing::graphicsPage;
 using testing::litPixels;
 using testing::PixelSet;
 
-TEST(Raster, EveryPrimitiveRefusesTheTextScreen) {
-    const std::vector<std::pair<std::string, std::function<void(DisplayState&)>>> calls = {
+using Primitive = std::pair<std::string, std::function<void(DisplayState&)>>;
+
+// Every primitive, with arguments that draw on a blank graphics page.
+std::vector<Primitive> primitives() {
+    return {
         {"setPixel", [](DisplayState& d) { setPixel(d, 1, 1); }},
-        {"resetPixel", [](DisplayState& d) { resetPixel(d, 1, 1); }},
-        {"readPixel", [](DisplayState& d) { readPixel(d, 1, 1); }},
+        {"resetPixel", [](DisplayState& d) { resetPixel(d, 1, 1, 1); }},
         {"drawLine", [](DisplayState& d) { drawLine(d, 0, 0, 5, 5); }},
         {"drawBox", [](DisplayState& d) { drawBox(d, 0, 0, 5, 5); }},
         {"fillBox", [](DisplayState& d) { fillBox(d, 0, 0, 5, 5); }},
         {"drawCircle", [](DisplayState& d) { drawCircle(d, 50, 50, 10); }},
         {"floodFill", [](DisplayState& d) { floodFill(d, 5, 5, 1, 1); }},
+        {"stampImage", [](DisplayState& d) { stampImage(d, 5, 5, std::vector<std::uint16_t>{8, 1, 0xFF}, StampAction::Pset); }},
+        // The cursor dot's own path.
+        {"stampImage of one pixel",
+         [](DisplayState& d) { stampImage(d, 5, 5, std::vector<std::uint16_t>{1, 1, 0x80}, StampAction::Pset); }},
     };
+}
+
+TEST(Raster, EveryPrimitiveRefusesTheTextScreen) {
+    std::vector<Primitive> calls = primitives();
+    calls.emplace_back("readPixel", [](DisplayState& d) { readPixel(d, 1, 1); });
     for (const auto& [name, call] : calls) {
         DisplayState d;  // starts on the text screen
         EXPECT_EQ(errorOf([&] { call(d); }), kIllegalFunctionCall) << name;
         EXPECT_EQ(testing::litPixels(d.canvas), PixelSet{}) << name;
         EXPECT_EQ(d.lastPoint, (Point{320, 100})) << name;
+    }
+}
+
+// A host draws a frame only when the generation moved: a primitive that
+// draws without moving it leaves the screen showing the page before it.
+TEST(Raster, EveryPrimitiveThatDrawsMovesTheGeneration) {
+    for (const auto& [name, call] : primitives()) {
+        auto d = graphicsPage();
+        call(d);
+        EXPECT_NE(testing::litPixels(d.canvas), PixelSet{}) << name << " drew nothing";
+        EXPECT_GT(d.generation, 0u) << name;
     }
 }
 

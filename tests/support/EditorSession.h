@@ -7,6 +7,7 @@
 #include "editor/StatusRow.h"
 #include "program/ErrorTrap.h"
 #include "program/MainLoop.h"
+#include "program/Startup.h"
 #include "support/FakeHost.h"
 #include "support/FileTestDrive.h"
 #include "support/GraphicsRows.h"
@@ -21,8 +22,9 @@ struct WithDrive {
     TempDrive drive;
 };
 
-// The editor in its main key loop on a fake host, set up as start-up leaves
-// it. Keys are queued first, then run() plays them until none are left.
+// The editor in its main key loop on a fake host, set up by start-up's own
+// steps after its dialog (help page 1 is not shown). Keys are queued first,
+// then run() plays them until none are left.
 // `Session` is the deriving class, so that the queueing calls chain on it.
 template <class Session, class SessionHost = FakeHost>
 struct EditorSession {
@@ -35,10 +37,7 @@ struct EditorSession {
         installErrorTrap(editor);
         if (driveDir) machine.fileSystem.setDriveDirectory(*driveDir);
         machine.functionKeyLineOff();
-        machine.setScreenMode(ScreenMode::Graphics);
-        machine.writeColourSelect(editor.state.foregroundColour);
-        editor.state.statusLegend = statusLegendText();
-        showLegend(editor);
+        enterEditor(editor);
     }
     // The machine holds the host by reference.
     EditorSession(const EditorSession&) = delete;

@@ -14,13 +14,24 @@
 #include "base/ProgramError.h"
 #include "raster/Canvas.h"
 
+// The fuzz targets hold the primitives to these rules: the fuzzer is to
+// learn from the primitives, so the rules carry no coverage hooks there, and
+// no address checks, which would cost more than the primitives.
+#if defined(__clang__)
+#define DS_REFERENCE_PLAIN __attribute__((no_sanitize("coverage", "address", "undefined")))
+#else
+#define DS_REFERENCE_PLAIN
+#endif
+
 namespace ds::reference {
 
-inline int clampX(int x) { return std::clamp(x, 0, kPageWidth - 1); }
-inline int clampY(int y) { return std::clamp(y, 0, kPageHeight - 1); }
+DS_REFERENCE_PLAIN inline int clampX(int x) { return std::clamp(x, 0, kPageWidth - 1); }
+DS_REFERENCE_PLAIN inline int clampY(int y) { return std::clamp(y, 0, kPageHeight - 1); }
 
-// Steps between two on-page points.
-inline void line(Canvas& c, int x1, int y1, int x2, int y2, bool lit) {
+// Steps between two on-page points, on a Canvas or anything with its
+// setPixel (the fuzz targets' raw pixels).
+template <class Page>
+DS_REFERENCE_PLAIN inline void line(Page& c, int x1, int y1, int x2, int y2, bool lit) {
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x2 < x1 ? -1 : 1;
@@ -42,7 +53,8 @@ inline void line(Canvas& c, int x1, int y1, int x2, int y2, bool lit) {
 }
 
 // The line with both ends clamped to the page, as drawLine draws it.
-inline void clampedLine(Canvas& c, int x1, int y1, int x2, int y2, bool lit) {
+template <class Page>
+DS_REFERENCE_PLAIN inline void clampedLine(Page& c, int x1, int y1, int x2, int y2, bool lit) {
     line(c, clampX(x1), clampY(y1), clampX(x2), clampY(y2), lit);
 }
 
