@@ -22,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor.reset({ch(27)});
     editor.drive.write("DSM-1.HLP", std::string_view(reinterpret_cast<const char*>(data), size));
     Editor& e = editor.editor;
-    e.state.files.helpPage = 1;
     try {
-        helpViewer(e);
+        helpViewer(e, 1);
     } catch (const ProgramError& err) {
         require(err.number == kInputPastEnd || err.number == kOverflow,
                 "the page raised an error the item reader cannot");

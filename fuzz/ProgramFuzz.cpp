@@ -51,7 +51,7 @@ void checkRanges(const ds::EditorState& s) {
 
 FuzzEditor& program() {
     static FuzzEditor p(FuzzEditor::Start::Program);
-    static const bool watching = (p.host.watchKeys([] { checkRanges(p.editor.state); }), true);
+    static const bool watching = (p.host.watchPresents([](const ds::DisplayState&) { checkRanges(p.editor.state); }), true);
     (void)watching;
     return p;
 }
