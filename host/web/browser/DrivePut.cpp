@@ -13,7 +13,7 @@ void putOnDrive(const std::filesystem::path& file, std::span<const std::uint8_t>
     std::filesystem::path written;
     HostFile out = io.createBeside(place, written);
     try {
-        io.writeBlock(out, bytes.data(), bytes.size());
+        io.writeAt(out, 0, bytes.data(), bytes.size());
         io.commitReplacing(out, written, place);
     } catch (...) {
         out.reset();
