@@ -2,7 +2,7 @@
 # The mouse in the real window, with the extras: a click puts the cursor on
 # the page pixel under it, a drag in the dot-by-dot mode draws the trail, a
 # move with no button held does nothing, and a click on the border beside
-# the page is nothing. The recording holds the points as the program took
+# the page or on the StatusRow is nothing. The recording holds the points as the program took
 # them, and its replay shows what the window shows.
 # Exit 77 (skipped) when the tools are missing.
 set -u
@@ -34,7 +34,8 @@ wait_recorded 'Enter Esc'
 
 xdotool mousemove --window "$WID" 300 60 sleep 0.2 mousemove --window "$WID" 180 61 click 1
 wait_recorded 'Esc Point 100 30'
-xdotool mousemove --window "$WID" 20 100 click 1 mousemove --window "$WID" 300 100 click 3
+xdotool mousemove --window "$WID" 20 100 click 1 mousemove --window "$WID" 300 100 click 3 \
+    mousemove --window "$WID" 300 390 click 1
 sleep 0.3
 xdotool key --delay 60 alt+g alt+d 1
 wait_recorded 'Alt-G Alt-D "1"'
