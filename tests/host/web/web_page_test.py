@@ -880,6 +880,8 @@ class Checks:
               'the keyboard line takes more than a line')
         page.type('Space')
         check(page.js(note) == 0, 'the keyboard line stayed after a key')
+        print(f'the keyboard line: {"shown until the first key" if neither else "not shown"} '
+              f'where a touch screen or a mouse is {"missing" if neither else "found"}')
 
         phone(390, 844)
         cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
@@ -889,6 +891,9 @@ class Checks:
             check(page.js("return !document.getElementById('keybar').hidden"), 'a phone got no key bar')
             check(page.js("return document.getElementById('no-keys').hidden"),
                   'a touch screen was told it needs a keyboard')
+            check(page.js("const e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});"
+                          "return !document.getElementById('screen').dispatchEvent(e)"),
+                  'a long press on the screen opens a menu')
             for name in ['Space', 'Enter']:
                 key(name)
             tap('#keybar [data-char="N"]')
@@ -941,6 +946,11 @@ class Checks:
             for width, height in [(360, 640), (390, 844), (844, 390)]:
                 phone(width, height)
                 page.wait_for(f'document.documentElement.clientWidth === {width}', f'the page at {width} x {height}')
+                # The screen follows its area at the next frame.
+                page.wait_for('(() => { const c = document.getElementById("screen").getBoundingClientRect(),'
+                              ' a = document.getElementById("screen-area").getBoundingClientRect();'
+                              ' return c.left >= a.left && c.right <= a.right && c.top >= a.top && c.bottom <= a.bottom; })()',
+                              f'the screen laid out in its area at {width} x {height}', seconds=5)
                 page.settle()
                 shown = fits(f'{width} x {height}')
                 if shots:
