@@ -134,10 +134,6 @@
   const note = document.getElementById('no-keys');
   if (note && !matches('(any-pointer: coarse)') && matches('(any-hover: none)')) {
     note.hidden = false;
-    window.addEventListener('keydown', () => {
-      note.hidden = true;
-      window.dispatchEvent(new Event('resize'));
-    }, {once: true, capture: true});
-    window.dispatchEvent(new Event('resize'));
+    window.addEventListener('keydown', () => { note.hidden = true; }, {once: true, capture: true});
   }
 })();
