@@ -1,6 +1,16 @@
 #include "host/PointerDrag.h"
 
+#include "raster/Canvas.h"
+#include "text/TextScreen.h"
+
 namespace ds {
+
+namespace {
+
+// The StatusRow is the last text row, at the foot of the page.
+constexpr int kStatusRowTop = kPageHeight - kPageHeight / kTextRows;
+
+}  // namespace
 
 std::optional<Point> PointerDrag::moveTo(Point pixel) {
     if (last_ == pixel) return std::nullopt;
@@ -9,7 +19,7 @@ std::optional<Point> PointerDrag::moveTo(Point pixel) {
 }
 
 std::optional<Point> PointerDrag::press(PagePointer at) {
-    if (!at.onScreen) return std::nullopt;
+    if (!at.onScreen || at.pixel.y >= kStatusRowTop) return std::nullopt;
     dragging_ = true;
     last_.reset();
     return moveTo(at.pixel);

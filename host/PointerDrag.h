@@ -12,8 +12,8 @@ namespace ds {
 // The pointer as the hosts hand it on: a press on the screen puts it on
 // the pixel under it, and while the button (or finger) stays down every
 // move to another pixel does, at the page's edge when the drag leaves the
-// screen. A move with nothing pressed, or a press beside the screen, is
-// nothing.
+// screen. A move with nothing pressed, or a press beside the screen or on
+// the StatusRow (the program's, not the drawing's), is nothing.
 class PointerDrag {
 public:
     std::optional<Point> press(PagePointer at);

@@ -13,6 +13,7 @@
   const toggle = document.getElementById('keybar-toggle');
   const area = document.getElementById('screen-area');
   const field = document.getElementById('keybar-text');
+  const keyboard = document.getElementById('keybar-keyboard');
   if (!bar || !toggle) return;
   const held = new Set();  // 'Shift', 'Ctrl', 'Alt'
 
@@ -65,6 +66,10 @@
   bar.addEventListener('click', (e) => {
     const b = e.target.closest('button');
     if (!b) return;
+    if (b === keyboard) {
+      field.focus();  // in a tap, so that the device's keyboard opens
+      return;
+    }
     if (b.dataset.hold) {
       const on = !held.has(b.dataset.hold);
       if (on) held.add(b.dataset.hold);
@@ -78,13 +83,27 @@
     if (document.activeElement !== field) area.focus();
   });
 
-  // The field stays empty: what is typed into it goes to the program.
+  // The field stays empty: what is typed into it goes to the program. A
+  // phone's keyboard may compose a word in it first, which cannot be
+  // refused; that goes when it is done.
   const kEdits = {insertLineBreak: 'Enter', insertParagraph: 'Enter', deleteContentBackward: 'Backspace'};
   field.addEventListener('beforeinput', (e) => {
-    e.preventDefault();
-    if (kEdits[e.inputType]) pressNamed(kEdits[e.inputType]);
-    else if (e.data) for (const c of e.data) pressCharacter(c);
+    if (kEdits[e.inputType] && !e.isComposing) {
+      e.preventDefault();
+      pressNamed(kEdits[e.inputType]);
+    } else if (e.cancelable && e.data) {
+      e.preventDefault();
+      for (const c of e.data) pressCharacter(c);
+    }
   });
+  function sendComposed(e) {
+    if (e.isComposing || !field.value) return;
+    const text = field.value;
+    field.value = '';
+    for (const c of text) pressCharacter(c);
+  }
+  field.addEventListener('input', sendComposed);
+  field.addEventListener('compositionend', () => sendComposed({isComposing: false}));
   field.addEventListener('keydown', (e) => {
     // From a real keyboard the field's own keys would not reach the program.
     const named = {Enter: 'Enter', Escape: 'Esc', Tab: 'Tab'}[e.key];
@@ -105,6 +124,16 @@
     area.focus();
     show(bar.hidden);
   });
-  show(window.matchMedia && window.matchMedia('(pointer: coarse)').matches &&
-       !window.matchMedia('(any-pointer: fine)').matches);
+  const matches = (query) => Boolean(window.matchMedia && window.matchMedia(query).matches);
+  // A device whose pointer is a finger has no keys of its own to count on.
+  show(matches('(pointer: coarse)'));
+
+  // No touch screen, and no keyboard found: nothing typed yet on a device
+  // that cannot hover, so no mouse either (a television, a kiosk). The
+  // page says once what the program is used with; the first key ends it.
+  const note = document.getElementById('no-keys');
+  if (note && !matches('(any-pointer: coarse)') && matches('(any-hover: none)')) {
+    note.hidden = false;
+    window.addEventListener('keydown', () => { note.hidden = true; }, {once: true, capture: true});
+  }
 })();

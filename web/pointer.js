@@ -61,4 +61,6 @@
     });
   }
   window.addEventListener('blur', release);
+  // A long press of a finger (or a right click) is no menu on the screen.
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 })();

@@ -35,6 +35,11 @@ SdlHost::SdlLibrary::SdlLibrary() {
     // business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A finger on a touch screen is the pointer through the mouse SDL makes
+    // of it. The host reads only mouse events, and SDL makes no touches of
+    // the mouse, so nothing counts twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
 }
 
@@ -175,6 +180,7 @@ void SdlHost::startTone(int hz, int milliseconds) {
 
 void SdlHost::handle(const SDL_Event& e) {
     if (e.type == endEvent_) endAsked_ = true;
+    cursor_.handle(e);
     switch (e.type) {
         case SDL_QUIT: pushKey(KeyEvent{0, kCloseRequestScan}); break;
         case SDL_KEYDOWN: keyDown(e.key); break;

@@ -17,6 +17,7 @@
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
 #include "host/sdl/SdlPointer.h"
+#include "host/sdl/SystemCursor.h"
 #include "host/sdl/SdlVideo.h"
 #include "machine/Host.h"
 #include "machine/Machine.h"
@@ -99,6 +100,7 @@ private:
     bool recordingFailed_ = false;
     AltKeypadEntry altEntry_;
     SdlPointer pointer_;
+    SystemCursor cursor_;
     bool textAllowed_ = true;
     bool grab_ = true;
     int emptyPolls_ = 0;

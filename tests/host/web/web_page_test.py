@@ -804,6 +804,166 @@ class Checks:
         check(png_rgb(expected)[2] == page.canvas_rgb(), f'the pointer and the key bar: the page is not the replay of{keys}')
         print(f'the pointer and the key bar: the replay\'s page for{keys}')
 
+    def touch_screen(self):
+        """A phone: the key bar's keys and a drag on the canvas, by touch,
+        give the replay's page for the same keys and points, and the page
+        fits the phone's screen upright and on its side, the screen at 4:3
+        as large as it goes. DOTSMITH_PHONE_SHOTS names a folder to keep a
+        picture of each size in."""
+        page = self.page
+        cdp = page.driver.execute_cdp_cmd
+
+        def phone(width, height):
+            cdp('Emulation.setDeviceMetricsOverride', {'width': width, 'height': height,
+                                                       'deviceScaleFactor': 2, 'mobile': True})
+
+        def touch(kind, points):
+            cdp('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': [{'x': x, 'y': y} for x, y in points]})
+
+        def tap(selector):
+            x, y = page.js('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                           'return [r.left + r.width / 2, r.top + r.height / 2]', selector)
+            touch('touchStart', [(x, y)])
+            touch('touchEnd', [])
+            page.settle()
+
+        def key(name):
+            tap(f'#keybar [data-key="{name}"]')
+
+        def typed(text):
+            # The device's keyboard, opened by its button on the bar.
+            tap('#keybar-keyboard')
+            check(page.js('return document.activeElement.id') == 'keybar-text',
+                  'the keyboard button did not put the focus where the device keyboard types')
+            cdp('Input.insertText', {'text': text})
+            page.settle()
+
+        def fits(what):
+            """Every element shown lies inside the viewport, the screen at
+            4:3 fills its area's width or height but for the border, and
+            nothing scrolls."""
+            shown = page.js("""
+                const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+                const out = [];
+                for (const el of document.body.querySelectorAll('*')) {
+                  const r = el.getBoundingClientRect();
+                  if (!r.width || !r.height || getComputedStyle(el).visibility === 'hidden' ||
+                      getComputedStyle(el).opacity === '0') continue;
+                  if (r.left < -0.5 || r.top < -0.5 || r.right > w + 0.5 || r.bottom > h + 0.5)
+                    out.push(`${el.tagName.toLowerCase()}#${el.id} "${el.textContent.trim().slice(0, 12)}"`);
+                }
+                const c = document.getElementById('screen').getBoundingClientRect();
+                const a = document.getElementById('screen-area').getBoundingClientRect();
+                const bar = document.getElementById('keybar').getBoundingClientRect();
+                const s = document.scrollingElement;
+                return {out, scrolls: s.scrollWidth > w || s.scrollHeight > h, w, h,
+                        canvas: [c.width, c.height], area: [a.width, a.height],
+                        beside: bar.left >= a.right - 0.5, beneath: bar.top >= a.bottom - 0.5};""")
+            check(not shown['out'], f'{what}: outside the viewport: {", ".join(shown["out"])}')
+            check(not shown['scrolls'], f'{what}: the page scrolls')
+            (cw, ch), (aw, ah) = shown['canvas'], shown['area']
+            check(abs(cw / ch - 4 / 3) < 0.01, f'{what}: the screen is {cw} x {ch}, not 4:3')
+            # As large as it goes: to the border, 4 % of the area on each side.
+            check(abs(cw - 0.92 * aw) < 2 or abs(ch - 0.92 * ah) < 2,
+                  f'{what}: the screen is {cw} x {ch} in an area of {aw} x {ah}')
+            check(shown['beside'] or shown['beneath'], f'{what}: the key bar is over the screen')
+            return shown
+
+        # With neither a touch screen nor any way to hover (a mouse), the
+        # page says in one line what DOTSMITH is used with, until a key comes.
+        page.open()
+        neither = page.js("return matchMedia('(any-hover: none)').matches && !matchMedia('(any-pointer: coarse)').matches")
+        note = "const n = document.getElementById('no-keys'); return n.hidden ? 0 : n.getBoundingClientRect().height"
+        told = page.js(note)
+        check(bool(told) == neither, f'the keyboard line: shown {bool(told)}, with no touch screen and no mouse {neither}')
+        check(told < 2 * page.js("return parseFloat(getComputedStyle(document.getElementById('no-keys')).lineHeight)"),
+              'the keyboard line takes more than a line')
+        page.type('Space')
+        check(page.js(note) == 0, 'the keyboard line stayed after a key')
+        print(f'the keyboard line: {"shown until the first key" if neither else "not shown"} '
+              f'where a touch screen or a mouse is {"missing" if neither else "found"}')
+
+        phone(390, 844)
+        cdp('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        try:
+            self.fresh_replay_drive()
+            page.open()
+            check(page.js("return !document.getElementById('keybar').hidden"), 'a phone got no key bar')
+            check(page.js("return document.getElementById('no-keys').hidden"),
+                  'a touch screen was told it needs a keyboard')
+            check(page.js("const e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});"
+                          "return !document.getElementById('screen').dispatchEvent(e)"),
+                  'a long press on the screen opens a menu')
+            for name in ['Space', 'Enter']:
+                key(name)
+            tap('#keybar [data-char="N"]')
+            for name in ['Enter', 'Enter', 'Esc']:
+                key(name)
+            tap('[data-hold="Ctrl"]')
+            key('F10')
+            tap('[data-hold="Alt"]')
+            typed('h')
+            keys = STARTUP + ' Ctrl-F10 Alt-H'
+            check(png_rgb(self.replay_screen(';! extras\n' + keys))[2] == page.canvas_rgb(),
+                  f'by touch: the page is not the replay of {keys}')
+            key('Esc')
+            key('F4')
+            tap('#keybar [data-char="1"]')
+            tap('[data-hold="Alt"]')
+            typed('g')
+            keys += ' Esc F4 "1" Alt-G'
+
+            # A finger's drag in the dot-by-dot mode, leaving the screen at
+            # its foot; then Esc, and a tap on the StatusRow, which is nothing.
+            rect = page.js('const r = document.getElementById("screen").getBoundingClientRect();'
+                           'return [r.left, r.top, r.width, r.height]')
+
+            def at(x, y):
+                return (rect[0] + (x + 0.5) * rect[2] / 640, rect[1] + (y + 0.5) * rect[3] / 200)
+
+            trail = [(100, 50), (130, 60), (130, 90), (150, 199)]
+            finger = [at(*p) for p in trail[:3]] + [(at(150, 0)[0], rect[1] + rect[3] + 25)]
+            # At a finger's pace: a finger that lifts while it flies is a
+            # fling, and the browser takes the next tap as its stop.
+            touch('touchStart', finger[:1])
+            for p in finger[1:]:
+                time.sleep(0.05)
+                touch('touchMove', [p])
+            time.sleep(0.3)
+            touch('touchEnd', [])
+            page.settle()
+            key('Esc')
+            tap_at = at(300, 195)
+            touch('touchStart', [tap_at])
+            touch('touchEnd', [])
+            page.settle()
+            keys += ''.join(f' Point {x} {y}' for x, y in trail) + ' Esc'
+            check(png_rgb(self.replay_screen(';! extras\n' + keys))[2] == page.canvas_rgb(),
+                  f'by touch: the page is not the replay of {keys}')
+            print(f'by touch: the replay\'s page for {keys}')
+
+            shots = os.environ.get('DOTSMITH_PHONE_SHOTS')
+            for width, height in [(360, 640), (390, 844), (844, 390)]:
+                phone(width, height)
+                page.wait_for(f'document.documentElement.clientWidth === {width}', f'the page at {width} x {height}')
+                # The screen follows its area at the next frame.
+                page.wait_for('(() => { const c = document.getElementById("screen").getBoundingClientRect(),'
+                              ' a = document.getElementById("screen-area").getBoundingClientRect();'
+                              ' return c.left >= a.left && c.right <= a.right && c.top >= a.top && c.bottom <= a.bottom; })()',
+                              f'the screen laid out in its area at {width} x {height}', seconds=5)
+                page.settle()
+                shown = fits(f'{width} x {height}')
+                if shots:
+                    picture = cdp('Page.captureScreenshot', {'format': 'png'})['data']
+                    with open(os.path.join(shots, f'web-phone-{width}x{height}.png'), 'wb') as f:
+                        f.write(base64.b64decode(picture))
+                place = 'beside' if shown['beside'] else 'beneath'
+                print(f'{width} x {height}: all in view, the screen {shown["canvas"][0]:.0f} x '
+                      f'{shown["canvas"][1]:.0f}, the key bar {place} it')
+        finally:
+            cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
+            cdp('Emulation.clearDeviceMetricsOverride', {})
+
     def first_load(self, web_dir):
         size = sum(os.path.getsize(os.path.join(web_dir, n)) for n in ('dotsmith.wasm', 'dotsmith.js'))
         print(f'dotsmith.wasm + dotsmith.js: {size} bytes')
@@ -905,6 +1065,7 @@ def main():
         checks.full_storage()
         checks.extras()
         checks.pointer_and_key_bar()
+        checks.touch_screen()
         checks.idle_and_keys()
     except Failure as e:
         print(f'FAIL: {e}')
