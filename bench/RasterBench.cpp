@@ -38,7 +38,7 @@ void fillBench(benchmark::State& state, const DisplayState& page, int x, int y) 
     for (int py = 0; py < kPageHeight; ++py)
         for (int px = 0; px < kPageWidth; ++px) pixels += d.canvas.pixel(px, py) != page.canvas.pixel(px, py);
     state.counters["ns_per_filled_pixel"] = benchmark::Counter(
-        static_cast<double>(pixels) * state.iterations(),
+        static_cast<double>(pixels) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
@@ -56,7 +56,7 @@ void BM_FillBlankPageNoCopy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["ns_per_filled_pixel"] = benchmark::Counter(
-        128000.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        128000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FillBlankPageNoCopy);
 

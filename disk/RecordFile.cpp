@@ -165,7 +165,7 @@ void FileSystem::holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end)
     writeHeldBlocks(f);
     HeldBlocks next;
     next.start = start / kBlock * kBlock;
-    next.bytes.assign(roundUpToBlock(end) - next.start, 0);
+    next.bytes.assign(static_cast<std::size_t>(roundUpToBlock(end) - next.start), 0);
     f.held = {};
     coverRecords(f, next.start + next.bytes.size());
     if (f.image.length > next.start) {

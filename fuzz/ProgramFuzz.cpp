@@ -28,13 +28,13 @@ std::vector<ds::KeyEvent> keyTable() {
     std::vector<ds::KeyEvent> t;
     // Every bound key of both tables and the lettering and dot modes.
     for (std::uint8_t s = 0x3B; s <= 0x44; ++s) t.push_back(ext(s));                  // F1-F10
-    for (std::uint8_t s : {0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51}) t.push_back(ext(s));
+    for (int s : {0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51}) t.push_back(ext(static_cast<std::uint8_t>(s)));
     for (std::uint8_t s = 0x5E; s <= 0x67; ++s) t.push_back(ext(s));                  // Ctrl-F1-F10
-    for (std::uint8_t s : {0x12, 0x14, 0x17, 0x18, 0x19, 0x1F, 0x21, 0x22, 0x23, 0x2E, 0x26})
-        t.push_back(ext(s));                                                          // Alt keys
+    for (int s : {0x12, 0x14, 0x17, 0x18, 0x19, 0x1F, 0x21, 0x22, 0x23, 0x2E, 0x26})
+        t.push_back(ext(static_cast<std::uint8_t>(s)));                                                          // Alt keys
     // Answers: yes and no, colours, steps, names, field and page keys.
     for (char c : std::string("YNyn0112+-/.ABPQ 7:\\")) t.push_back(ch(c));
-    for (std::uint8_t c : {8, 13, 27, 9, 3}) t.push_back(ds::KeyEvent{c, 0});
+    for (int c : {8, 13, 27, 9, 3}) t.push_back(ds::KeyEvent{static_cast<std::uint8_t>(c), 0});
     return t;
 }
 

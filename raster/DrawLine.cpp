@@ -54,7 +54,7 @@ enum class RunWidth {
 template <bool Lit, int SX, RunWidth W>
 void plotRuns(std::uint8_t* row, RowSteps steps, std::ptrdiff_t x1, int x2, int major, int minor) {
     auto plot = [](std::uint8_t* r, std::ptrdiff_t xl, std::ptrdiff_t length) {
-        if constexpr (W == RunWidth::Long) plotRowSpan<Lit>(r, xl, xl + length - 1);
+        if constexpr (W == RunWidth::Long) plotRowSpan<Lit>(r, static_cast<int>(xl), static_cast<int>(xl + length - 1));
         else plotShortSpan<Lit, W == RunWidth::Word>(r, xl, length);
     };
     const Divider byMinor(minor);

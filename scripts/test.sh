@@ -1,14 +1,20 @@
 #!/bin/sh
-# Sets up what is missing, builds, and runs every test (unit, behaviour, the
-# window test under a virtual X server, and the web page in headless
-# Chromium, built by emscripten first); then every fuzz target for a fixed
-# number of inputs, and the same suite again built with AddressSanitizer
-# (leak checks included) and UndefinedBehaviorSanitizer; any sanitizer report
-# fails the run. Last, every other command the README shows is run. The
-# commands here are the README's own, word for word.
+# Sets up what is missing, builds (once more with warnings as errors), and
+# runs every test (unit, behaviour, the window test under a virtual X server,
+# and the web page in headless Chromium, built by emscripten first); then
+# every fuzz target for a fixed number of inputs, and the same suite again
+# built with AddressSanitizer (leak checks included) and
+# UndefinedBehaviorSanitizer; any sanitizer report fails the run. Last,
+# every other command the README shows is run. The commands here are the
+# README's own, word for word.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+# The normal build prints no compiler warning: the same build once more with
+# warnings as errors, in a folder of its own. A log of build/ would show only
+# the files it happened to recompile; here a file that warns never builds, so
+# it is compiled, and fails, on every run until its warning is gone.
+cmake -S . -B build-werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON && cmake --build build-werror -j8
 # The package test runs lintian on the .deb.
 ./scripts/install-packages.sh lintian
 # It asks xdg-mime (through GLib's gio) for the installed file types.

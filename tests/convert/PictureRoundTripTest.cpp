@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"hexColour", {"--colour", "#203040"}, 640, 200, {0x20, 0x30, 0x40}, 12, 5, 200},
         RoundTripCase{"aspect", {"--aspect"}, 3200, 2400, {255, 255, 255}, 1, 1, 200},
         RoundTripCase{"noStatusRow", {"--status-row", "drop"}, 640, 192, {255, 255, 255}, 12, 5, 192}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PictureToPng, ShortHeaderLengthConvertsWhatTheProgramWouldLoad) {
     // A header asking for 100 bytes loads only bytes 0-99: the first 8 rows

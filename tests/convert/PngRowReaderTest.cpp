@@ -42,7 +42,7 @@ struct Kind {
     const char* name;
     int colourType, bitDepth;
     bool transparency = false, interlaced = false;
-    std::optional<double> gamma;
+    std::optional<double> gamma = std::nullopt;
 };
 
 TEST(PngRowReader, RowsAreThoseOfTheWholeImageReader) {

@@ -200,7 +200,7 @@ TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
         const long lastRecord = 900 / c.length + 2;  // about seven blocks
         long record = 1;
         for (int op = 0; op < 400; ++op) {
-            record = next(4) == 0 ? 1 + next(lastRecord) : record % lastRecord + 1;
+            record = next(4) == 0 ? 1 + next(static_cast<std::uint32_t>(lastRecord)) : record % lastRecord + 1;
             if (next(3) == 0) {
                 files.readRecord(1, record);
                 ASSERT_EQ(files.recordField(1), model.read(record)) << c.length << " op " << op;

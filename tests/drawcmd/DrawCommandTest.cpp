@@ -137,10 +137,10 @@ TEST(DrawCommand, ScaleAngleAndColourLastFromOneStringToTheNext) {
 }
 
 TEST(DrawCommand, ColourCountsTheLowBitOfZeroToThreeOnly) {
-    struct Case { const char* text; int before, after; };
-    for (Case c : {Case{"C0", 1, 0}, Case{"C1", 0, 1}, Case{"C2", 1, 0}, Case{"C3", 0, 1},
-                   Case{"C4", 0, 0}, Case{"C4", 1, 1}, Case{"C99", 0, 0}, Case{"C-1", 1, 1},
-                   Case{"C-3", 0, 0}, Case{"C,", 1, 0}}) {
+    struct ColourCase { const char* text; int before, after; };
+    for (ColourCase c : {ColourCase{"C0", 1, 0}, ColourCase{"C1", 0, 1}, ColourCase{"C2", 1, 0}, ColourCase{"C3", 0, 1},
+                   ColourCase{"C4", 0, 0}, ColourCase{"C4", 1, 1}, ColourCase{"C99", 0, 0}, ColourCase{"C-1", 1, 1},
+                   ColourCase{"C-3", 0, 0}, ColourCase{"C,", 1, 0}}) {
         DisplayState d = testing::graphicsPage(kPen);
         DrawCommandState pen{c.before, 0, 0};
         try {

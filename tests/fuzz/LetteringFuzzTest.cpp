@@ -43,7 +43,7 @@ TEST(LetteringFuzz, RandomFontsAndKeysEndAndStayOnThePage) {
                              static_cast<char>(font.size() >> 8), static_cast<char>(rng())};
         input += font;
         for (int n = static_cast<int>(rng() % 60); n > 0; --n) {
-            const unsigned r = rng() % 10;
+            const unsigned r = static_cast<unsigned>(rng() % 10);
             input += r < 6   ? static_cast<char>(33 + rng() % 100)
                      : r < 8 ? static_cast<char>(0xF0 + rng() % 16)
                              : static_cast<char>(rng());

@@ -100,7 +100,7 @@ TEST_P(UndoRedo, UndoGivesThePageBeforeAndRedoThePageAfterAndNothingElseChanges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, UndoRedo, ::testing::ValuesIn(kTools),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(UndoRedoKeys, AreNothingWithTheExtrasOff) {
     TempDrive drive;

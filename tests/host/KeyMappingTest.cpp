@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Print Screen", K::PrintScreen, kNone, false, act(A::SaveScreenshot)},
         Case{"a modifier alone", K::LeftAlt, kAlt, false, act(A::None)},
         Case{"an unknown key", key(0x68), kNone, false, act(A::None)}),
-    [](const auto& info) { return testing::caseName(info.param.what); });
+    [](const auto& tested) { return testing::caseName(tested.param.what); });
 
 TEST(TypedCharacter, LettersFollowTheProgramsCapsLockAndShift) {
     struct C { char32_t in; bool shift, caps; int out; };

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "F6;comment\r\n  \"y\"\t; more\n\n;only a comment\nEsc",
                  {ext(0x40), chr('y'), chr(27)}},
         GoodCase{"EmptyScript", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct BadCase {
     const char* name;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"RepeatApart", "Right *3", 1, "*3"},
         BadCase{"TypoOnLine3AfterCrLf", "Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
         BadCase{"UnclosedQuoteEndsAtItsLine", "Up\r\n\"open\r\nDown", 2, "\"open"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // However the script is cut into pieces, the keys and the line of an error
 // are those of the whole script.

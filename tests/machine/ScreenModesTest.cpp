@@ -123,21 +123,21 @@ TEST_F(ScreenModes, IllegalCallsRaiseErrorFiveAndChangeNothing) {
         std::function<void(Machine&)> call;
     };
     const Case cases[] = {
-        {"mode 3", false, [](Machine& m) { m.setScreenMode(static_cast<ScreenMode>(3)); }},
-        {"mode -1", false, [](Machine& m) { m.setScreenMode(static_cast<ScreenMode>(-1)); }},
-        {"width 60", false, [](Machine& m) { m.setTextWidth(60); }},
-        {"fg 32", false, [](Machine& m) { m.setTextColours(32, 1, 1); }},
-        {"fg -1", false, [](Machine& m) { m.setTextColours(-1); }},
-        {"bg 16", false, [](Machine& m) { m.setTextColours(1, 16); }},
-        {"border 16", false, [](Machine& m) { m.setTextColours(1, 1, 16); }},
-        {"colours on graphics", true, [](Machine& m) { m.setTextColours(14, 1, 1); }},
-        {"row 0", false, [](Machine& m) { m.positionCursor(0, 1); }},
-        {"row 26", true, [](Machine& m) { m.positionCursor(26, 1); }},
-        {"column 0", true, [](Machine& m) { m.positionCursor(1, 0); }},
-        {"column 81", false, [](Machine& m) { m.positionCursor(1, 81); }},
-        {"key 0", false, [](Machine& m) { m.setFunctionKeyString(0, ""); }},
-        {"key 11", true, [](Machine& m) { m.setFunctionKeyString(11, ""); }},
-        {"colour select 256", true, [](Machine& m) { m.writeColourSelect(256); }},
+        {"mode 3", false, [](Machine& machine) { machine.setScreenMode(static_cast<ScreenMode>(3)); }},
+        {"mode -1", false, [](Machine& machine) { machine.setScreenMode(static_cast<ScreenMode>(-1)); }},
+        {"width 60", false, [](Machine& machine) { machine.setTextWidth(60); }},
+        {"fg 32", false, [](Machine& machine) { machine.setTextColours(32, 1, 1); }},
+        {"fg -1", false, [](Machine& machine) { machine.setTextColours(-1); }},
+        {"bg 16", false, [](Machine& machine) { machine.setTextColours(1, 16); }},
+        {"border 16", false, [](Machine& machine) { machine.setTextColours(1, 1, 16); }},
+        {"colours on graphics", true, [](Machine& machine) { machine.setTextColours(14, 1, 1); }},
+        {"row 0", false, [](Machine& machine) { machine.positionCursor(0, 1); }},
+        {"row 26", true, [](Machine& machine) { machine.positionCursor(26, 1); }},
+        {"column 0", true, [](Machine& machine) { machine.positionCursor(1, 0); }},
+        {"column 81", false, [](Machine& machine) { machine.positionCursor(1, 81); }},
+        {"key 0", false, [](Machine& machine) { machine.setFunctionKeyString(0, ""); }},
+        {"key 11", true, [](Machine& machine) { machine.setFunctionKeyString(11, ""); }},
+        {"colour select 256", true, [](Machine& machine) { machine.writeColourSelect(256); }},
     };
     for (const Case& c : cases) {
         FakeHost h;

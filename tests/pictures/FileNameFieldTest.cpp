@@ -112,7 +112,7 @@ TEST(FileNameField, ControlKeysNeverActOnTheDrawing) {
     printAt(s.editor, kStatusRow, 1, "FILE NAME ");
     // Ctrl-L (clear screen), Ctrl-J (line feed), Ctrl-] (cursor left) and
     // Tabs enough to run past the end of the row.
-    for (std::uint8_t c : {12, 10, 29, 9, 9, 9, 9, 9, 9, 9}) s.host.key(c);
+    for (int c : {12, 10, 29, 9, 9, 9, 9, 9, 9, 9}) s.host.key(static_cast<std::uint8_t>(c));
     s.type("/");
     EXPECT_EQ(fileNameField(s.editor), NameFieldEnd::Entered);
     for (int y = 0; y < 192; ++y)

@@ -60,7 +60,7 @@ public:
                 const double a = below(9) * 0.7853981633974483;
                 return below(2) ? a : -a;
             }
-            default: return (rng_() / 4294967296.0 - 0.5) * 12.9;  // some beyond a turn
+            default: return (static_cast<double>(rng_()) / 4294967296.0 - 0.5) * 12.9;  // some beyond a turn
         }
     }
 
@@ -76,9 +76,9 @@ public:
             case 1: return 1.0;
             case 2: return below(257) / 256.0;           // every vertical scale
             case 3: return 256.0 / (1 + below(256));     // every horizontal scale
-            case 4: return -(rng_() / 4294967296.0) * 3;  // negative: unscaled
+            case 4: return -(static_cast<double>(rng_()) / 4294967296.0) * 3;  // negative: unscaled
             case 5: return (below(2) ? 1 : -1) * 0.001 * below(3);  // flattened
-            default: return rng_() / 4294967296.0 * 4;
+            default: return static_cast<double>(rng_()) / 4294967296.0 * 4;
         }
     }
 

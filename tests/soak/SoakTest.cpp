@@ -39,7 +39,7 @@ TEST_P(Soak, EveryKeyKeepsTheProgramSoundAndEverySaveLoadsBack) {
 
 // Eight seeds of 25,000 keys: 200,000 keys in the test suite.
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Range(1, 1 + static_cast<int>(envNumber("DOTSMITH_SOAK_SEEDS", 8))),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+                         [](const auto& tested) { return "Seed" + std::to_string(tested.param); });
 
 }  // namespace
 }  // namespace ds::soak

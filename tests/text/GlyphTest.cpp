@@ -112,8 +112,8 @@ TEST(Glyphs, BoxDrawingLinesMeetAtTheCellEdges) {
         const GlyphBitmap& g = glyphBitmap(static_cast<std::uint8_t>(b.code));
         std::uint8_t leftEdge = 0, rightEdge = 0;
         for (int y = 0; y < 8; ++y) {
-            if (lit(g, 0, y)) leftEdge |= 0x80 >> y;
-            if (lit(g, 7, y)) rightEdge |= 0x80 >> y;
+            if (lit(g, 0, y)) leftEdge = static_cast<std::uint8_t>(leftEdge | 0x80 >> y);
+            if (lit(g, 7, y)) rightEdge = static_cast<std::uint8_t>(rightEdge | 0x80 >> y);
         }
         EXPECT_EQ(g[0], columnsOf[b.up]) << std::hex << "top of " << b.code;
         EXPECT_EQ(g[7], columnsOf[b.down]) << std::hex << "bottom of " << b.code;
