@@ -111,7 +111,9 @@ TEST(ErrorTrap, EachNumberAndStepGoesWhereItsCaseSays) {
         EXPECT_EQ(describe(got), describe(c.outcome));
         // A device's message on the graphics screen: the StatusRow's clear
         // beeps, and so does the message.
-        if (std::holds_alternative<Returned>(c.outcome)) EXPECT_EQ(b.machine.speaker.beepCount - beepsBefore, 2);
+        if (std::holds_alternative<Returned>(c.outcome)) {
+            EXPECT_EQ(b.machine.speaker.beepCount - beepsBefore, 2);
+        }
         if (c.message.empty()) {
             EXPECT_TRUE(b.host.shots.empty());
         } else {
