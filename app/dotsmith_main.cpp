@@ -90,8 +90,8 @@ int findDrive(std::string& drive, bool extras) {
     return 0;
 }
 
-int run(const ds::DesktopArguments& a, std::unique_ptr<ds::KeyRecorder> recorder,
-        std::vector<ds::KeyEvent> played, const std::vector<ds::KeyEvent>& typed) {
+int run(const ds::DesktopArguments& a, std::unique_ptr<ds::KeyRecorder> recorder, std::vector<ds::KeyEvent> played,
+        const std::vector<ds::KeyEvent>& typed) {
     try {
         auto host = std::make_unique<ds::SdlHost>(a.window);
         auto machine = std::make_unique<ds::Machine>(*host);

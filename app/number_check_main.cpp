@@ -27,16 +27,12 @@ double doubleOf(std::uint64_t bits) {
     return v;
 }
 
-void printText(double value) {
-    std::printf("%016llx %s\n", bitsOf(value),
-                ds::numberToText(value).c_str());
-}
+void printText(double value) { std::printf("%016llx %s\n", bitsOf(value), ds::numberToText(value).c_str()); }
 
 void printNumber(const std::string& text) {
     try {
         const double v = ds::textToNumber(text);
-        std::printf("[%s] %016llx %s\n", text.c_str(), bitsOf(v),
-                    ds::numberToText(v).c_str());
+        std::printf("[%s] %016llx %s\n", text.c_str(), bitsOf(v), ds::numberToText(v).c_str());
     } catch (const ds::ProgramError& e) {
         std::printf("[%s] error %d\n", text.c_str(), e.number);
     }
@@ -45,12 +41,30 @@ void printNumber(const std::string& text) {
 }  // namespace
 
 int main() {
-    for (double v : {0.0, 10.0, -4.0, 639.0, -32768.0, 1.5, -0.0, 0.1, 1.0 / 3.0, 1e15, 1e16, 1e-5, 1.5e-5, 1e-4,
-                     1e-3, 6.28, 1.7e38, 1.2345678901234568e20, 5e-324, 1.7976931348623157e308})
+    for (double v : {0.0,       10.0,
+                     -4.0,      639.0,
+                     -32768.0,  1.5,
+                     -0.0,      0.1,
+                     1.0 / 3.0, 1e15,
+                     1e16,      1e-5,
+                     1.5e-5,    1e-4,
+                     1e-3,      6.28,
+                     1.7e38,    1.2345678901234568e20,
+                     5e-324,    1.7976931348623157e308})
         printText(v);
-    for (const char* t : {"1", "x", "", "-6.28", ".5", " 1 2", "&H1F", "&O17", "1E2", "1D3", "2.5E-1", "1 E + 2",
-                          "1E", "12%", "1.2.3", "0E99999", "1E-50", "1E-99999", "1E39", "1.8E38", "1.7E38",
-                          "1000000000000000000000000000000000000000000000", "1E-39", "2.9E-39", "3E-39"})
+    for (const char* t : {"1",      "x",
+                          "",       "-6.28",
+                          ".5",     " 1 2",
+                          "&H1F",   "&O17",
+                          "1E2",    "1D3",
+                          "2.5E-1", "1 E + 2",
+                          "1E",     "12%",
+                          "1.2.3",  "0E99999",
+                          "1E-50",  "1E-99999",
+                          "1E39",   "1.8E38",
+                          "1.7E38", "1000000000000000000000000000000000000000000000",
+                          "1E-39",  "2.9E-39",
+                          "3E-39"})
         printNumber(t);
     // The generator's raw numbers are the same everywhere; the library's
     // distributions are not, so none is used.

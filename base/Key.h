@@ -32,18 +32,17 @@ inline KeyEvent pointEvent(Point at) {
 }
 
 namespace scan {
-inline constexpr std::uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40,
-                              F7 = 0x41, F8 = 0x42, F9 = 0x43, F10 = 0x44;
-inline constexpr std::uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
-                              End = 0x4F, Down = 0x50, PgDn = 0x51, Ins = 0x52, Del = 0x53;
+inline constexpr std::uint8_t F1 = 0x3B, F2 = 0x3C, F3 = 0x3D, F4 = 0x3E, F5 = 0x3F, F6 = 0x40, F7 = 0x41, F8 = 0x42,
+                              F9 = 0x43, F10 = 0x44;
+inline constexpr std::uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D, End = 0x4F, Down = 0x50,
+                              PgDn = 0x51, Ins = 0x52, Del = 0x53;
 inline constexpr std::uint8_t ShiftF1 = 0x54, CtrlF1 = 0x5E, AltF1 = 0x68;
-inline constexpr std::uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlPgDn = 0x76,
-                              CtrlHome = 0x77, CtrlPgUp = 0x84;
-inline constexpr std::uint8_t CtrlF2 = 0x5F, CtrlF3 = 0x60, CtrlF4 = 0x61, CtrlF5 = 0x62,
-                              CtrlF7 = 0x64, CtrlF8 = 0x65, CtrlF9 = 0x66, CtrlF10 = 0x67;
-inline constexpr std::uint8_t AltE = 0x12, AltT = 0x14, AltI = 0x17, AltO = 0x18, AltP = 0x19,
-                              AltS = 0x1F, AltD = 0x20, AltF = 0x21, AltG = 0x22, AltH = 0x23,
-                              AltL = 0x26, AltC = 0x2E;
+inline constexpr std::uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlPgDn = 0x76, CtrlHome = 0x77,
+                              CtrlPgUp = 0x84;
+inline constexpr std::uint8_t CtrlF2 = 0x5F, CtrlF3 = 0x60, CtrlF4 = 0x61, CtrlF5 = 0x62, CtrlF7 = 0x64, CtrlF8 = 0x65,
+                              CtrlF9 = 0x66, CtrlF10 = 0x67;
+inline constexpr std::uint8_t AltE = 0x12, AltT = 0x14, AltI = 0x17, AltO = 0x18, AltP = 0x19, AltS = 0x1F, AltD = 0x20,
+                              AltF = 0x21, AltG = 0x22, AltH = 0x23, AltL = 0x26, AltC = 0x2E;
 }  // namespace scan
 
 // The KeyString of one poll: empty, one character, or NUL + ScanCode. It is

@@ -22,7 +22,7 @@ enum ErrorNumber : int {
     kInputPastEnd = 62,
     kBadRecordNumber = 63,
     kDiskFileRequired = 64,  // a device name where only a disk file will do
-    kDirectoryFull = 67,  // no directory entry free, or no file number
+    kDirectoryFull = 67,     // no directory entry free, or no file number
     kDeviceUnavailable = 68,
     kDiskWriteProtected = 70,  // also a file or folder that may not be written
     kDiskNotReady = 71,

@@ -78,7 +78,9 @@ void BM_48MegapixelPhotoToPicture(benchmark::State& state) {
     spec.row = [&](std::uint32_t y, std::vector<std::uint8_t>& row) {
         for (std::size_t x = 0; x < spec.width; ++x)
             for (std::size_t k = 0; k < 3; ++k) {
-                const double shape = std::sin(static_cast<double>(x) / (300.0 + 90.0 * static_cast<double>(k))) * std::cos(y / 410.0) * 100 + 128;
+                const double shape = std::sin(static_cast<double>(x) / (300.0 + 90.0 * static_cast<double>(k))) *
+                                         std::cos(y / 410.0) * 100 +
+                                     128;
                 row[x * 3 + k] = static_cast<std::uint8_t>(std::clamp(shape + int(rng() % 24) - 12, 0.0, 255.0));
             }
     };

@@ -20,8 +20,7 @@ namespace {
 const std::string kLine = "The quick brown fox jumps over a lazy dog";  // 40 glyphs and a blank
 
 FontTable readFont(int key) {
-    std::ifstream in(std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT",
-                     std::ios::binary);
+    std::ifstream in(std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     MemorySource source(bytes.data(), bytes.size());
     ItemReader items(source);

@@ -37,9 +37,9 @@ void fillBench(benchmark::State& state, const DisplayState& page, int x, int y) 
     }
     for (int py = 0; py < kPageHeight; ++py)
         for (int px = 0; px < kPageWidth; ++px) pixels += d.canvas.pixel(px, py) != page.canvas.pixel(px, py);
-    state.counters["ns_per_filled_pixel"] = benchmark::Counter(
-        static_cast<double>(pixels) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_filled_pixel"] =
+        benchmark::Counter(static_cast<double>(pixels) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_FillBlankPage(benchmark::State& state) { fillBench(state, graphicsPage(), 320, 100); }

@@ -16,10 +16,10 @@ namespace {
 // The start-up answers, then cursor moves in all eight directions.
 std::string movesScript(long keys) {
     const long rounds = keys / 16;
-    return std::string(ds::testing::kStartupKeys) + "Right*" + std::to_string(rounds * 4) + " Down*" + std::to_string(rounds * 3) +
-           " Left*" + std::to_string(rounds * 2) + " Up*" + std::to_string(rounds * 3) +
-           " Home*" + std::to_string(rounds) + " PgUp*" + std::to_string(rounds) +
-           " End*" + std::to_string(rounds) + " PgDn*" + std::to_string(rounds) + "\n";
+    return std::string(ds::testing::kStartupKeys) + "Right*" + std::to_string(rounds * 4) + " Down*" +
+           std::to_string(rounds * 3) + " Left*" + std::to_string(rounds * 2) + " Up*" + std::to_string(rounds * 3) +
+           " Home*" + std::to_string(rounds) + " PgUp*" + std::to_string(rounds) + " End*" + std::to_string(rounds) +
+           " PgDn*" + std::to_string(rounds) + "\n";
 }
 
 // Everything dotsmith-replay does but the file writes: parse the script, run
@@ -60,8 +60,8 @@ void BM_CoreCursorMoveKeys(benchmark::State& state) {
 BENCHMARK(BM_CoreCursorMoveKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ParseKeyScript(benchmark::State& state) {
-    const std::string script = movesScript(100'000) + std::string(2000, ' ') +
-                               "\"Some typed text\"*100 ; and a comment\n";
+    const std::string script =
+        movesScript(100'000) + std::string(2000, ' ') + "\"Some typed text\"*100 ; and a comment\n";
     long keys = 0;
     for (auto _ : state) keys += static_cast<long>(ds::parseKeyScript(script).size());
     state.SetItemsProcessed(keys);

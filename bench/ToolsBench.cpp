@@ -18,8 +18,7 @@ using bench::BenchSession;
 using bench::LoopingKeysHost;
 using bench::typed;
 
-void runTool(benchmark::State& state, Resume (*tool)(Editor&), const std::string& answers,
-             Point anchor, Point cursor) {
+void runTool(benchmark::State& state, Resume (*tool)(Editor&), const std::string& answers, Point anchor, Point cursor) {
     BenchSession b(typed(answers.empty() ? " " : answers));
     b.editor.state.anchor = anchor;
     b.moveCursor(cursor);
@@ -66,9 +65,7 @@ BENCHMARK(BM_KeyF10LongestLine);
 void BM_KeyF4WholeBox(benchmark::State& s) { runTool(s, boxTool, "1", {0, 0}, {639, 191}); }
 BENCHMARK(BM_KeyF4WholeBox);
 
-void BM_KeyF3Radius639(benchmark::State& s) {
-    runTool(s, circleTool, "1\r\r1\r", {0, 96}, {639, 96});
-}
+void BM_KeyF3Radius639(benchmark::State& s) { runTool(s, circleTool, "1\r\r1\r", {0, 96}, {639, 96}); }
 BENCHMARK(BM_KeyF3Radius639);
 
 // Alternately fills the blank page with 1 and clears it again with 0.
@@ -118,8 +115,8 @@ void BM_KeyAltGTrailMove(benchmark::State& s) {
         benchmark::DoNotOptimize(dotByDotTool(b.editor));
         benchmark::DoNotOptimize(b.machine.canvas().bytes.data());
     }
-    s.counters["perKey"] = benchmark::Counter(kMoves + 1, benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    s.counters["perKey"] =
+        benchmark::Counter(kMoves + 1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_KeyAltGTrailMove);
 

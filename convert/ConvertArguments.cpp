@@ -97,11 +97,11 @@ bool checkApplies(const ConvertRequest& r, const std::set<std::string>& given, s
     const FileKind in = r.inputKind, out = r.outputKind;
     const bool pictureSide = in == FileKind::Picture || out == FileKind::Picture;
     for (const std::string& option : given) {
-        const bool applies = kPngWriting.count(option) ? out == FileKind::Png
-                           : option == "--stretch"     ? out == FileKind::Picture
-                           : kPngReading.count(option) ? in == FileKind::Png
-                           : option == "--status-row"  ? pictureSide
-                                                       : true;
+        const bool applies = kPngWriting.count(option)   ? out == FileKind::Png
+                             : option == "--stretch"     ? out == FileKind::Picture
+                             : kPngReading.count(option) ? in == FileKind::Png
+                             : option == "--status-row"  ? pictureSide
+                                                         : true;
         if (!applies) {
             problem = option + " does not apply to converting " + r.input + " to " + r.output;
             return false;
@@ -125,8 +125,7 @@ std::optional<FileKind> kindNamed(const std::string& name) {
 struct Words {
     std::vector<std::string> names;
     std::string colour, statusRow, threshold, size, from;
-    bool version = false, force = false, aspect = false, dither = false, invert = false,
-         stretch = false;
+    bool version = false, force = false, aspect = false, dither = false, invert = false, stretch = false;
 };
 
 void describe(CLI::App& app, Words& w) {
@@ -181,8 +180,7 @@ FileKind fileKindOf(const std::string& path) {
     return FileKind::Other;
 }
 
-std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args,
-                                                    std::string& problem) {
+std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args, std::string& problem) {
     CLI::App app;
     Words w;
     describe(app, w);

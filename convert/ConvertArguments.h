@@ -19,7 +19,7 @@ inline constexpr int kMaxThumbnailWidth = 10000;
 
 struct ConvertRequest {
     std::string input, output;
-    FileKind inputKind = FileKind::Other;  // by its name, or as --from says
+    FileKind inputKind = FileKind::Other;   // by its name, or as --from says
     FileKind outputKind = FileKind::Other;  // by its name; a PNG for --size
     bool help = false, version = false;
     bool force = false;
@@ -36,8 +36,7 @@ struct ConvertRequest {
 };
 
 // The request, or nullopt with the reason in `problem`.
-std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args,
-                                                    std::string& problem);
+std::optional<ConvertRequest> parseConvertArguments(const std::vector<std::string>& args, std::string& problem);
 
 // The synopsis, and what --help adds to it.
 extern const char* const kConvertUsage;

@@ -72,15 +72,11 @@ std::vector<std::uint8_t> convert(const ConvertRequest& r) {
     const std::vector<std::uint8_t> input = readInput(r.input);
     try {
         switch (r.inputKind) {
-        case FileKind::Picture:
-            return pngOf(pageRows(canvasOfPictureFile(input), rowsOf(r)), r);
-        case FileKind::Pattern:
-            return pngOf(patternOfFile(input), r);
-        case FileKind::Font:
-            return pngOf(fontSheetImage(fontTableOfFile(input), fontKeyOf(r.input)), r);
-        case FileKind::Png:
-        case FileKind::Other:
-            break;
+            case FileKind::Picture: return pngOf(pageRows(canvasOfPictureFile(input), rowsOf(r)), r);
+            case FileKind::Pattern: return pngOf(patternOfFile(input), r);
+            case FileKind::Font: return pngOf(fontSheetImage(fontTableOfFile(input), fontKeyOf(r.input)), r);
+            case FileKind::Png:
+            case FileKind::Other: break;
         }
     } catch (const ConvertError& e) {
         throw InputError(e.what());

@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxInputBytes = std::size_t{256} << 20;
 
-[[noreturn]] void fail(const std::string& what, int error) {
-    throw ConvertError(what + ": " + std::strerror(error));
-}
+[[noreturn]] void fail(const std::string& what, int error) { throw ConvertError(what + ": " + std::strerror(error)); }
 
 class Descriptor {
 public:
@@ -85,19 +83,16 @@ std::vector<std::uint8_t> readInputFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void checkOutputPath(const std::filesystem::path& input, const std::filesystem::path& output,
-                     bool force) {
+void checkOutputPath(const std::filesystem::path& input, const std::filesystem::path& output, bool force) {
     std::error_code ec;
     if (std::filesystem::equivalent(input, output, ec))
         throw ConvertError("is the input file; the input is never overwritten");
     const auto status = std::filesystem::status(output, ec);
     if (std::filesystem::is_directory(status)) throw ConvertError("is a directory");
-    if (std::filesystem::exists(status) && !force)
-        throw ConvertError("already exists (give --force to replace it)");
+    if (std::filesystem::exists(status) && !force) throw ConvertError("already exists (give --force to replace it)");
 }
 
-void writeOutputFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                     bool force) {
+void writeOutputFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool force) {
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
     std::string temp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
     Descriptor fd(::mkstemp(temp.data()));
@@ -118,8 +113,7 @@ void writeOutputFile(const std::filesystem::path& path, std::span<const std::uin
             } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
                 // A file system without hard links: check, then rename.
                 struct stat st {};
-                if (::lstat(path.c_str(), &st) == 0)
-                    throw ConvertError("already exists (give --force to replace it)");
+                if (::lstat(path.c_str(), &st) == 0) throw ConvertError("already exists (give --force to replace it)");
                 if (::rename(temp.c_str(), path.c_str()) != 0) fail("cannot create", errno);
             } else {
                 fail("cannot create", errno);

@@ -54,7 +54,8 @@ std::vector<std::uint8_t> patternFileOf(const OneBitImage& image) {
     file[3] = static_cast<std::uint8_t>(height >> 8);
     for (std::size_t y = 0; y < height; ++y)
         for (std::size_t x = 0; x < width; ++x)
-            if (image.at(int(x), int(y))) file[4 + y * rowBytes(width) + x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+            if (image.at(int(x), int(y)))
+                file[4 + y * rowBytes(width) + x / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
     return file;
 }
 

@@ -12,8 +12,7 @@ public:
     virtual ~PngByteSource() = default;
     // Up to `size` bytes into `into`: how many came, fewer only at the end
     // of the bytes. False for a failed read, with its errno in `error`.
-    [[nodiscard]] virtual bool read(std::uint8_t* into, std::size_t size, std::size_t& got,
-                                    int& error) noexcept = 0;
+    [[nodiscard]] virtual bool read(std::uint8_t* into, std::size_t size, std::size_t& got, int& error) noexcept = 0;
     // How many bytes there are in all; what no part of the PNG can exceed.
     virtual std::uint64_t length() const noexcept = 0;
 };

@@ -40,8 +40,7 @@ void forEachGreyRow(PngRowReader& reader, const std::function<void(std::span<con
 }
 
 DecodedPng decodePng(PngRowReader& reader) {
-    if (pixelsOf(reader) > kMaxPngPixels)
-        throw ConvertError("PNG too large to convert (" + sizeOf(reader) + ")");
+    if (pixelsOf(reader) > kMaxPngPixels) throw ConvertError("PNG too large to convert (" + sizeOf(reader) + ")");
     DecodedPng out;
     out.grey = GreyImage(reader.width(), reader.height());
     std::size_t at = 0;

@@ -11,8 +11,8 @@
 namespace ds {
 
 struct DecodedPng {
-    GreyImage grey;     // brightness; transparent parts count as black
-    PixelShape shape;   // from the pHYs chunk, square without one
+    GreyImage grey;    // brightness; transparent parts count as black
+    PixelShape shape;  // from the pHYs chunk, square without one
 };
 
 // Images with more pixels than this are refused rather than decoded whole,
@@ -30,4 +30,3 @@ DecodedPng decodePng(PngRowReader& reader);
 void forEachGreyRow(PngRowReader& reader, const std::function<void(std::span<const float>)>& each);
 
 }  // namespace ds
-

@@ -145,8 +145,8 @@ PngRowReader::PngRowReader(PngByteSource& source) : png_(std::make_unique<Libpng
     if (!l.png || !l.info) throw ConvertError("not enough memory to read the PNG");
     if (!guarded(l, readHeader)) throw ConvertError(std::string("damaged PNG: ") + l.message);
     if (png_get_image_width(l.png, l.info) > kMaxPngWidth)
-        throw ConvertError("PNG too wide to convert (" + sizeText(l) + "; at most " +
-                           std::to_string(kMaxPngWidth) + " across)");
+        throw ConvertError("PNG too wide to convert (" + sizeText(l) + "; at most " + std::to_string(kMaxPngWidth) +
+                           " across)");
     l.allocationLimit += std::uint64_t{png_get_image_width(l.png, l.info)} * kMaxRowBytesPerPixel;
 }
 
@@ -154,9 +154,7 @@ PngRowReader::~PngRowReader() = default;
 
 int PngRowReader::width() const { return static_cast<int>(png_get_image_width(png_->png, png_->info)); }
 int PngRowReader::height() const { return static_cast<int>(png_get_image_height(png_->png, png_->info)); }
-bool PngRowReader::interlaced() const {
-    return png_get_interlace_type(png_->png, png_->info) != PNG_INTERLACE_NONE;
-}
+bool PngRowReader::interlaced() const { return png_get_interlace_type(png_->png, png_->info) != PNG_INTERLACE_NONE; }
 PixelShape PngRowReader::shape() const { return png_->scan.shape(); }
 
 void PngRowReader::startRows() {

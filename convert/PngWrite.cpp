@@ -1,7 +1,7 @@
 #include "convert/PngWrite.h"
 
-#include "convert/ConvertError.h"
 #include "codecs/png/PngEncoder.h"
+#include "convert/ConvertError.h"
 
 namespace ds {
 

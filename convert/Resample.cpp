@@ -42,7 +42,10 @@ void coveredBy(long long s, int from, int to, Each each) {
 }  // namespace
 
 RowResampler::RowResampler(int fromWidth, int fromHeight, int toWidth, int toHeight)
-    : fromWidth_(fromWidth), fromHeight_(fromHeight), toWidth_(toWidth), toHeight_(toHeight),
+    : fromWidth_(fromWidth),
+      fromHeight_(fromHeight),
+      toWidth_(toWidth),
+      toHeight_(toHeight),
       acrossFirst_(std::uint64_t(toWidth) * std::uint64_t(fromHeight) <=
                    std::uint64_t(fromWidth) * std::uint64_t(toHeight)),
       across_(taps(fromWidth, toWidth)),
@@ -52,7 +55,8 @@ RowResampler::RowResampler(int fromWidth, int fromHeight, int toWidth, int toHei
 void RowResampler::across(std::span<const float> row, float* into) const {
     for (int x = 0; x < toWidth_; ++x) {
         float sum = 0;
-        for (const Tap& t : across_[static_cast<std::size_t>(x)]) sum += t.weight * row[static_cast<std::size_t>(t.source)];
+        for (const Tap& t : across_[static_cast<std::size_t>(x)])
+            sum += t.weight * row[static_cast<std::size_t>(t.source)];
         into[x] = sum;
     }
 }

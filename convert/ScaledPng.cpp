@@ -23,7 +23,8 @@ ScaledSize scaledSize(int width, int height, int maxWidth) {
     const long long shownHeight = static_cast<long long>(height) * kPagePixelShape.height;
     ScaledSize size;
     size.width = static_cast<int>(std::min<long long>(maxWidth, shownWidth));
-    size.height = std::max(1, static_cast<int>(std::lround(double(size.width) * static_cast<double>(shownHeight) / static_cast<double>(shownWidth))));
+    size.height = std::max(1, static_cast<int>(std::lround(double(size.width) * static_cast<double>(shownHeight) /
+                                                           static_cast<double>(shownWidth))));
     return size;
 }
 

@@ -25,8 +25,7 @@ public:
     static constexpr int kEnd = -1;
     static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
 
-    explicit BlockReader(ByteSource& source, std::size_t limit = kNoLimit)
-        : source_(source), limit_(limit) {}
+    explicit BlockReader(ByteSource& source, std::size_t limit = kNoLimit) : source_(source), limit_(limit) {}
 
     // The next byte, or kEnd when none is left.
     int peek();
@@ -57,8 +56,7 @@ private:
 // A ByteSource over bytes in memory.
 class MemorySource : public ByteSource {
 public:
-    MemorySource(const void* data, std::size_t size)
-        : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
+    MemorySource(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
     std::size_t read(std::uint8_t* data, std::size_t size) override;
 
 private:

@@ -30,9 +30,7 @@ void refuseBadCharacters(const std::string& part) {
 
 }  // namespace
 
-std::string DosName::fileName() const {
-    return extension.empty() ? base : base + "." + extension;
-}
+std::string DosName::fileName() const { return extension.empty() ? base : base + "." + extension; }
 
 DosName parseDosName(const std::string& text) {
     for (char c : text)

@@ -23,8 +23,8 @@ bool anything(const std::filesystem::path&) { return true; }
 // the choice does not depend on the order the host lists them in.
 template <class Accept>
 std::optional<std::filesystem::path> pickEntry(const std::filesystem::path& dir,
-                                               const std::vector<std::string>& entries,
-                                               const std::string& wanted, Accept accept) {
+                                               const std::vector<std::string>& entries, const std::string& wanted,
+                                               Accept accept) {
     std::vector<std::string> hits;
     for (const std::string& entry : entries)
         if (sameDosFileName(entry, wanted) && accept(dir / entry)) hits.push_back(entry);
@@ -34,9 +34,8 @@ std::optional<std::filesystem::path> pickEntry(const std::filesystem::path& dir,
 }
 
 template <class Accept>
-std::optional<std::filesystem::path> matchEntry(const std::filesystem::path& dir,
-                                                const std::string& wanted, Accept accept,
-                                                HostIo& io, HostOperation purpose) {
+std::optional<std::filesystem::path> matchEntry(const std::filesystem::path& dir, const std::string& wanted,
+                                                Accept accept, HostIo& io, HostOperation purpose) {
     return pickEntry(dir, io.listDirectory(dir, purpose), wanted, accept);
 }
 
@@ -50,8 +49,7 @@ std::string capitals(std::string s) {
 
 }  // namespace
 
-std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io,
-                                            HostOperation purpose) const {
+std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io, HostOperation purpose) const {
     if (name.drive == 0) return driveDirectory_;
     auto isDirectory = [](const std::filesystem::path& p) { return isKind(p, S_IFDIR); };
     auto dir = matchEntry(driveDirectory_, std::string(1, name.drive), isDirectory, io, purpose);
@@ -60,8 +58,8 @@ std::filesystem::path DriveMap::directoryOf(const DosName& name, HostIo& io,
 }
 
 std::optional<std::filesystem::path> DriveMap::findFile(const DosName& name, HostIo& io) const {
-    auto found = matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(),
-                            isRegularFile, io, HostOperation::Open);
+    auto found =
+        matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), isRegularFile, io, HostOperation::Open);
     if (!found) found = findInstalledData(installedData_, name);
     return found;
 }
@@ -87,8 +85,7 @@ DrivePlace DriveMap::placeFor(const DosName& name, HostIo& io) const {
 }
 
 bool DriveMap::nameTaken(const DosName& name, HostIo& io) const {
-    return matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), anything, io,
-                      HostOperation::Open)
+    return matchEntry(directoryOf(name, io, HostOperation::Open), name.fileName(), anything, io, HostOperation::Open)
         .has_value();
 }
 

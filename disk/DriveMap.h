@@ -14,8 +14,7 @@ namespace ds {
 // (in either case), and a drive without one is not ready.
 class DriveMap {
 public:
-    explicit DriveMap(std::filesystem::path driveDirectory = ".")
-        : driveDirectory_(std::move(driveDirectory)) {}
+    explicit DriveMap(std::filesystem::path driveDirectory = ".") : driveDirectory_(std::move(driveDirectory)) {}
 
     void setDriveDirectory(std::filesystem::path dir) { driveDirectory_ = std::move(dir); }
     const std::filesystem::path& driveDirectory() const { return driveDirectory_; }
@@ -25,8 +24,7 @@ public:
 
     // The host directory of the name's drive. Error 71 for a drive letter
     // without its directory, 76 when the drive directory itself is gone.
-    std::filesystem::path directoryOf(const DosName& name, HostIo& io,
-                                      HostOperation purpose) const;
+    std::filesystem::path directoryOf(const DosName& name, HostIo& io, HostOperation purpose) const;
 
     // The host file that the name denotes, if one exists: an exact match
     // first, else one whose name differs only in letter case; for a help

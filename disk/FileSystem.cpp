@@ -14,47 +14,42 @@ DosName FileSystem::diskFileName(const std::string& name, int deviceError) const
 void FileSystem::openFile(int number, const std::string& name, FileMode mode, int recordLength) {
     if (number < 1 || number > kMaxFileNumber) throw ProgramError(kBadFileNumber);
     if (files_[number]) throw ProgramError(kFileAlreadyOpen);
-    const bool knownMode = mode == FileMode::Input || mode == FileMode::Output ||
-                           mode == FileMode::Random || mode == FileMode::Append;
-    if (!knownMode || recordLength < 0 || recordLength > 32767)
-        throw ProgramError(kIllegalFunctionCall);
+    const bool knownMode =
+        mode == FileMode::Input || mode == FileMode::Output || mode == FileMode::Random || mode == FileMode::Append;
+    if (!knownMode || recordLength < 0 || recordLength > 32767) throw ProgramError(kIllegalFunctionCall);
     // There are no devices here to open.
     DosName dos = diskFileName(name, kDeviceUnavailable);
 
     auto entry = std::make_unique<OpenFile>();
     entry->mode = mode;
     switch (entry->mode) {
-    case FileMode::Input: {
-        auto found = drives_.findFile(dos, io_);
-        if (!found) throw ProgramError(kFileNotFound);
-        entry->host = io_.openForReading(*found);
-        // The block past the bound too, so the reader sees a file too long.
-        entry->source = std::make_unique<HostFileSource>(io_, entry->host,
-                                                         kMaxTextFileBytes + BlockReader::kBlockSize);
-        entry->items = std::make_unique<ItemReader>(*entry->source);
-        break;
-    }
-    case FileMode::Output:
-        entry->host = io_.createEmpty(drives_.placeFor(dos, io_).file);
-        break;
-    case FileMode::Random:
-        entry->recordLength = recordLength == 0 ? kDefaultRecordLength : recordLength;
-        entry->recordBuffer.assign(static_cast<std::size_t>(entry->recordLength), '\0');
-        // Nothing is created yet: a file that is only read stays untouched,
-        // and a missing one appears when records written to it are closed.
-        // A missing file that could not be made is refused now, as opening
-        // would have refused to create it.
-        entry->place = drives_.placeFor(dos, io_);
-        if (entry->place.exists) {
-            entry->host = io_.openForReading(entry->place.file);
-            entry->writable = io_.mayReplace(entry->place.file);
-        } else {
-            io_.checkMayCreateIn(entry->place.file.parent_path());
+        case FileMode::Input: {
+            auto found = drives_.findFile(dos, io_);
+            if (!found) throw ProgramError(kFileNotFound);
+            entry->host = io_.openForReading(*found);
+            // The block past the bound too, so the reader sees a file too long.
+            entry->source =
+                std::make_unique<HostFileSource>(io_, entry->host, kMaxTextFileBytes + BlockReader::kBlockSize);
+            entry->items = std::make_unique<ItemReader>(*entry->source);
+            break;
         }
-        break;
-    case FileMode::Append:
-        entry->host = io_.openForUpdate(drives_.placeFor(dos, io_).file);
-        break;
+        case FileMode::Output: entry->host = io_.createEmpty(drives_.placeFor(dos, io_).file); break;
+        case FileMode::Random:
+            entry->recordLength = recordLength == 0 ? kDefaultRecordLength : recordLength;
+            entry->recordBuffer.assign(static_cast<std::size_t>(entry->recordLength), '\0');
+            // Nothing is created yet: a file that is only read stays untouched,
+            // and a missing one appears when records written to it are closed.
+            // A missing file that could not be made is refused now, as opening
+            // would have refused to create it.
+            entry->place = drives_.placeFor(dos, io_);
+            if (entry->place.exists) {
+                entry->host = io_.openForReading(entry->place.file);
+                entry->writable = io_.mayReplace(entry->place.file);
+            } else {
+                io_.checkMayCreateIn(entry->place.file.parent_path());
+            }
+            break;
+        case FileMode::Append: entry->host = io_.openForUpdate(drives_.placeFor(dos, io_).file); break;
     }
     files_[number] = std::move(entry);
 }
@@ -113,9 +108,7 @@ ItemReader& FileSystem::itemsOf(int number) {
 
 bool FileSystem::atEndOfFile(int number) { return itemsOf(number).atEnd(); }
 
-std::string FileSystem::readString(int number, QuotedBlanks quoted) {
-    return itemsOf(number).readString(quoted);
-}
+std::string FileSystem::readString(int number, QuotedBlanks quoted) { return itemsOf(number).readString(quoted); }
 
 int FileSystem::readInteger(int number) { return itemsOf(number).readInteger(); }
 

@@ -28,9 +28,7 @@ public:
 
     void setDriveDirectory(std::filesystem::path dir) { drives_.setDriveDirectory(std::move(dir)); }
     const std::filesystem::path& driveDirectory() const { return drives_.driveDirectory(); }
-    void setInstalledDataDirectory(std::filesystem::path dir) {
-        drives_.setInstalledDataDirectory(std::move(dir));
-    }
+    void setInstalledDataDirectory(std::filesystem::path dir) { drives_.setInstalledDataDirectory(std::move(dir)); }
     // The one place where tests make the host fail.
     FaultSeam& faults() { return io_.seam; }
 
@@ -87,9 +85,9 @@ public:
     void loadImage(const std::string& name, Canvas& canvas);
 
 private:
-    OpenFile& openEntry(int number);              // error 52 when not open
+    OpenFile& openEntry(int number);  // error 52 when not open
     const OpenFile& openEntry(int number) const;
-    OpenFile& randomEntry(int number);            // error 54 when not open or not random
+    OpenFile& randomEntry(int number);  // error 54 when not open or not random
     void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
     void writeHeldBlocks(OpenFile& f);
     void startCopy(OpenFile& f);

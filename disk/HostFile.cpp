@@ -44,8 +44,7 @@ void HostIo::step(HostOperation op) {
     if (int err = seam.check(op)) raiseHostError(op, err);
 }
 
-std::vector<std::string> HostIo::listDirectory(const std::filesystem::path& dir,
-                                               HostOperation purpose) {
+std::vector<std::string> HostIo::listDirectory(const std::filesystem::path& dir, HostOperation purpose) {
     if (int err = seam.check(HostOperation::List)) raiseHostError(purpose, err);
     // Closed however the listing ends: a name that cannot be stored throws.
     const std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
@@ -122,13 +121,11 @@ HostFile HostIo::createBeside(const DrivePlace& place, std::filesystem::path& cr
     const bool replacing = place.exists && ::stat(place.file.c_str(), &old) == 0;
     // Renaming would get past a read-only file; its owner meant it to stay.
     if (replacing && (old.st_mode & 0222) == 0) raiseHostError(HostOperation::Create, EACCES);
-    if (replacing && ::access(place.file.c_str(), W_OK) != 0)
-        raiseHostError(HostOperation::Create, errno);
+    if (replacing && ::access(place.file.c_str(), W_OK) != 0) raiseHostError(HostOperation::Create, errno);
     static unsigned serial = 0;
     const std::filesystem::path dir = place.file.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path name =
-            dir / scratchNameFor(place.file.filename().string(), ::getpid(), ++serial);
+        const std::filesystem::path name = dir / scratchNameFor(place.file.filename().string(), ::getpid(), ++serial);
         int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) raiseHostError(HostOperation::Create, errno);
@@ -173,19 +170,18 @@ void requireAllWritten(std::size_t put, std::size_t size) {
 
 }  // namespace
 
-std::size_t HostIo::readAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data,
-                          std::size_t size) {
+std::size_t HostIo::readAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data, std::size_t size) {
     return transferAll(size, HostOperation::Read, [&](std::size_t got) {
         return ::pread(file.fd(), data + got, size - got, static_cast<off_t>(offset + got));
     });
 }
 
-void HostIo::writeAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data,
-                     std::size_t size) {
-    requireAllWritten(transferAll(size, HostOperation::Write, [&](std::size_t put) {
-                          return ::pwrite(file.fd(), data + put, size - put,
-                                          static_cast<off_t>(offset + put));
-                      }),
+void HostIo::writeAt(const HostFile& file, std::uint64_t offset, const std::uint8_t* data, std::size_t size) {
+    requireAllWritten(transferAll(size, HostOperation::Write,
+                                  [&](std::size_t put) {
+                                      return ::pwrite(file.fd(), data + put, size - put,
+                                                      static_cast<off_t>(offset + put));
+                                  }),
                       size);
 }
 
@@ -211,8 +207,7 @@ void flushDirectory(const std::filesystem::path& dir) noexcept {
     }
 }
 
-void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written,
-                             const DrivePlace& place) {
+void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place) {
     step(HostOperation::Commit);
     if (::fsync(file.fd()) != 0) raiseHostError(HostOperation::Commit, errno);
     // close() is where some file systems report a write that did not fit.
@@ -224,8 +219,7 @@ void HostIo::commitReplacing(HostFile& file, const std::filesystem::path& writte
     }
     try {
         step(HostOperation::Commit);
-        if (::rename(written.c_str(), place.file.c_str()) != 0)
-            raiseHostError(HostOperation::Commit, errno);
+        if (::rename(written.c_str(), place.file.c_str()) != 0) raiseHostError(HostOperation::Commit, errno);
     } catch (...) {
         // The old file stays; so no version of it is needed.
         if (!version.empty()) {

@@ -40,8 +40,7 @@ public:
     // The names of the entries of a directory. A failure is reported as one
     // of `purpose` (Open when looking for a file to read, Create when placing
     // one to write), since the same refusal means different things to each.
-    std::vector<std::string> listDirectory(const std::filesystem::path& dir,
-                                           HostOperation purpose);
+    std::vector<std::string> listDirectory(const std::filesystem::path& dir, HostOperation purpose);
     // Opens an existing regular file to read. Anything else found there (a
     // pipe, a device, a directory, put in its place since it was looked
     // up) is refused as missing, without being waited for.
@@ -83,8 +82,7 @@ public:
     // Flushes a finished file to the disk and puts it in place of
     // `place.file`, keeping the file it replaces as a previous version
     // (disk/PreviousVersions.h).
-    void commitReplacing(HostFile& file, const std::filesystem::path& written,
-                         const DrivePlace& place);
+    void commitReplacing(HostFile& file, const std::filesystem::path& written, const DrivePlace& place);
     // Best effort: used to clear away a temporary file after a failure.
     void removeQuietly(const std::filesystem::path& file) noexcept;
 };

@@ -21,8 +21,7 @@ bool isInstalledDataName(const DosName& name) {
     return (ext == "HLP" && base.rfind("DSM-", 0) == 0) || (ext == "FNT" && base.rfind("DSMF-", 0) == 0);
 }
 
-std::optional<std::filesystem::path> findInstalledData(const std::filesystem::path& dir,
-                                                       const DosName& name) {
+std::optional<std::filesystem::path> findInstalledData(const std::filesystem::path& dir, const DosName& name) {
     if (dir.empty() || !isInstalledDataName(name)) return std::nullopt;
     std::error_code ec;
     std::vector<std::filesystem::path> hits;

@@ -19,7 +19,6 @@ bool isInstalledDataName(const DosName& name);
 
 // The installed file for such a name in `dir`, if there is one (letters in
 // any case); an empty `dir` means there is no installed data.
-std::optional<std::filesystem::path> findInstalledData(const std::filesystem::path& dir,
-                                                       const DosName& name);
+std::optional<std::filesystem::path> findInstalledData(const std::filesystem::path& dir, const DosName& name);
 
 }  // namespace ds

@@ -111,7 +111,9 @@ std::string ItemReader::readString(QuotedBlanks quoted) {
     return wholeItem([this, quoted] { return stringItem(quoted); });
 }
 
-int ItemReader::readInteger() { return wholeItem([this] { return integerItem(); }); }
+int ItemReader::readInteger() {
+    return wholeItem([this] { return integerItem(); });
+}
 
 std::string ItemReader::stringItem(QuotedBlanks quoted) {
     skipSpaces();

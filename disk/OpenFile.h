@@ -20,8 +20,7 @@ enum class FileMode { Input = 1, Output = 2, Random = 4, Append = 8 };
 // block a step at the fault seam. A failed read is made again at the next.
 class HostFileSource : public ByteSource {
 public:
-    HostFileSource(HostIo& io, const HostFile& file, std::size_t limit)
-        : io_(io), file_(file), limit_(limit) {}
+    HostFileSource(HostIo& io, const HostFile& file, std::size_t limit) : io_(io), file_(file), limit_(limit) {}
     std::size_t read(std::uint8_t* data, std::size_t size) override;
 
 private:

@@ -15,9 +15,8 @@ constexpr std::size_t kBlock = 128;
 
 PictureFileBytes pictureFileBytes(const Canvas& canvas) {
     PictureFileBytes file{};
-    const std::uint8_t header[kImageHeaderBytes] = {
-        kImageFileMark, kImageSegment & 0xFF, kImageSegment >> 8, 0x00, 0x00,
-        kCanvasBytes & 0xFF, kCanvasBytes >> 8};
+    const std::uint8_t header[kImageHeaderBytes] = {kImageFileMark, kImageSegment & 0xFF, kImageSegment >> 8, 0x00,
+                                                    0x00,           kCanvasBytes & 0xFF,  kCanvasBytes >> 8};
     std::copy(std::begin(header), std::end(header), file.begin());
     std::copy(canvas.bytes.begin(), canvas.bytes.end(), file.begin() + kImageHeaderBytes);
     file[kEndMarkOffset] = kEndOfFileMark;
@@ -32,8 +31,7 @@ void readPicture(ByteSource& source, Canvas& canvas) {
     std::uint8_t header[kImageHeaderBytes];
     std::size_t got = in.readInto(header, 1);
     if (got == 0 || header[0] != kImageFileMark) throw ProgramError(kBadFileMode);
-    if (in.readInto(header + 1, kImageHeaderBytes - 1) != kImageHeaderBytes - 1)
-        throw ProgramError(kInputPastEnd);
+    if (in.readInto(header + 1, kImageHeaderBytes - 1) != kImageHeaderBytes - 1) throw ProgramError(kInputPastEnd);
     // The segment and offset the file was saved from do not matter: the
     // data always goes to the Canvas.
     std::size_t length = header[5] | (header[6] << 8);

@@ -18,8 +18,7 @@ void FileSystem::saveImage(const std::string& name, const Canvas& canvas) {
     std::filesystem::path written;
     HostFile file = io_.createBeside(place, written);
     try {
-        for (std::size_t at = 0; at < bytes.size(); at += BlockReader::kBlockSize)
-            io_.step(HostOperation::Write);
+        for (std::size_t at = 0; at < bytes.size(); at += BlockReader::kBlockSize) io_.step(HostOperation::Write);
         io_.writeAt(file, 0, bytes.data(), bytes.size());
         io_.commitReplacing(file, written, place);
     } catch (...) {

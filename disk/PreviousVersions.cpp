@@ -20,9 +20,7 @@ namespace {
 
 constexpr int kMaxSequence = 9999;
 
-std::filesystem::path folderOf(const DrivePlace& place) {
-    return place.entry.parent_path() / kVersionsFolder;
-}
+std::filesystem::path folderOf(const DrivePlace& place) { return place.entry.parent_path() / kVersionsFolder; }
 
 // A copy of the file, for a host that will not link it: written under a
 // scratch name and renamed when complete.
@@ -35,8 +33,7 @@ void copyInto(const std::filesystem::path& from, const std::filesystem::path& to
     static unsigned serial = 0;
     const std::filesystem::path scratch =
         to.parent_path() / scratchNameFor(to.filename().string(), ::getpid(), ++serial);
-    const int out =
-        ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    const int out = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
     if (out < 0) raiseHostError(HostOperation::Commit, errno);
     HostFile copy(out);
     int err = copyWholeFile(in, out);
@@ -65,8 +62,7 @@ std::time_t timeOf(const std::string& stamp) {
 // version of the folder is later; the sequence after the last one of that
 // stamp for the name, never in a gap an old one left. A second whose
 // sequences are all taken gives way to the next.
-std::pair<std::string, int> nextStamp(const std::filesystem::path& folder, const std::string& name,
-                                      std::time_t now) {
+std::pair<std::string, int> nextStamp(const std::filesystem::path& folder, const std::string& name, std::time_t now) {
     const std::vector<VersionEntry> all = versionsIn(folder);
     std::string stamp = stampAt(now);
     if (!all.empty() && all.back().stamp > stamp) stamp = all.back().stamp;

@@ -148,8 +148,7 @@ void FileSystem::coverRecords(OpenFile& f, std::uint64_t end) {
     }
     const std::uint64_t covered = image.bytes.size();
     if (end <= covered) return;
-    const std::uint64_t reach =
-        std::min(kMaxImage, roundUpToBlock(std::max({end, kFirstRead, 2 * covered})));
+    const std::uint64_t reach = std::min(kMaxImage, roundUpToBlock(std::max({end, kFirstRead, 2 * covered})));
     std::vector<std::uint8_t> grown(static_cast<std::size_t>(reach), 0);
     std::copy(image.bytes.begin(), image.bytes.end(), grown.begin());
     if (f.host.isOpen() && image.hostLength > covered) {

@@ -29,14 +29,12 @@ void writeAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, const Canvas& page,
-                                         std::time_t now) {
+std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, const Canvas& page, std::time_t now) {
     const std::filesystem::path folder = drive / kVersionsFolder;
     requireVersionsFolder(folder);
     const std::filesystem::path target = nextVersionPath(folder, kUnsavedPictureName, now);
     static unsigned serial = 0;
-    const std::filesystem::path scratch =
-        folder / scratchNameFor(target.filename().string(), ::getpid(), ++serial);
+    const std::filesystem::path scratch = folder / scratchNameFor(target.filename().string(), ::getpid(), ++serial);
     HostFile file(::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.isOpen()) raiseHostError(HostOperation::Commit, errno);
     try {

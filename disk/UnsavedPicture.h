@@ -17,7 +17,6 @@ inline constexpr const char* kUnsavedPictureName = "UNSAVED.PIC";
 // then prunes the kept drawings to the last ten. Gives the file's path;
 // raises the program's error number when it cannot be written (nothing is
 // left behind then).
-std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, const Canvas& page,
-                                         std::time_t now);
+std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, const Canvas& page, std::time_t now);
 
 }  // namespace ds

@@ -71,8 +71,8 @@ std::string versionName(const std::string& fileName, std::time_t when, int seque
     std::tm utc{};
     ::gmtime_r(&when, &utc);
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
     return versionEntryName(fileName, stamp, sequence);
 }
 

@@ -26,9 +26,8 @@ std::uint64_t liveBytes(const std::filesystem::path& dir) {
 }
 
 // Gives the versions of the folder that are left.
-std::vector<VersionEntry> keepTheLastOfEachName(const std::filesystem::path& folder,
-                                                std::vector<VersionEntry> all, const std::string& made,
-                                                int perName) {
+std::vector<VersionEntry> keepTheLastOfEachName(const std::filesystem::path& folder, std::vector<VersionEntry> all,
+                                                const std::string& made, int perName) {
     const std::string fileName = parseVersionName(made)->fileName;
     const std::vector<VersionEntry> versions = only(all, fileName);
     std::size_t over = versions.size() > static_cast<std::size_t>(perName) ? versions.size() - perName : 0;
@@ -43,8 +42,8 @@ std::vector<VersionEntry> keepTheLastOfEachName(const std::filesystem::path& fol
 
 // A file's blocks count once all its names are versions of this folder:
 // only then does removing them give the blocks back.
-void keepWithinBytes(const std::filesystem::path& folder, const std::vector<VersionEntry>& all,
-                     const std::string& made, std::uint64_t cap) {
+void keepWithinBytes(const std::filesystem::path& folder, const std::vector<VersionEntry>& all, const std::string& made,
+                     std::uint64_t cap) {
     struct FileOf {
         std::uint64_t bytes;
         nlink_t links, names = 0;

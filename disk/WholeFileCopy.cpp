@@ -27,8 +27,7 @@ int copyRange(int from, int to, off_t at, off_t end) {
             }
             if (n == 0) return 0;  // the file ended early: it shrank under us
             if (errno == EINTR) continue;
-            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
-                return errno;
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return errno;
             kernel = false;
         }
         buffer.resize(1 << 16);
@@ -37,8 +36,7 @@ int copyRange(int from, int to, off_t at, off_t end) {
         if (n < 0) return errno;
         if (n == 0) return 0;
         for (ssize_t put = 0; put < n;) {
-            const ssize_t w =
-                ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(n - put), at + put);
+            const ssize_t w = ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(n - put), at + put);
             if (w < 0 && errno == EINTR) continue;
             if (w < 0) return errno;
             put += w;

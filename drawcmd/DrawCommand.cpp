@@ -53,9 +53,7 @@ private:
         running_.erase(identity(frames_.back().text));
         frames_.pop_back();
     }
-    static std::pair<const char*, std::size_t> identity(std::string_view text) {
-        return {text.data(), text.size()};
-    }
+    static std::pair<const char*, std::size_t> identity(std::string_view text) { return {text.data(), text.size()}; }
 
     void command(int c) {
         Frame& f = frames_.back();
@@ -64,10 +62,22 @@ private:
             case 'D': return moveBy(0, count(f));
             case 'L': return moveBy(-count(f), 0);
             case 'R': return moveBy(count(f), 0);
-            case 'E': { long n = count(f); return moveBy(n, -n); }
-            case 'F': { long n = count(f); return moveBy(n, n); }
-            case 'G': { long n = count(f); return moveBy(-n, n); }
-            case 'H': { long n = count(f); return moveBy(-n, -n); }
+            case 'E': {
+                long n = count(f);
+                return moveBy(n, -n);
+            }
+            case 'F': {
+                long n = count(f);
+                return moveBy(n, n);
+            }
+            case 'G': {
+                long n = count(f);
+                return moveBy(-n, n);
+            }
+            case 'H': {
+                long n = count(f);
+                return moveBy(-n, -n);
+            }
             case 'M': return moveCommand(f);
             case 'B': noDraw_ = true; return;
             case 'N': returns_ = true; return;

@@ -13,13 +13,11 @@ int circleRadius(Point anchor, Point second) {
 }
 
 bool angleAccepted(double value) {
-    return value >= static_cast<double>(kAngleLowerBound) &&
-           value <= static_cast<double>(kAngleUpperBound);
+    return value >= static_cast<double>(kAngleLowerBound) && value <= static_cast<double>(kAngleUpperBound);
 }
 
 bool aspectAccepted(double value) {
-    return value >= static_cast<double>(kAspectLowerBound) &&
-           value <= static_cast<double>(kAspectUpperBound);
+    return value >= static_cast<double>(kAspectLowerBound) && value <= static_cast<double>(kAspectUpperBound);
 }
 
 std::optional<double> typedValue(const std::string& text) {

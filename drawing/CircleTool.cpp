@@ -63,8 +63,7 @@ std::optional<CircleAnswers> askCircle(Editor& e) {
         },
         aspectAccepted);
     if (!aspect) return std::nullopt;
-    return CircleAnswers{*colour, *start, *stop == 0 ? kStopDefault : *stop,
-                         *aspect == 0 ? kAspectDefault : *aspect};
+    return CircleAnswers{*colour, *start, *stop == 0 ? kStopDefault : *stop, *aspect == 0 ? kAspectDefault : *aspect};
 }
 
 }  // namespace
@@ -74,8 +73,8 @@ Resume circleTool(Editor& e) {
     const int radius = circleRadius(centre, e.state.cursor);
     if (const auto a = askCircle(e)) {
         toggleCursorDot(e);
-        drawCircle(e.display(), centre.x, centre.y, radius, a->colour, toSingle(a->start),
-                   toSingle(a->stop), toSingle(a->aspect));
+        drawCircle(e.display(), centre.x, centre.y, radius, a->colour, toSingle(a->start), toSingle(a->stop),
+                   toSingle(a->aspect));
         restoreStatusRow(e);
         toggleCursorDot(e);
     } else {

@@ -41,8 +41,8 @@ void invertBlock(DisplayState& d, const MarkedBlock& b) {
     const auto tailMask = static_cast<std::uint8_t>(0xFFu << (7 - (x1 & 7)));
     // The even rows lie in one bank, the odd in the other: one pass over each.
     for (int y = y0; y <= std::min(y0 + 1, y1); ++y)
-        raster::invertRows(d.canvas.bytes.data() + Canvas::rowOffset(y), (y1 - y) / 2 + 1, first, last,
-                           headMask, tailMask);
+        raster::invertRows(d.canvas.bytes.data() + Canvas::rowOffset(y), (y1 - y) / 2 + 1, first, last, headMask,
+                           tailMask);
     // Rows go down and each row right to left: the last pixel set is here.
     d.lastPoint = Point{x0, y1};
     d.touch();

@@ -7,8 +7,7 @@ namespace ds {
 Resume paintTool(Editor& e) {
     const Point start = e.state.anchor;
     const auto paint = colourQuestion(e, "PAINT COLOR? ", ColourForm::OneCharacter);
-    const auto border =
-        paint ? colourQuestion(e, "BORDER COLOR?", ColourForm::OneCharacter) : std::nullopt;
+    const auto border = paint ? colourQuestion(e, "BORDER COLOR?", ColourForm::OneCharacter) : std::nullopt;
     if (border) {
         // Hidden, so that the dot is neither a wall nor a gap for the fill.
         toggleCursorDot(e);

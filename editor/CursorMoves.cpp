@@ -66,8 +66,6 @@ Point applyMove(Point p, int step, Move move) {
     return p;
 }
 
-Point cursorPointFor(Point at) {
-    return Point{std::clamp(at.x, 0, kCursorMaxX), std::clamp(at.y, 0, kCursorMaxY)};
-}
+Point cursorPointFor(Point at) { return Point{std::clamp(at.x, 0, kCursorMaxX), std::clamp(at.y, 0, kCursorMaxY)}; }
 
 }  // namespace ds

@@ -34,8 +34,8 @@ bool holdsDrawing(const Canvas& page, std::optional<Point> dot, const Canvas& dr
     // Each bank: the drawing rows, then the hidden bytes after the StatusRow.
     for (int bank = 0; bank < 2; ++bank) {
         const int start = bank * kBankSize;
-        for (auto [from, to] : {std::pair{start, start + kStatusStart},
-                                std::pair{start + kDisplayedBankBytes, start + kBankSize}}) {
+        for (auto [from, to] :
+             {std::pair{start, start + kStatusStart}, std::pair{start + kDisplayedBankBytes, start + kBankSize}}) {
             if (dotOffset >= from && dotOffset < to) {
                 if (std::memcmp(a + from, b + from, dotOffset - from) != 0 ||
                     std::memcmp(a + dotOffset + 1, b + dotOffset + 1, to - dotOffset - 1) != 0)

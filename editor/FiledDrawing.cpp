@@ -6,13 +6,9 @@
 
 namespace ds {
 
-Canvas currentDrawing(const Editor& e) {
-    return drawingOf(e.machine.display.canvas, e.state.dotShownAt);
-}
+Canvas currentDrawing(const Editor& e) { return drawingOf(e.machine.display.canvas, e.state.dotShownAt); }
 
-void noteDrawingFiled(Editor& e) {
-    e.state.files.filedDrawing = std::make_shared<const Canvas>(currentDrawing(e));
-}
+void noteDrawingFiled(Editor& e) { e.state.files.filedDrawing = std::make_shared<const Canvas>(currentDrawing(e)); }
 
 bool drawingUnsaved(const Editor& e) {
     const auto& filed = e.state.files.filedDrawing;

@@ -52,9 +52,7 @@ void showCoordinates(Editor& e) {
     printAt(e, kStatusRow, kRightZoneColumn, text);
 }
 
-void blankRightZone(Editor& e) {
-    printAt(e, kStatusRow, kRightZoneColumn, std::string(kRightZoneWidth, ' '));
-}
+void blankRightZone(Editor& e) { printAt(e, kStatusRow, kRightZoneColumn, std::string(kRightZoneWidth, ' ')); }
 
 void toggleCursorDot(Editor& e) {
     const Point at = e.state.cursor;
@@ -82,15 +80,11 @@ void messagePause(Editor& e) { e.machine.delayMs(kMessagePauseMs); }
 
 KeyString waitForKey(Editor& e) { return e.machine.waitForKey(); }
 
-KeyString waitForKeyOrPoint(Editor& e) {
-    return e.extras ? e.machine.waitForKeyOrPoint() : e.machine.waitForKey();
-}
+KeyString waitForKeyOrPoint(Editor& e) { return e.extras ? e.machine.waitForKeyOrPoint() : e.machine.waitForKey(); }
 
 bool isEnter(const KeyString& k) { return k.size() == 1 && k[0] == control::Enter; }
 bool isEsc(const KeyString& k) { return k.size() == 1 && k[0] == control::Esc; }
-bool isLetter(const KeyString& k, char upper) {
-    return k.size() == 1 && (k[0] == upper || k[0] == upper - 'A' + 'a');
-}
+bool isLetter(const KeyString& k, char upper) { return k.size() == 1 && (k[0] == upper || k[0] == upper - 'A' + 'a'); }
 
 static int colourValueOf(const KeyString& k) {
     try {

@@ -19,9 +19,7 @@ namespace ds::fuzzing {
 
 // Keys that take the program from its title to the main loop without
 // loading a picture, and past help page 1.
-inline std::vector<KeyEvent> startupKeys() {
-    return {{' ', 0}, {13, 0}, {'N', 0}, {13, 0}, {13, 0}, {27, 0}};
-}
+inline std::vector<KeyEvent> startupKeys() { return {{' ', 0}, {13, 0}, {'N', 0}, {13, 0}, {13, 0}, {27, 0}}; }
 
 inline KeyEvent ch(char c) { return KeyEvent{static_cast<std::uint8_t>(c), 0}; }
 inline KeyEvent ext(std::uint8_t scan) { return KeyEvent{0, scan}; }

@@ -26,8 +26,8 @@ using namespace ds::fuzzing;
 
 namespace {
 
-constexpr StampAction kActions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset,
-                                    StampAction::Or, StampAction::And};
+constexpr StampAction kActions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset, StampAction::Or,
+                                    StampAction::And};
 
 // The PatternImage a load gives for the file: record n holds bytes 2n-2 and
 // 2n-1; a record cut short by the file's end reads zeros for what is missing,
@@ -83,9 +83,8 @@ void captureAndStampBack(GuardedPage& page, Point a, Point b) {
     if (patternSizeEstimate(a, b) > kPatternSizeLimit) return;
     const Canvas taken = page.canvas();
     PatternImage pattern{};
-    const int error = page.run([&](DisplayState& d) {
-        captureImage(d, a.x, a.y, b.x, b.y, std::span<std::uint16_t>(pattern));
-    });
+    const int error =
+        page.run([&](DisplayState& d) { captureImage(d, a.x, a.y, b.x, b.y, std::span<std::uint16_t>(pattern)); });
     require(error == 0, "a capture the estimate lets through was refused");
     require(page.canvas().bytes == taken.bytes, "the capture changed the page");
     const Point corner{std::min(a.x, b.x), std::min(a.y, b.y)};
@@ -95,8 +94,9 @@ void captureAndStampBack(GuardedPage& page, Point a, Point b) {
     const Canvas blank = page.canvas();
     require(page.run([&](DisplayState& d) { stampPattern(d, corner, pattern, StampAction::Pset); }) == 0,
             "a captured pattern could not be stamped back");
-    require(page.canvas().bytes == onlyInside(blank, taken, corner, Point{std::max(a.x, b.x), std::max(a.y, b.y)}).bytes,
-            "the stamped-back pattern is not the captured pixels");
+    require(
+        page.canvas().bytes == onlyInside(blank, taken, corner, Point{std::max(a.x, b.x), std::max(a.y, b.y)}).bytes,
+        "the stamped-back pattern is not the captured pixels");
 }
 
 Point cornerOf(Input& in) {

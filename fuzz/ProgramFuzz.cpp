@@ -16,9 +16,8 @@ using namespace ds::fuzzing;
 
 namespace {
 
-const char* const kNames[] = {"DEFAULT.PIC", "A.PIC",      "B.PIC",      "P.PTN",
-                              "A.PTN",       "DSMF-1.FNT", "DSMF-2.FNT", "DSMF-7.FNT",
-                              "DSM-1.HLP",   "DSM-2.HLP",  "DSM-4.HLP",  "RESCUE01.PIC"};
+const char* const kNames[] = {"DEFAULT.PIC", "A.PIC",      "B.PIC",     "P.PTN",     "A.PTN",     "DSMF-1.FNT",
+                              "DSMF-2.FNT",  "DSMF-7.FNT", "DSM-1.HLP", "DSM-2.HLP", "DSM-4.HLP", "RESCUE01.PIC"};
 
 // Enough for any dialog and a few tools after it; an input of thousands of
 // keys would cost a hundred short ones and find little more.
@@ -27,11 +26,11 @@ constexpr std::size_t kMostKeys = 64;
 std::vector<ds::KeyEvent> keyTable() {
     std::vector<ds::KeyEvent> t;
     // Every bound key of both tables and the lettering and dot modes.
-    for (std::uint8_t s = 0x3B; s <= 0x44; ++s) t.push_back(ext(s));                  // F1-F10
+    for (std::uint8_t s = 0x3B; s <= 0x44; ++s) t.push_back(ext(s));  // F1-F10
     for (int s : {0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51}) t.push_back(ext(static_cast<std::uint8_t>(s)));
-    for (std::uint8_t s = 0x5E; s <= 0x67; ++s) t.push_back(ext(s));                  // Ctrl-F1-F10
+    for (std::uint8_t s = 0x5E; s <= 0x67; ++s) t.push_back(ext(s));  // Ctrl-F1-F10
     for (int s : {0x12, 0x14, 0x17, 0x18, 0x19, 0x1F, 0x21, 0x22, 0x23, 0x2E, 0x26})
-        t.push_back(ext(static_cast<std::uint8_t>(s)));                                                          // Alt keys
+        t.push_back(ext(static_cast<std::uint8_t>(s)));  // Alt keys
     // Answers: yes and no, colours, steps, names, field and page keys.
     for (char c : std::string("YNyn0112+-/.ABPQ 7:\\")) t.push_back(ch(c));
     for (int c : {8, 13, 27, 9, 3}) t.push_back(ds::KeyEvent{static_cast<std::uint8_t>(c), 0});
@@ -51,7 +50,8 @@ void checkRanges(const ds::EditorState& s) {
 
 FuzzEditor& program() {
     static FuzzEditor p(FuzzEditor::Start::Program);
-    static const bool watching = (p.host.watchPresents([](const ds::DisplayState&) { checkRanges(p.editor.state); }), true);
+    static const bool watching =
+        (p.host.watchPresents([](const ds::DisplayState&) { checkRanges(p.editor.state); }), true);
     (void)watching;
     return p;
 }

@@ -24,8 +24,7 @@ namespace {
 
 // No coverage feedback from the reference: the fuzzer learns from the primitive.
 __attribute__((no_sanitize("coverage"))) void referenceCircle(ds::Canvas& c, int cx, int cy, int r, bool lit,
-                                                              std::optional<double> start,
-                                                              std::optional<double> stop,
+                                                              std::optional<double> start, std::optional<double> stop,
                                                               std::optional<double> aspect) {
     ds::reference::circle(c, cx, cy, r, lit, start, stop, aspect);
 }
@@ -38,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     const int cx = in.int32(), cy = in.int32(), r = in.int32();
     const int colourByte = in.byte() % 3;
-    const std::optional<int> colour =
-        colourByte == 0 ? std::nullopt : std::optional<int>(colourByte - 1);
+    const std::optional<int> colour = colourByte == 0 ? std::nullopt : std::optional<int>(colourByte - 1);
     const std::uint8_t given = in.byte();
     std::optional<double> start, stop, aspect;
     const float s = in.single(), e = in.single(), a = in.single();
@@ -51,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scramblePage(page.canvas(), in.int32());
     page.arm();
     const Canvas before = page.canvas();
-    const int error = page.run(
-        [&](DisplayState& d) { drawCircle(d, cx, cy, r, colour, start, stop, aspect); });
+    const int error = page.run([&](DisplayState& d) { drawCircle(d, cx, cy, r, colour, start, stop, aspect); });
     if (error != 0) {
         require(error == kIllegalFunctionCall || error == kOverflow, "an unexpected error");
         require(page.canvas().bytes == before.bytes, "a refused circle drew");
@@ -74,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(((lit ? ~now : now) & changed) == 0, "a pixel changed away from the colour");
             for (int x = 8 * xb; x < 8 * xb + 8; ++x)
                 if (changed & Canvas::bitMask(x))
-                    require(std::abs(x - cx) <= r && std::abs(y - cy) <= r,
-                            "a pixel changed outside the figure");
+                    require(std::abs(x - cx) <= r && std::abs(y - cy) <= r, "a pixel changed outside the figure");
         }
     return 0;
 }

@@ -41,8 +41,7 @@ void drawPage(GuardedPage& page, Input& in) {
 // The fill rule pixel by pixel: the 4-connected region of pixels unlike the
 // border. One byte a pixel and no coverage feedback, so that a run takes
 // about a millisecond; the fuzzer learns from the fill, not from this.
-__attribute__((no_sanitize("coverage"))) Canvas referenceFill(const Canvas& page, int x, int y,
-                                                              bool colour) {
+__attribute__((no_sanitize("coverage"))) Canvas referenceFill(const Canvas& page, int x, int y, bool colour) {
     // Raw pointers: the library's checked indexing would cost more than the fill.
     static std::array<std::uint8_t, kPageWidth * kPageHeight> cells;
     std::uint8_t* const lit = cells.data();
@@ -97,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool p = paint != 0;
     const bool b = border ? *border != 0 : p;
-    const Canvas want = p == b ? referenceFill(page.canvas(), std::clamp(x, 0, kPageWidth - 1),
-                                               std::clamp(y, 0, kPageHeight - 1), p)
-                               : page.canvas();
+    const Canvas want =
+        p == b ? referenceFill(page.canvas(), std::clamp(x, 0, kPageWidth - 1), std::clamp(y, 0, kPageHeight - 1), p)
+               : page.canvas();
     const int error = page.run([&](DisplayState& d) { floodFill(d, x, y, paint, border); });
     require(error != kOutOfMemory, "the fill ran out of queue");
     require(error == 0, "the fill raised an error");

@@ -80,7 +80,9 @@ public:
     DS_FUZZ_PIXEL void invertPixel(int x, int y) { at(x, y) ^= mask(x); }
 
 private:
-    DS_FUZZ_PIXEL std::uint8_t& at(int x, int y) { return bytes_[kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3)]; }
+    DS_FUZZ_PIXEL std::uint8_t& at(int x, int y) {
+        return bytes_[kBankSize * (y & 1) + kBytesPerRow * (y >> 1) + (x >> 3)];
+    }
     DS_FUZZ_PIXEL static std::uint8_t mask(int x) { return static_cast<std::uint8_t>(0x80u >> (x & 7)); }
 
     std::uint8_t* bytes_;
@@ -112,8 +114,8 @@ public:
     // Call once the page is drawn, before the primitive runs.
     DS_FUZZ_PLAIN void arm() {
         for (int bank = 0; bank < 2; ++bank)
-            std::memset(d_->canvas.bytes.data() + bank * kBankSize + kDisplayedBankBytes,
-                        kGuardByte, kBankSize - kDisplayedBankBytes);
+            std::memset(d_->canvas.bytes.data() + bank * kBankSize + kDisplayedBankBytes, kGuardByte,
+                        kBankSize - kDisplayedBankBytes);
         outside_ = outsideBytes();
     }
 
@@ -150,8 +152,8 @@ private:
             const auto at = static_cast<std::size_t>(p - base);
             return std::pair{at, at + sizeof member};
         };
-        std::vector<std::pair<std::size_t, std::size_t>> skipped{
-            range(d_->canvas), range(d_->lastPoint), range(d_->generation)};
+        std::vector<std::pair<std::size_t, std::size_t>> skipped{range(d_->canvas), range(d_->lastPoint),
+                                                                 range(d_->generation)};
         std::sort(skipped.begin(), skipped.end());
         std::vector<std::uint8_t> v;
         std::size_t from = 0;

@@ -33,9 +33,7 @@ std::optional<int> colourOf(std::uint8_t b) {
 struct Reference {
     PlainPixels c;
 
-    DS_FUZZ_RULE void line(int x1, int y1, int x2, int y2, bool lit) {
-        reference::clampedLine(c, x1, y1, x2, y2, lit);
-    }
+    DS_FUZZ_RULE void line(int x1, int y1, int x2, int y2, bool lit) { reference::clampedLine(c, x1, y1, x2, y2, lit); }
     DS_FUZZ_RULE void box(int x1, int y1, int x2, int y2, bool lit) {
         const int l = reference::clampX(x1), t = reference::clampY(y1);
         const int r = reference::clampX(x2), b = reference::clampY(y2);

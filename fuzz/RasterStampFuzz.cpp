@@ -17,8 +17,8 @@
 namespace ds::fuzzing {
 namespace {
 
-constexpr StampAction kActions[] = {StampAction::Pset, StampAction::Preset, StampAction::And,
-                                    StampAction::Or, StampAction::Xor};
+constexpr StampAction kActions[] = {StampAction::Pset, StampAction::Preset, StampAction::And, StampAction::Or,
+                                    StampAction::Xor};
 
 bool combined(bool screen, bool image, StampAction action) {
     switch (action) {
@@ -33,8 +33,7 @@ bool combined(bool screen, bool image, StampAction action) {
 
 // The stamp pixel by pixel; nothing when it must be refused: the image does
 // not fit the page or the array is shorter than its header says.
-std::optional<Canvas> referenceStamp(Canvas c, int x, int y, const std::vector<std::uint16_t>& a,
-                                     StampAction action) {
+std::optional<Canvas> referenceStamp(Canvas c, int x, int y, const std::vector<std::uint16_t>& a, StampAction action) {
     if (a.size() < 2) return std::nullopt;
     const long width = a[0], height = a[1], rowBytes = (width + 7) / 8;
     if (x < 0 || y < 0 || x + width > kPageWidth || y + height > kPageHeight) return std::nullopt;
@@ -69,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Canvas> want = referenceStamp(before, x, y, array, action);
     const int error = page.run([&](DisplayState& d) { stampImage(d, x, y, array, action); });
     require(error == 0 || error == kIllegalFunctionCall, "an unexpected error");
-    require((error != 0) == !want,
-            want ? "a stamp that fits was refused" : "a stamp that does not fit was taken");
+    require((error != 0) == !want, want ? "a stamp that fits was refused" : "a stamp that does not fit was taken");
     require(page.canvas().bytes == want.value_or(before).bytes,
             want ? "the stamp changed other pixels than the image's" : "a refused stamp drew");
     require(page.display().lastPoint == (Point{x, y}), "LastPoint is not the corner");

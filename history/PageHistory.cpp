@@ -13,9 +13,7 @@ constexpr std::size_t kStepOverhead = 64;
 
 PageHistory::PageHistory(const Canvas& start, HistoryLimits limits) : limits_(limits), current_(start) {}
 
-std::size_t PageHistory::costOf(const std::vector<std::uint8_t>& step) {
-    return step.capacity() + kStepOverhead;
-}
+std::size_t PageHistory::costOf(const std::vector<std::uint8_t>& step) { return step.capacity() + kStepOverhead; }
 
 bool PageHistory::record(const Canvas& drawing) {
     if (drawing.bytes == current_.bytes) return false;

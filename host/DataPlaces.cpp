@@ -51,8 +51,7 @@ std::optional<std::filesystem::path> personalDrive(const char* home, std::string
     const bool fresh = std::filesystem::create_directories(dir, ec);
     if (made) *made = fresh && !ec;
     if (!std::filesystem::is_directory(dir)) {
-        problem = "cannot make the drive directory '" + dir.string() + "'" +
-                  (ec ? ": " + ec.message() : std::string());
+        problem = "cannot make the drive directory '" + dir.string() + "'" + (ec ? ": " + ec.message() : std::string());
         return std::nullopt;
     }
     return dir;

@@ -23,7 +23,6 @@ std::filesystem::path runningProgram();
 // in the user's home, made on first use. Nullopt, with the reason in
 // `problem`, when there is no home or the folder cannot be made. `made`
 // tells whether this call made it.
-std::optional<std::filesystem::path> personalDrive(const char* home, std::string& problem,
-                                                   bool* made = nullptr);
+std::optional<std::filesystem::path> personalDrive(const char* home, std::string& problem, bool* made = nullptr);
 
 }  // namespace ds

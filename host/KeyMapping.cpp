@@ -45,9 +45,8 @@ K keypadAsCursorKey(K k) {
 bool isKeypadNumber(K k) { return keypadDigit(k) >= 0 || k == K::KeypadPeriod; }
 
 // Scan codes of the letters, in alphabetical order.
-constexpr std::uint8_t kLetterScan[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr std::uint8_t kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                          0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 bool isLetter(K k) { return inRange(k, K::A, K::Z); }
 int letterIndex(K k) { return code(k) - code(K::A); }
@@ -87,10 +86,8 @@ std::optional<int> ctrlCursorScan(K k) {
 
 std::optional<KeyAction> hostKey(K k, Modifiers m) {
     switch (k) {
-        case K::F11: return action(m.shift ? KeyActionKind::ToggleIntegerScaling
-                                           : KeyActionKind::ToggleFullscreen);
-        case K::F12: return action(m.shift ? KeyActionKind::ToggleKeyboardGrab
-                                           : KeyActionKind::ToggleMute);
+        case K::F11: return action(m.shift ? KeyActionKind::ToggleIntegerScaling : KeyActionKind::ToggleFullscreen);
+        case K::F12: return action(m.shift ? KeyActionKind::ToggleKeyboardGrab : KeyActionKind::ToggleMute);
         case K::PrintScreen: return action(KeyActionKind::SaveScreenshot);
         case K::CapsLock: return action(KeyActionKind::ToggleCapsLock);
         case K::NumLock: return action(KeyActionKind::ToggleNumLock);
@@ -113,16 +110,19 @@ KeyAction withCtrl(K k) {
     if (isFunctionKey(k)) return extended(0x5E + functionIndex(k));
     if (auto s = ctrlCursorScan(k)) return extended(*s);
     switch (k) {
-        case K::Enter: case K::KeypadEnter: return character(10);
+        case K::Enter:
+        case K::KeypadEnter: return character(10);
         case K::Backspace: return character(127);
-        case K::Escape: case K::LeftBracket: return character(27);
+        case K::Escape:
+        case K::LeftBracket: return character(27);
         case K::Backslash: return character(28);
         case K::RightBracket: return character(29);
         case K::Minus: return character(31);
         case K::Digit2: return extended(0x03);  // Ctrl-@: a NUL character
         case K::Digit6: return character(30);
         case K::Space: return character(32);
-        case K::ScrollLock: case K::Pause: return character(3);  // Ctrl-Break
+        case K::ScrollLock:
+        case K::Pause: return character(3);  // Ctrl-Break
         default: return kNothing;
     }
 }
@@ -133,7 +133,8 @@ KeyAction plain(K k, bool shift) {
     if (const int d = keypadDigit(k); d >= 0) return character('0' + d);
     switch (k) {
         case K::KeypadPeriod: return character('.');
-        case K::Enter: case K::KeypadEnter: return character(13);
+        case K::Enter:
+        case K::KeypadEnter: return character(13);
         case K::Escape: return character(27);
         case K::Backspace: return character(8);
         case K::Tab: return shift ? extended(0x0F) : character(9);

@@ -10,20 +10,61 @@ namespace ds {
 // A key by its place on the keyboard: its USB HID usage number (page 7).
 // Desktop toolkits number their scancodes the same way.
 enum class PhysicalKey : std::uint16_t {
-    A = 4, Z = 29,
-    Digit1 = 30, Digit2 = 31, Digit6 = 35, Digit9 = 38, Digit0 = 39,
-    Enter = 40, Escape = 41, Backspace = 42, Tab = 43, Space = 44, Minus = 45, Equals = 46,
-    LeftBracket = 47, RightBracket = 48, Backslash = 49,
+    A = 4,
+    Z = 29,
+    Digit1 = 30,
+    Digit2 = 31,
+    Digit6 = 35,
+    Digit9 = 38,
+    Digit0 = 39,
+    Enter = 40,
+    Escape = 41,
+    Backspace = 42,
+    Tab = 43,
+    Space = 44,
+    Minus = 45,
+    Equals = 46,
+    LeftBracket = 47,
+    RightBracket = 48,
+    Backslash = 49,
     CapsLock = 57,
-    F1 = 58, F10 = 67, F11 = 68, F12 = 69,
-    PrintScreen = 70, ScrollLock = 71, Pause = 72,
-    Insert = 73, Home = 74, PageUp = 75, Delete = 76, End = 77, PageDown = 78,
-    Right = 79, Left = 80, Down = 81, Up = 82,
-    NumLock = 83, KeypadDivide = 84, KeypadMultiply = 85, KeypadMinus = 86, KeypadPlus = 87,
-    KeypadEnter = 88, Keypad1 = 89, Keypad5 = 93, Keypad9 = 97, Keypad0 = 98, KeypadPeriod = 99,
+    F1 = 58,
+    F10 = 67,
+    F11 = 68,
+    F12 = 69,
+    PrintScreen = 70,
+    ScrollLock = 71,
+    Pause = 72,
+    Insert = 73,
+    Home = 74,
+    PageUp = 75,
+    Delete = 76,
+    End = 77,
+    PageDown = 78,
+    Right = 79,
+    Left = 80,
+    Down = 81,
+    Up = 82,
+    NumLock = 83,
+    KeypadDivide = 84,
+    KeypadMultiply = 85,
+    KeypadMinus = 86,
+    KeypadPlus = 87,
+    KeypadEnter = 88,
+    Keypad1 = 89,
+    Keypad5 = 93,
+    Keypad9 = 97,
+    Keypad0 = 98,
+    KeypadPeriod = 99,
     NonUsBackslash = 100,
-    LeftCtrl = 224, LeftShift = 225, LeftAlt = 226, LeftGui = 227,
-    RightCtrl = 228, RightShift = 229, RightAlt = 230, RightGui = 231,
+    LeftCtrl = 224,
+    LeftShift = 225,
+    LeftAlt = 226,
+    LeftGui = 227,
+    RightCtrl = 228,
+    RightShift = 229,
+    RightAlt = 230,
+    RightGui = 231,
 };
 
 struct Modifiers {
@@ -33,17 +74,17 @@ struct Modifiers {
 };
 
 enum class KeyActionKind {
-    None,              // the old keyboard had nothing for this
-    Deliver,           // `key` goes to the program
-    Text,              // the character comes from the host layout's text input
-    AltKeypadDigit,    // `digit` of an Alt + keypad character code
+    None,            // the old keyboard had nothing for this
+    Deliver,         // `key` goes to the program
+    Text,            // the character comes from the host layout's text input
+    AltKeypadDigit,  // `digit` of an Alt + keypad character code
     ToggleCapsLock,
     ToggleNumLock,
-    ToggleFullscreen,  // F11
+    ToggleFullscreen,      // F11
     ToggleIntegerScaling,  // Shift-F11
-    ToggleMute,        // F12
+    ToggleMute,            // F12
     ToggleKeyboardGrab,    // Shift-F12
-    SaveScreenshot,    // Print Screen
+    SaveScreenshot,        // Print Screen
 };
 
 struct KeyAction {

@@ -42,13 +42,13 @@ std::vector<NamedKey> buildTable() {
     for (int i = 1; i <= 10; ++i) t.push_back({"Shift-F" + std::to_string(i), extended(0x54 + i - 1)});
     for (int i = 1; i <= 10; ++i) t.push_back({"Ctrl-F" + std::to_string(i), extended(0x5E + i - 1)});
     for (int i = 1; i <= 10; ++i) t.push_back({"Alt-F" + std::to_string(i), extended(0x68 + i - 1)});
-    const std::pair<const char*, int> pad[] = {
-        {"Up", 0x48},        {"Down", 0x50},       {"Left", 0x4B},      {"Right", 0x4D},
-        {"Home", 0x47},      {"End", 0x4F},        {"PgUp", 0x49},      {"PgDn", 0x51},
-        {"Ins", 0x52},       {"Del", 0x53},        {"Ctrl-Left", 0x73}, {"Ctrl-Right", 0x74},
-        {"Ctrl-Home", 0x77}, {"Ctrl-End", 0x75},   {"Ctrl-PgUp", 0x84}, {"Ctrl-PgDn", 0x76},
-        {"Shift-Tab", 0x0F}, {"Alt-Minus", 0x82},  {"Alt-Equals", 0x83}, {"Ctrl-@", 0x03},
-        {"Close", kCloseRequestScan}};
+    const std::pair<const char*, int> pad[] = {{"Up", 0x48},         {"Down", 0x50},      {"Left", 0x4B},
+                                               {"Right", 0x4D},      {"Home", 0x47},      {"End", 0x4F},
+                                               {"PgUp", 0x49},       {"PgDn", 0x51},      {"Ins", 0x52},
+                                               {"Del", 0x53},        {"Ctrl-Left", 0x73}, {"Ctrl-Right", 0x74},
+                                               {"Ctrl-Home", 0x77},  {"Ctrl-End", 0x75},  {"Ctrl-PgUp", 0x84},
+                                               {"Ctrl-PgDn", 0x76},  {"Shift-Tab", 0x0F}, {"Alt-Minus", 0x82},
+                                               {"Alt-Equals", 0x83}, {"Ctrl-@", 0x03},    {"Close", kCloseRequestScan}};
     for (auto [name, scan] : pad) t.push_back({name, extended(scan)});
     for (char c = 'A'; c <= 'Z'; ++c)
         t.push_back({std::string("Alt-") + c, extended(altLetterScan(static_cast<char>(c | 0x20)))});

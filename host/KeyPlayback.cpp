@@ -13,8 +13,6 @@ std::optional<KeyEvent> KeyPlayback::take(double nowMs) {
     return keys_[next_++];
 }
 
-double KeyPlayback::nextKeyMs() const {
-    return playing() ? dueMs_ : std::numeric_limits<double>::infinity();
-}
+double KeyPlayback::nextKeyMs() const { return playing() ? dueMs_ : std::numeric_limits<double>::infinity(); }
 
 }  // namespace ds

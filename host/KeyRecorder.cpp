@@ -61,14 +61,13 @@ bool isRecordingHeader(std::string_view firstLine) {
     return firstLine.starts_with(kHeaderStart) && firstLine.find(kHeaderMark) != std::string_view::npos;
 }
 
-std::unique_ptr<KeyRecorder> KeyRecorder::start(const std::string& path, std::string_view version,
-                                                std::time_t when, std::string& problem,
-                                                RecordingOptions options) {
+std::unique_ptr<KeyRecorder> KeyRecorder::start(const std::string& path, std::string_view version, std::time_t when,
+                                                std::string& problem, RecordingOptions options) {
     problem = refusal(path);
     if (!problem.empty()) return nullptr;
     std::string written = path;
     const int fd = options.replacesPlayed ? createBeside(path, written)
-                                  : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         problem = "cannot write '" + written + "'";
         return nullptr;
@@ -119,8 +118,7 @@ bool KeyRecorder::record(KeyEvent key) {
     // A key no name reads back as would throw the replay off from here on;
     // the comment says where.
     if (!token)
-        return note("a key without a name: character " + std::to_string(key.ch) + ", code " +
-                    std::to_string(key.scan));
+        return note("a key without a name: character " + std::to_string(key.ch) + ", code " + std::to_string(key.scan));
     std::string out;
     std::size_t length = lineLength_;
     if (length > 0 && length + 1 + token->size() > kLineWidth) {

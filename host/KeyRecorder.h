@@ -45,9 +45,8 @@ public:
     // Starts a recording at `path` with its header. An earlier recording or
     // an empty file there is replaced; any other file is left alone, and
     // `problem` says why nothing was started.
-    static std::unique_ptr<KeyRecorder> start(const std::string& path, std::string_view version,
-                                              std::time_t when, std::string& problem,
-                                              RecordingOptions options = {});
+    static std::unique_ptr<KeyRecorder> start(const std::string& path, std::string_view version, std::time_t when,
+                                              std::string& problem, RecordingOptions options = {});
     ~KeyRecorder();
     KeyRecorder(const KeyRecorder&) = delete;
     KeyRecorder& operator=(const KeyRecorder&) = delete;

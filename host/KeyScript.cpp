@@ -47,9 +47,7 @@ private:
         if (line_[pos_] == '"') {
             keys = quoted(start);
         } else {
-            while (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ';' &&
-                   line_[pos_] != '*')
-                ++pos_;
+            while (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ';' && line_[pos_] != '*') ++pos_;
             const std::string_view name = line_.substr(start, pos_ - start);
             if (isPointName(name)) return point(start);
             const auto key = keyForName(name);
@@ -147,9 +145,7 @@ private:
         return p;
     }
 
-    [[noreturn]] void fail(std::size_t start, const std::string& reason) {
-        fail(start, reason, start);
-    }
+    [[noreturn]] void fail(std::size_t start, const std::string& reason) { fail(start, reason, start); }
     // A token of several words ("Point X Y") is shown up to the end of the
     // word at `at`.
     [[noreturn]] void fail(std::size_t start, const std::string& reason, std::size_t at) {

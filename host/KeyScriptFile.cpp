@@ -1,9 +1,9 @@
 #include "host/KeyScriptFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "host/KeyScript.h"
 

@@ -34,8 +34,8 @@ bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
 std::optional<std::string> driveLetterOf(const std::filesystem::path& folder, const std::filesystem::path& drive) {
     if (sameFolder(folder, drive)) return std::string();
     const std::string letter = folder.filename().string();
-    const bool isLetter = letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') ||
-                                                 (letter[0] >= 'a' && letter[0] <= 'z'));
+    const bool isLetter =
+        letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') || (letter[0] >= 'a' && letter[0] <= 'z'));
     if (isLetter && sameFolder(folder.parent_path(), drive)) return letter + ":";
     return std::nullopt;
 }
@@ -52,17 +52,16 @@ std::variant<PictureToOpen, std::string> pictureToOpen(const std::filesystem::pa
                                                        const std::filesystem::path& givenDrive) {
     const std::string name = path.filename().string();
     if (!isPictureName(name))
-        return "'" + path.string() + "' is not a picture's name: up to eight letters, digits or " +
-               "signs and .PIC";
+        return "'" + path.string() + "' is not a picture's name: up to eight letters, digits or " + "signs and .PIC";
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return "no folder '" + folder.string() + "' for '" + path.string() + "'";
+    if (!std::filesystem::is_directory(folder, ec))
+        return "no folder '" + folder.string() + "' for '" + path.string() + "'";
 
     PictureToOpen open;
     std::string prefix;
-    const std::optional<std::string> letter =
-        givenDrive.empty() ? std::nullopt : driveLetterOf(folder, givenDrive);
+    const std::optional<std::string> letter = givenDrive.empty() ? std::nullopt : driveLetterOf(folder, givenDrive);
     if (letter) {
         open.drive = givenDrive;
         prefix = *letter;
@@ -73,7 +72,7 @@ std::variant<PictureToOpen, std::string> pictureToOpen(const std::filesystem::pa
     open.keys.push_back(KeyEvent{' ', 0});  // past the title
     type(open.keys, prefix + name.substr(0, name.find('.')));
     open.keys.push_back(enter);
-    type(open.keys, "YN");  // load it, and save under the same name
+    type(open.keys, "YN");       // load it, and save under the same name
     open.keys.push_back(enter);  // go on
     return open;
 }

@@ -12,9 +12,7 @@ namespace {
 // The part of each side kept for the border when the screen is fitted freely.
 constexpr double kBorderShare = 0.04;
 
-ScreenRect centred(int outW, int outH, int w, int h) {
-    return ScreenRect{(outW - w) / 2, (outH - h) / 2, w, h};
-}
+ScreenRect centred(int outW, int outH, int w, int h) { return ScreenRect{(outW - w) / 2, (outH - h) / 2, w, h}; }
 
 ScreenRect fitted(int outW, int outH) {
     const double availW = outW * (1 - 2 * kBorderShare);
@@ -32,8 +30,7 @@ ScreenRect layoutScreen(int outW, int outH, bool integerScaling) {
     if (outW <= 0 || outH <= 0) return {};
     if (integerScaling) {
         for (int sx = outW / kPageWidth; sx >= 1; --sx) {
-            const int sy = static_cast<int>(
-                std::lround(sx * double(kPagePixelShape.height) / kPagePixelShape.width));
+            const int sy = static_cast<int>(std::lround(sx * double(kPagePixelShape.height) / kPagePixelShape.width));
             if (kPageHeight * sy <= outH) return centred(outW, outH, kPageWidth * sx, kPageHeight * sy);
         }
     }

@@ -40,8 +40,7 @@ PngPicture shownPicture(const DisplayState& display, const RenderOptions& option
             const std::uint8_t c = indices[static_cast<std::size_t>(y) * kPageWidth + x / across];
             first[x / 2] |= static_cast<std::uint8_t>(x % 2 ? c : c << 4);
         }
-        for (int copy = 1; copy < down; ++copy)
-            std::copy(first, first + rowBytes, first + copy * rowBytes);
+        for (int copy = 1; copy < down; ++copy) std::copy(first, first + rowBytes, first + copy * rowBytes);
     }
     return p;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "raster/DisplayState.h"
 #include "codecs/png/PngEncoder.h"
+#include "raster/DisplayState.h"
 
 namespace ds {
 

@@ -23,8 +23,7 @@ double blep(double t, double dt) {
 
 }  // namespace
 
-ToneSynth::ToneSynth(int sampleRate)
-    : sampleRate_(sampleRate), gainStep_(1.0 / (kRampMs * sampleRate / 1000.0)) {}
+ToneSynth::ToneSynth(int sampleRate) : sampleRate_(sampleRate), gainStep_(1.0 / (kRampMs * sampleRate / 1000.0)) {}
 
 void ToneSynth::start(int hz, int milliseconds) {
     if (hz <= 0 || milliseconds <= 0) return;

@@ -22,10 +22,10 @@ public:
 
 private:
     double sampleRate_;
-    double phase_ = 0;      // 0..1 through one period
-    double step_ = 0;       // phase advance per sample
-    long remaining_ = 0;    // samples of the current tone still to sound
-    double gain_ = 0;       // fade envelope 0..1
+    double phase_ = 0;    // 0..1 through one period
+    double step_ = 0;     // phase advance per sample
+    long remaining_ = 0;  // samples of the current tone still to sound
+    double gain_ = 0;     // fade envelope 0..1
     double gainStep_;
     bool muted_ = false;
 };

@@ -18,7 +18,8 @@ LetteringNext drawTypedGlyph(Editor& e, int code) {
     }
     const Point origin = e.state.cursor;
     l.lastGlyph = glyphRecordFor(e, l.glyphIndex);
-    drawGlyphOrTrap(e, [&] { drawNewGlyph(e, *l.lastGlyph, origin); }, [] {});
+    drawGlyphOrTrap(
+        e, [&] { drawNewGlyph(e, *l.lastGlyph, origin); }, [] {});
     const GlyphRecord& g = *l.lastGlyph;
     e.state.cursor = cursorAfterGlyph(origin, g.rules, g.advance, g.secondPass);
     showCoordinates(e);

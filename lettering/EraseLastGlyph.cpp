@@ -20,14 +20,13 @@ LetteringNext eraseLastGlyph(Editor& e) {
     showCoordinates(e);
     toggleCursorDot(e);
 
-    const GlyphOrigin origin =
-        glyphOriginBefore(e.state.cursor, glyph.rules, glyph.advance, glyph.secondPass);
+    const GlyphOrigin origin = glyphOriginBefore(e.state.cursor, glyph.rules, glyph.advance, glyph.secondPass);
     e.state.cursor = origin.at;
     if (!origin.onPage) {
         e.machine.beep();
     } else {
-        drawGlyphOrTrap(e, [&] { redrawGlyph(e, glyph, origin.at); },
-                        [&] { l.letterColour = savedLetterColour; });
+        drawGlyphOrTrap(
+            e, [&] { redrawGlyph(e, glyph, origin.at); }, [&] { l.letterColour = savedLetterColour; });
     }
     l.letterColour = savedLetterColour;
     toggleCursorDot(e);

@@ -30,8 +30,7 @@ DisplayState blankPage() {
 
 // Draws an entry (after its ornament) from the pen; a bad string keeps
 // what it drew, as it would on the page.
-void drawEntry(DisplayState& d, DrawCommandState& pen, const FontTable& table, int index,
-               bool ornaments) {
+void drawEntry(DisplayState& d, DrawCommandState& pen, const FontTable& table, int index, bool ornaments) {
     try {
         if (ornaments)
             if (auto o = ornamentFor(index)) executeDrawCommands(d, pen, table[*o].commands);

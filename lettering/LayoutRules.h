@@ -19,7 +19,6 @@ struct GlyphOrigin {
     Point at;
     bool onPage = true;
 };
-GlyphOrigin glyphOriginBefore(Point cursor, const LayoutRules& rules, int advance,
-                              bool secondPass);
+GlyphOrigin glyphOriginBefore(Point cursor, const LayoutRules& rules, int advance, bool secondPass);
 
 }  // namespace ds

@@ -30,9 +30,7 @@ LetteringNext extendedKey(Editor& e, std::uint8_t scanCode) {
         case scan::F7: return LetteringNext::mainLoop(stepSizeTool(e));
         case scan::AltF: return LetteringNext::at(LetteringStep::SelectFont);
         case scan::AltL: return LetteringNext::at(LetteringStep::LetterColourQuestion);
-        case scan::AltH:
-            helpViewer(e, kLetteringHelpPage);
-            return LetteringNext::at(LetteringStep::LetteringResume);
+        case scan::AltH: helpViewer(e, kLetteringHelpPage); return LetteringNext::at(LetteringStep::LetteringResume);
         default:
             // The diagonal keys and every other extended key do nothing here.
             return LetteringNext::at(LetteringStep::LetteringResume);

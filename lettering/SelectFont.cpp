@@ -14,9 +14,7 @@ constexpr int kLastEchoColumn = 79;
 
 // A control character or an extended key can never be part of a file name,
 // and printed it could act on the screen (12 clears it, 10 scrolls it).
-bool canNameFont(const KeyString& k) {
-    return k.size() == 1 && static_cast<std::uint8_t>(k[0]) >= 32;
-}
+bool canNameFont(const KeyString& k) { return k.size() == 1 && static_cast<std::uint8_t>(k[0]) >= 32; }
 
 void echo(Editor& e, const KeyString& k) {
     auto& l = e.state.lettering;

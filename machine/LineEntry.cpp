@@ -26,8 +26,7 @@ public:
     std::string run() {
         for (;;) {
             KeyString k = m_.waitForKey();
-            bool done = k.isExtended() ? extendedKey(k.scanCode())
-                                       : characterKey(static_cast<std::uint8_t>(k[0]));
+            bool done = k.isExtended() ? extendedKey(k.scanCode()) : characterKey(static_cast<std::uint8_t>(k[0]));
             if (done) return entry_;
         }
     }
@@ -73,8 +72,10 @@ private:
     void type(char c) {
         bool grows = insert_ || cursor_ == entry_.size();
         if (grows && entry_.size() >= kMaxEntry) return refuse();
-        if (grows) entry_.insert(cursor_, 1, c);
-        else entry_[cursor_] = c;
+        if (grows)
+            entry_.insert(cursor_, 1, c);
+        else
+            entry_[cursor_] = c;
         ++cursor_;
         render();
     }
@@ -92,52 +93,46 @@ private:
 
     bool characterKey(std::uint8_t ch) {
         switch (ch) {
-        case control::Enter:
-            finishAtEnd();
-            m_.writeChar(control::Enter);
-            return true;
-        case control::Break:
-            finishAtEnd();
-            m_.printText("*Break*");
-            m_.writeChar(control::Enter);
-            throw ProgramEnded{};
-        case control::Esc:
-            erase(0, entry_.size());
-            return false;
-        case control::Backspace:
-            if (cursor_ > 0) erase(cursor_ - 1, 1);
-            return false;
-        default:
-            if (ch >= kFirstPrintable) type(static_cast<char>(ch));
-            else refuse();
-            return false;
+            case control::Enter:
+                finishAtEnd();
+                m_.writeChar(control::Enter);
+                return true;
+            case control::Break:
+                finishAtEnd();
+                m_.printText("*Break*");
+                m_.writeChar(control::Enter);
+                throw ProgramEnded{};
+            case control::Esc: erase(0, entry_.size()); return false;
+            case control::Backspace:
+                if (cursor_ > 0) erase(cursor_ - 1, 1);
+                return false;
+            default:
+                if (ch >= kFirstPrintable)
+                    type(static_cast<char>(ch));
+                else
+                    refuse();
+                return false;
         }
     }
 
     bool extendedKey(std::uint8_t code) {
         switch (code) {
-        case scan::Left:
-            if (cursor_ > 0) --cursor_, render();
-            break;
-        case scan::Right:
-            if (cursor_ < entry_.size()) ++cursor_, render();
-            break;
-        case scan::End:
-            cursor_ = entry_.size();
-            render();
-            break;
-        case scan::CtrlEnd:
-            erase(cursor_, std::string::npos);
-            break;
-        case scan::Del:
-            if (cursor_ < entry_.size()) erase(cursor_, 1);
-            break;
-        case scan::Ins:
-            insert_ = !insert_;
-            break;
-        default:
-            refuse();
-            break;
+            case scan::Left:
+                if (cursor_ > 0) --cursor_, render();
+                break;
+            case scan::Right:
+                if (cursor_ < entry_.size()) ++cursor_, render();
+                break;
+            case scan::End:
+                cursor_ = entry_.size();
+                render();
+                break;
+            case scan::CtrlEnd: erase(cursor_, std::string::npos); break;
+            case scan::Del:
+                if (cursor_ < entry_.size()) erase(cursor_, 1);
+                break;
+            case scan::Ins: insert_ = !insert_; break;
+            default: refuse(); break;
         }
         return false;
     }
@@ -153,9 +148,7 @@ private:
 // Shows the text cursor for the time of the entry, whatever way it ends.
 class CursorShown {
 public:
-    explicit CursorShown(DisplayState& d) : d_(d), was_(d.textCursorVisible) {
-        d_.textCursorVisible = true;
-    }
+    explicit CursorShown(DisplayState& d) : d_(d), was_(d.textCursorVisible) { d_.textCursorVisible = true; }
     ~CursorShown() { d_.textCursorVisible = was_; }
 
 private:

@@ -57,8 +57,7 @@ public:
     void clearScreen();
     void functionKeyLineOff();
     void setFunctionKeyString(int key, const std::string& text);
-    void positionCursor(std::optional<int> row, std::optional<int> col,
-                        std::optional<int> visible = std::nullopt);
+    void positionCursor(std::optional<int> row, std::optional<int> col, std::optional<int> visible = std::nullopt);
     int cursorRow() const { return display.printRow; }
     void writeColourSelect(int value);
 

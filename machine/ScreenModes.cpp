@@ -50,8 +50,7 @@ void Machine::switchScreen(ScreenMode mode, int width) {
     display.touch();
 }
 
-void Machine::setTextColours(std::optional<int> fg, std::optional<int> bg,
-                             std::optional<int> border) {
+void Machine::setTextColours(std::optional<int> fg, std::optional<int> bg, std::optional<int> border) {
     if (onGraphics()) illegal();
     int f = fg.value_or(display.rememberedFg);
     int b = bg.value_or(display.rememberedBg);
@@ -94,8 +93,7 @@ void Machine::setFunctionKeyString(int key, const std::string& text) {
     display.touch();
 }
 
-void Machine::positionCursor(std::optional<int> row, std::optional<int> col,
-                             std::optional<int> visible) {
+void Machine::positionCursor(std::optional<int> row, std::optional<int> col, std::optional<int> visible) {
     int r = row.value_or(display.printRow);
     int c = col.value_or(display.printCol);
     if (!inRange(r, 1, lastRow()) || !inRange(c, 1, columns())) illegal();

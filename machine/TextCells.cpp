@@ -17,9 +17,14 @@ constexpr int kBankBytesPerTextRow = kCellPixels / 2 * kBytesPerRow;
 constexpr int kBankBytesOfScrollArea = kScrollRows * kBankBytesPerTextRow;
 
 // Offsets of the eight pixel rows of a cell from its top-left byte.
-constexpr int kCellRowOffset[kCellPixels] = {
-    0, kBankSize, kBytesPerRow, kBankSize + kBytesPerRow, 2 * kBytesPerRow,
-    kBankSize + 2 * kBytesPerRow, 3 * kBytesPerRow, kBankSize + 3 * kBytesPerRow};
+constexpr int kCellRowOffset[kCellPixels] = {0,
+                                             kBankSize,
+                                             kBytesPerRow,
+                                             kBankSize + kBytesPerRow,
+                                             2 * kBytesPerRow,
+                                             kBankSize + 2 * kBytesPerRow,
+                                             3 * kBytesPerRow,
+                                             kBankSize + 3 * kBytesPerRow};
 
 void drawGraphicsCells(DisplayState& d, int row, int col, const char* text, std::size_t n) {
     std::uint8_t* top = d.canvas.bytes.data() + kBankBytesPerTextRow * (row - 1) + (col - 1);
@@ -58,8 +63,7 @@ void Machine::blankRow(int row, std::uint8_t ch) {
             std::memset(&display.canvas.bytes[Canvas::rowOffset(y)], 0, kBytesPerRow);
         std::memset(&display.graphicsChars[(row - 1) * kTextColumns], 0, kTextColumns);
     } else {
-        for (int col = 1; col <= kTextColumns; ++col)
-            display.text.at(row, col) = TextCell{ch, display.textAttr};
+        for (int col = 1; col <= kTextColumns; ++col) display.text.at(row, col) = TextCell{ch, display.textAttr};
     }
 }
 
@@ -68,18 +72,15 @@ void Machine::scrollUp() {
     if (onGraphics()) {
         for (int bank = 0; bank < 2; ++bank) {
             std::uint8_t* base = display.canvas.bytes.data() + bank * kBankSize;
-            std::memmove(base, base + kBankBytesPerTextRow,
-                         kBankBytesOfScrollArea - kBankBytesPerTextRow);
-            std::memset(base + kBankBytesOfScrollArea - kBankBytesPerTextRow, 0,
-                        kBankBytesPerTextRow);
+            std::memmove(base, base + kBankBytesPerTextRow, kBankBytesOfScrollArea - kBankBytesPerTextRow);
+            std::memset(base + kBankBytesOfScrollArea - kBankBytesPerTextRow, 0, kBankBytesPerTextRow);
         }
         std::uint8_t* chars = display.graphicsChars.data();
         std::memmove(chars, chars + kTextColumns, (kScrollRows - 1) * kTextColumns);
         std::memset(chars + (kScrollRows - 1) * kTextColumns, 0, kTextColumns);
     } else {
         auto& cells = display.text.cells;
-        std::copy(cells.begin() + kTextColumns, cells.begin() + kScrollRows * kTextColumns,
-                  cells.begin());
+        std::copy(cells.begin() + kTextColumns, cells.begin() + kScrollRows * kTextColumns, cells.begin());
         blankRow(kScrollRows, ' ');
     }
 }

@@ -29,35 +29,29 @@ void Machine::putGlyph(std::uint8_t code) {
 
 void Machine::writeChar(std::uint8_t code) {
     switch (code) {
-    case control::Bell:
-        beep();
-        return;
-    case control::Tab:
-        do putGlyph(' ');
-        while ((display.printCol - 1) % kTabStop != 0);
-        break;
-    case control::LineFeed:
-    case control::Enter:
-        newLine();
-        break;
-    case control::FormFeed:
-        clearScreen();
-        return;
-    case control::CursorRight:
-        if (display.printCol >= columns()) newLine();
-        else ++display.printCol;
-        break;
-    case control::CursorLeft:
-        if (display.printCol > 1) {
-            --display.printCol;
-        } else if (display.printRow > 1) {
-            --display.printRow;
-            display.printCol = columns();
-        }
-        break;
-    default:
-        putGlyph(code);
-        break;
+        case control::Bell: beep(); return;
+        case control::Tab:
+            do putGlyph(' ');
+            while ((display.printCol - 1) % kTabStop != 0);
+            break;
+        case control::LineFeed:
+        case control::Enter: newLine(); break;
+        case control::FormFeed: clearScreen(); return;
+        case control::CursorRight:
+            if (display.printCol >= columns())
+                newLine();
+            else
+                ++display.printCol;
+            break;
+        case control::CursorLeft:
+            if (display.printCol > 1) {
+                --display.printCol;
+            } else if (display.printRow > 1) {
+                --display.printRow;
+                display.printCol = columns();
+            }
+            break;
+        default: putGlyph(code); break;
     }
     display.touch();
 }

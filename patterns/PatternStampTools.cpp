@@ -16,9 +16,8 @@ Resume stampTool(Editor& e, StampAction action) {
     try {
         // The trap never comes back from this step: a stamp that does not
         // fit jumps to the ending below.
-        (void)runStep(e, toolStep(e.state.scanCode), [&] {
-            stampPattern(e.display(), e.state.cursor, e.state.patterns.patternImage, action);
-        });
+        (void)runStep(e, toolStep(e.state.scanCode),
+                      [&] { stampPattern(e.display(), e.state.cursor, e.state.patterns.patternImage, action); });
     } catch (const TrapJump& jump) {
         if (jump.target != TrapTarget::StampEnding) throw;
     }

@@ -43,8 +43,10 @@ NameFieldEnd fileNameField(Editor& e) {
         const KeyString k = waitForKey(e);
         f.nameKeys[f.namePosition - 1] = k;
         if (k.size() == 1 && k[0] == control::Backspace) {
-            if (--f.namePosition >= 1) wipe(m, f.nameKeys[f.namePosition - 1]);
-            else f.namePosition = 1;
+            if (--f.namePosition >= 1)
+                wipe(m, f.nameKeys[f.namePosition - 1]);
+            else
+                f.namePosition = 1;
             continue;
         }
         if (k == "/") {

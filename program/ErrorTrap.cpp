@@ -236,9 +236,7 @@ void errorTrap(Editor& e, int number, FailingStep step) {
     // An advance that is no 16-bit number (6) is damage like a missing item.
     if ((number == kInputPastEnd || number == kOverflow) &&
         (step == FailingStep::FontAdvanceRead || step == FailingStep::FontCommandsRead)) {
-        quietly([&] {
-            statusPrompt(e, "ERROR IN FONT FILE !");
-        });
+        quietly([&] { statusPrompt(e, "ERROR IN FONT FILE !"); });
         closeAllFiles(e);
         quietly([&] { messagePause(e); });
         throw TrapJump{TrapTarget::SelectFont};

@@ -16,8 +16,7 @@ std::optional<std::filesystem::path> keepUnsavedDrawing(Editor& e) noexcept {
     try {
         auto drawing = std::make_shared<const Canvas>(currentDrawing(e));
         if (files.keptDrawing && files.keptDrawing->bytes == drawing->bytes) return std::nullopt;
-        const auto kept =
-            keepUnsavedPicture(e.machine.fileSystem.driveDirectory(), *drawing, std::time(nullptr));
+        const auto kept = keepUnsavedPicture(e.machine.fileSystem.driveDirectory(), *drawing, std::time(nullptr));
         if (!files.keptPath.empty()) ::unlink(files.keptPath.c_str());
         files.keptPath = kept.string();
         files.keptDrawing = std::move(drawing);

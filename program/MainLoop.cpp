@@ -33,11 +33,8 @@ Resume pollAndDispatch(Editor& e, PageHistory* history) {
 
 Resume afterJump(Editor& e, TrapTarget target) {
     switch (target) {
-        case TrapTarget::StampEnding:
-            e.machine.beep();
-            return Resume::CheckLettering;
-        case TrapTarget::LoopShowCoordinates:
-            return Resume::ShowCoordinates;
+        case TrapTarget::StampEnding: e.machine.beep(); return Resume::CheckLettering;
+        case TrapTarget::LoopShowCoordinates: return Resume::ShowCoordinates;
         default:
             // A fixed step of a tool that is not running: the tool has ended.
             return Resume::ShowCoordinates;
@@ -59,13 +56,22 @@ bool drewNothing(const Editor& e) {
     const EditorState& s = e.state;
     if (k.size() != 2 || static_cast<std::uint8_t>(k[1]) != s.scanCode) return false;
     switch (static_cast<std::uint8_t>(k[1])) {
-        case scan::Up: case scan::Down: case scan::Left: case scan::Right:
-        case scan::Home: case scan::PgUp: case scan::End: case scan::PgDn:
-        case scan::F1: case scan::F8: case scan::F9: case scan::CtrlF5:
-        case scan::AltS: case scan::CtrlF7: case kPointScan:
-            return true;
-        default:
-            return false;
+        case scan::Up:
+        case scan::Down:
+        case scan::Left:
+        case scan::Right:
+        case scan::Home:
+        case scan::PgUp:
+        case scan::End:
+        case scan::PgDn:
+        case scan::F1:
+        case scan::F8:
+        case scan::F9:
+        case scan::CtrlF5:
+        case scan::AltS:
+        case scan::CtrlF7:
+        case kPointScan: return true;
+        default: return false;
     }
 }
 
@@ -86,19 +92,13 @@ void afterTool(Editor& e, PageHistory& history, ShownStatus& shown) {
 
 Resume runLoopFrom(Editor& e, Resume at, PageHistory* history) {
     switch (at) {
-        case Resume::EndProgram:
-            programEnd(e);
-        case Resume::ShowCursor:
-            toggleCursorDot(e);
-            [[fallthrough]];
-        case Resume::ShowCoordinates:
-            showCoordinates(e);
-            [[fallthrough]];
+        case Resume::EndProgram: programEnd(e);
+        case Resume::ShowCursor: toggleCursorDot(e); [[fallthrough]];
+        case Resume::ShowCoordinates: showCoordinates(e); [[fallthrough]];
         case Resume::CheckLettering:
             if (e.state.lettering.letteringActive) return letteringKeyLoop(e);
             [[fallthrough]];
-        case Resume::PollKey:
-            break;
+        case Resume::PollKey: break;
     }
     return pollAndDispatch(e, history);
 }

@@ -17,8 +17,8 @@ constexpr int kBatch = 256;
 // kind (which of X and Y goes across) fixed, so that the loop does no more
 // than place the point and test it against the page.
 template <bool Lit, Scaled S, bool YAcross>
-void plotPointSteps(std::uint8_t* page, int xc, int yc, Offsets<S> o, const OctantPoint& p, const int* ys,
-                    int first, int from, int to) {
+void plotPointSteps(std::uint8_t* page, int xc, int yc, Offsets<S> o, const OctantPoint& p, const int* ys, int first,
+                    int from, int to) {
     for (int X = from; X <= to; ++X) {
         const int Y = ys[X - first];
         const int x = xc + p.sx * o.h(YAcross ? Y : X);
@@ -50,8 +50,10 @@ void plotArc(std::uint8_t* page, int xc, int yc, int r, Offsets<S> o, const ArcS
             for (int i = 0; i < on.count; ++i) {
                 const int from = std::max(on.ranges[i].from, first);
                 const int to = std::min(on.ranges[i].to, last);
-                if (p.yAcross) plotPointSteps<Lit, S, true>(page, xc, yc, o, p, ys, first, from, to);
-                else plotPointSteps<Lit, S, false>(page, xc, yc, o, p, ys, first, from, to);
+                if (p.yAcross)
+                    plotPointSteps<Lit, S, true>(page, xc, yc, o, p, ys, first, from, to);
+                else
+                    plotPointSteps<Lit, S, false>(page, xc, yc, o, p, ys, first, from, to);
             }
         }
     }
@@ -59,16 +61,21 @@ void plotArc(std::uint8_t* page, int xc, int yc, int r, Offsets<S> o, const ArcS
 
 template <bool Lit>
 void plotArcAs(std::uint8_t* page, int xc, int yc, int r, Scaling scale, const ArcSteps& steps) {
-    if (!scale.scales()) plotArc<Lit>(page, xc, yc, r, Offsets<Scaled::None>{0}, steps);
-    else if (scale.horizontal) plotArc<Lit>(page, xc, yc, r, Offsets<Scaled::Horizontal>{scale.n}, steps);
-    else plotArc<Lit>(page, xc, yc, r, Offsets<Scaled::Vertical>{scale.n}, steps);
+    if (!scale.scales())
+        plotArc<Lit>(page, xc, yc, r, Offsets<Scaled::None>{0}, steps);
+    else if (scale.horizontal)
+        plotArc<Lit>(page, xc, yc, r, Offsets<Scaled::Horizontal>{scale.n}, steps);
+    else
+        plotArc<Lit>(page, xc, yc, r, Offsets<Scaled::Vertical>{scale.n}, steps);
 }
 
 }  // namespace
 
 void plotArcFigure(Canvas& c, int xc, int yc, int r, Scaling scale, bool lit, const ArcSteps& steps) {
-    if (lit) plotArcAs<true>(c.bytes.data(), xc, yc, r, scale, steps);
-    else plotArcAs<false>(c.bytes.data(), xc, yc, r, scale, steps);
+    if (lit)
+        plotArcAs<true>(c.bytes.data(), xc, yc, r, scale, steps);
+    else
+        plotArcAs<false>(c.bytes.data(), xc, yc, r, scale, steps);
 }
 
 }  // namespace ds::raster

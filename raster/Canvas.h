@@ -29,8 +29,10 @@ namespace raster {
 // Sets (Lit) or clears the pixels of mask m in byte b.
 template <bool Lit>
 inline void applyMask(std::uint8_t& b, std::uint8_t m) {
-    if constexpr (Lit) b = static_cast<std::uint8_t>(b | m);
-    else b = static_cast<std::uint8_t>(b & ~m);
+    if constexpr (Lit)
+        b = static_cast<std::uint8_t>(b | m);
+    else
+        b = static_cast<std::uint8_t>(b & ~m);
 }
 
 }  // namespace raster
@@ -42,18 +44,16 @@ struct Canvas {
     // The first byte of row y (0-199).
     static constexpr int rowOffset(int y) { return kBankSize * (y & 1) + kBytesPerRow * (y >> 1); }
     static constexpr int byteOffset(int x, int y) { return rowOffset(y) + (x >> 3); }
-    static constexpr std::uint8_t bitMask(int x) {
-        return static_cast<std::uint8_t>(0x80u >> (x & 7));
-    }
-    static constexpr bool onPage(int x, int y) {
-        return x >= 0 && x < kPageWidth && y >= 0 && y < kPageHeight;
-    }
+    static constexpr std::uint8_t bitMask(int x) { return static_cast<std::uint8_t>(0x80u >> (x & 7)); }
+    static constexpr bool onPage(int x, int y) { return x >= 0 && x < kPageWidth && y >= 0 && y < kPageHeight; }
 
     bool pixel(int x, int y) const { return (bytes[byteOffset(x, y)] & bitMask(x)) != 0; }
     void setPixel(int x, int y, bool lit) {
         auto& b = bytes[byteOffset(x, y)];
-        if (lit) raster::applyMask<true>(b, bitMask(x));
-        else raster::applyMask<false>(b, bitMask(x));
+        if (lit)
+            raster::applyMask<true>(b, bitMask(x));
+        else
+            raster::applyMask<false>(b, bitMask(x));
     }
     void invertPixel(int x, int y) { bytes[byteOffset(x, y)] ^= bitMask(x); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "raster/Canvas.h"
 #include "raster/ArcSteps.h"
+#include "raster/Canvas.h"
 #include "raster/CircleSteps.h"
 
 // The two ways drawCircle sets the points of its figure: every point of the

@@ -58,9 +58,13 @@ template <Scaled S>
 struct Offsets {
     int n;
     template <class T>
-    T h(T v) const { return S == Scaled::Horizontal ? (v * n + 128) >> 8 : v; }
+    T h(T v) const {
+        return S == Scaled::Horizontal ? (v * n + 128) >> 8 : v;
+    }
     template <class T>
-    T v(T v) const { return S == Scaled::Vertical ? (v * n + 128) >> 8 : v; }
+    T v(T v) const {
+        return S == Scaled::Vertical ? (v * n + 128) >> 8 : v;
+    }
 };
 
 // The eight points of a step, in the order they are visited: point k is
@@ -86,8 +90,7 @@ inline constexpr std::array<OctantPoint, 8> kOctantPoints{{
 // Row y's first byte, for y on the page.
 inline constexpr auto kRowOffsets = [] {
     std::array<std::uint16_t, kPageHeight> t{};
-    for (int y = 0; y < kPageHeight; ++y)
-        t[y] = static_cast<std::uint16_t>(Canvas::rowOffset(y));
+    for (int y = 0; y < kPageHeight; ++y) t[y] = static_cast<std::uint16_t>(Canvas::rowOffset(y));
     return t;
 }();
 

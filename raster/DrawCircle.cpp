@@ -46,8 +46,7 @@ void requireSixteenBits(int v) {
 // The radius line to an end: from the centre, clamped to the page, to the
 // first point visited at the end's position, if that point is on the page.
 // Every pixel is set to the one colour, so when it is drawn does not matter.
-void drawRadiusLine(Canvas& c, int xc, int yc, int r, int octant, Scaling scale, std::uint16_t position,
-                    bool lit) {
+void drawRadiusLine(Canvas& c, int xc, int yc, int r, int octant, Scaling scale, std::uint16_t position, bool lit) {
     const auto at = raster::firstAtPosition(position, octant, r);
     if (!at) return;
     raster::OctantSteps s(r);
@@ -89,12 +88,13 @@ void drawCircle(DisplayState& d, int xc, int yc, int r, std::optional<int> colou
         raster::plotWholeFigure(d.canvas, xc, yc, r, scale, lit);
     } else {
         const raster::ArcSteps steps = raster::arcStepsOf(arc, octant, r);
-        if (raster::coversEveryStep(steps, r)) raster::plotWholeFigure(d.canvas, xc, yc, r, scale, lit);
-        else raster::plotArcFigure(d.canvas, xc, yc, r, scale, lit, steps);
+        if (raster::coversEveryStep(steps, r))
+            raster::plotWholeFigure(d.canvas, xc, yc, r, scale, lit);
+        else
+            raster::plotArcFigure(d.canvas, xc, yc, r, scale, lit, steps);
     }
     // An end at the other's position is taken by the start.
-    if (arc.start.radiusLine)
-        drawRadiusLine(d.canvas, xc, yc, r, octant, scale, arc.start.position, lit);
+    if (arc.start.radiusLine) drawRadiusLine(d.canvas, xc, yc, r, octant, scale, arc.start.position, lit);
     if (arc.stop.radiusLine && arc.stop.position != arc.start.position)
         drawRadiusLine(d.canvas, xc, yc, r, octant, scale, arc.stop.position, lit);
     d.touch();

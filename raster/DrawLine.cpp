@@ -54,8 +54,10 @@ enum class RunWidth {
 template <bool Lit, int SX, RunWidth W>
 void plotRuns(std::uint8_t* row, RowSteps steps, std::ptrdiff_t x1, int x2, int major, int minor) {
     auto plot = [](std::uint8_t* r, std::ptrdiff_t xl, std::ptrdiff_t length) {
-        if constexpr (W == RunWidth::Long) plotRowSpan<Lit>(r, static_cast<int>(xl), static_cast<int>(xl + length - 1));
-        else plotShortSpan<Lit, W == RunWidth::Word>(r, xl, length);
+        if constexpr (W == RunWidth::Long)
+            plotRowSpan<Lit>(r, static_cast<int>(xl), static_cast<int>(xl + length - 1));
+        else
+            plotShortSpan<Lit, W == RunWidth::Word>(r, xl, length);
     };
     const Divider byMinor(minor);
     std::uint64_t n = major - major / 2 + minor - 1;  // for s(1)
@@ -89,9 +91,12 @@ void plotAlongX(std::uint8_t* page, int x1, int y1, int x2, int sy, int major, i
     }
     // No run is longer than ceil(major / minor).
     const RowSteps steps = rowSteps(y1, sy);
-    if (major / minor >= 57) plotRuns<Lit, SX, RunWidth::Long>(row, steps, x1, x2, major, minor);
-    else if (std::max(x1, x2) > kLastWordStart) plotRuns<Lit, SX, RunWidth::Word>(row, steps, x1, x2, major, minor);
-    else plotRuns<Lit, SX, RunWidth::WordClear>(row, steps, x1, x2, major, minor);
+    if (major / minor >= 57)
+        plotRuns<Lit, SX, RunWidth::Long>(row, steps, x1, x2, major, minor);
+    else if (std::max(x1, x2) > kLastWordStart)
+        plotRuns<Lit, SX, RunWidth::Word>(row, steps, x1, x2, major, minor);
+    else
+        plotRuns<Lit, SX, RunWidth::WordClear>(row, steps, x1, x2, major, minor);
 }
 
 // Along y every pixel has a row of its own. Two rows a turn, one of each bank.
@@ -123,27 +128,33 @@ void plotLineAs(Canvas& c, int x1, int y1, int x2, int y2) {
     std::uint8_t* page = c.bytes.data();
     // Equal lengths step along y.
     if (dy >= dx) {
-        if (x2 < x1) plotAlongY<Lit, -1>(page, x1, y1, sy, dy, dx);
-        else plotAlongY<Lit, 1>(page, x1, y1, sy, dy, dx);
+        if (x2 < x1)
+            plotAlongY<Lit, -1>(page, x1, y1, sy, dy, dx);
+        else
+            plotAlongY<Lit, 1>(page, x1, y1, sy, dy, dx);
     } else {
-        if (x2 < x1) plotAlongX<Lit, -1>(page, x1, y1, x2, sy, dx, dy);
-        else plotAlongX<Lit, 1>(page, x1, y1, x2, sy, dx, dy);
+        if (x2 < x1)
+            plotAlongX<Lit, -1>(page, x1, y1, x2, sy, dx, dy);
+        else
+            plotAlongX<Lit, 1>(page, x1, y1, x2, sy, dx, dy);
     }
 }
 
 }  // namespace
 
 void plotLine(Canvas& c, int x1, int y1, int x2, int y2, bool lit) {
-    if (lit) plotLineAs<true>(c, x1, y1, x2, y2);
-    else plotLineAs<false>(c, x1, y1, x2, y2);
+    if (lit)
+        plotLineAs<true>(c, x1, y1, x2, y2);
+    else
+        plotLineAs<false>(c, x1, y1, x2, y2);
 }
 
 }  // namespace raster
 
 void drawLine(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int> colour) {
     raster::requireGraphics(d);
-    raster::plotLine(d.canvas, raster::clampX(x1), raster::clampY(y1), raster::clampX(x2),
-                     raster::clampY(y2), raster::litColour(colour, true));
+    raster::plotLine(d.canvas, raster::clampX(x1), raster::clampY(y1), raster::clampX(x2), raster::clampY(y2),
+                     raster::litColour(colour, true));
     d.lastPoint = {x2, y2};
     d.touch();
 }

@@ -20,7 +20,8 @@ void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int>
             std::memset(d.canvas.bytes.data() + Canvas::rowOffset(y), lit ? 0xFF : 0x00,
                         static_cast<std::size_t>((bottom - y) / 2 + 1) * kBytesPerRow);
     } else {
-        for (int y = top; y <= bottom; ++y) raster::plotRowSpan(d.canvas.bytes.data() + Canvas::rowOffset(y), xl, xr, lit);
+        for (int y = top; y <= bottom; ++y)
+            raster::plotRowSpan(d.canvas.bytes.data() + Canvas::rowOffset(y), xl, xr, lit);
     }
     d.lastPoint = {x2, y2};
     d.touch();

@@ -73,9 +73,7 @@ private:
         std::memcpy(r + 8 * w, &v, 8);
     }
     std::uint64_t open(const std::uint8_t* r, int w) const { return load(r, w) ^ flip_; }
-    void paint(std::uint8_t* r, int w, std::uint64_t v, std::uint64_t m) const {
-        store(r, w, (v & ~m) | (flip_ & m));
-    }
+    void paint(std::uint8_t* r, int w, std::uint64_t v, std::uint64_t m) const { store(r, w, (v & ~m) | (flip_ & m)); }
 
     // Paints x and the open pixels right of it; returns the last one painted.
     int paintFrom(std::uint8_t* r, int x) const {
@@ -234,19 +232,16 @@ public:
         int tail = head_ + count_;
         if (tail >= kCapacity) tail -= kCapacity;
         ring_[tail] = static_cast<std::uint64_t>(r.left) | static_cast<std::uint64_t>(r.right) << 10 |
-                      static_cast<std::uint64_t>(r.y) << 20 |
-                      static_cast<std::uint64_t>(r.dir > 0) << 28 |
-                      static_cast<std::uint64_t>(r.parentLeft) << 29 |
-                      static_cast<std::uint64_t>(r.parentRight) << 40;
+                      static_cast<std::uint64_t>(r.y) << 20 | static_cast<std::uint64_t>(r.dir > 0) << 28 |
+                      static_cast<std::uint64_t>(r.parentLeft) << 29 | static_cast<std::uint64_t>(r.parentRight) << 40;
         ++count_;
     }
     Run pop() {
         const std::uint64_t e = ring_[head_];
         if (++head_ == kCapacity) head_ = 0;
         --count_;
-        return {static_cast<int>(e & 0x3FF),         static_cast<int>((e >> 10) & 0x3FF),
-                static_cast<int>((e >> 20) & 0xFF),  (e >> 28) & 1 ? 1 : -1,
-                static_cast<int>((e >> 29) & 0x7FF), static_cast<int>((e >> 40) & 0x7FF)};
+        return {static_cast<int>(e & 0x3FF), static_cast<int>((e >> 10) & 0x3FF), static_cast<int>((e >> 20) & 0xFF),
+                (e >> 28) & 1 ? 1 : -1,      static_cast<int>((e >> 29) & 0x7FF), static_cast<int>((e >> 40) & 0x7FF)};
     }
 
 private:
@@ -291,8 +286,10 @@ void followRuns(FillRows& rows, RunQueue& queue, Run run) {
         bool ahead = false;
         paintRunsOfRow(rows, y, run.left, run.right, [&](int l, int r) {
             const Run found{l, r, y, run.dir, run.left, run.right};
-            if (ahead) queue.push(found);
-            else next = found, ahead = true;
+            if (ahead)
+                queue.push(found);
+            else
+                next = found, ahead = true;
         });
         if (!ahead) return;
         run = next;

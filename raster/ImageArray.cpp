@@ -15,8 +15,7 @@ std::uint8_t dataByte(std::span<const std::uint16_t> a, int k) {
 
 void setDataByte(std::span<std::uint16_t> a, int k, std::uint8_t v) {
     auto& w = a[2 + k / 2];
-    w = (k & 1) ? static_cast<std::uint16_t>((w & 0x00FF) | (v << 8))
-                : static_cast<std::uint16_t>((w & 0xFF00) | v);
+    w = (k & 1) ? static_cast<std::uint16_t>((w & 0x00FF) | (v << 8)) : static_cast<std::uint16_t>((w & 0xFF00) | v);
 }
 
 // The bits of a row's byte k that belong to the image (the last byte may be partial).
@@ -43,15 +42,13 @@ void stampPixel(Canvas& c, int x, int y, bool imageBit, StampAction action) {
 
 }  // namespace
 
-void captureImage(DisplayState& d, int x1, int y1, int x2, int y2,
-                  std::span<std::uint16_t> array) {
+void captureImage(DisplayState& d, int x1, int y1, int x2, int y2, std::span<std::uint16_t> array) {
     raster::requireGraphics(d);
     if (!Canvas::onPage(x1, y1) || !Canvas::onPage(x2, y2)) throw ProgramError(kIllegalFunctionCall);
     const int left = std::min(x1, x2), top = std::min(y1, y2);
     const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
     const int rowBytes = imageRowBytes(width);
-    if (static_cast<long>(rowBytes) * height + kImageHeaderBytes >
-        static_cast<long>(array.size()) * 2)
+    if (static_cast<long>(rowBytes) * height + kImageHeaderBytes > static_cast<long>(array.size()) * 2)
         throw ProgramError(kIllegalFunctionCall);
 
     array[0] = static_cast<std::uint16_t>(width);
@@ -63,15 +60,13 @@ void captureImage(DisplayState& d, int x1, int y1, int x2, int y2,
             const int b = (left >> 3) + k;
             unsigned v = static_cast<unsigned>(row[b]) << shift;
             if (shift != 0 && b + 1 < kBytesPerRow) v |= row[b + 1] >> (8 - shift);
-            setDataByte(array, r * rowBytes + k,
-                        static_cast<std::uint8_t>(v & rowByteMask(width, k)));
+            setDataByte(array, r * rowBytes + k, static_cast<std::uint8_t>(v & rowByteMask(width, k)));
         }
     }
     d.lastPoint = {x2, y2};
 }
 
-void stampImage(DisplayState& d, int x, int y, std::span<const std::uint16_t> array,
-                StampAction action) {
+void stampImage(DisplayState& d, int x, int y, std::span<const std::uint16_t> array, StampAction action) {
     raster::requireGraphics(d);
     d.lastPoint = {x, y};
     if (array.size() < 2) throw ProgramError(kIllegalFunctionCall);
@@ -95,14 +90,13 @@ void stampImage(DisplayState& d, int x, int y, std::span<const std::uint16_t> ar
         for (int k = 0; k < rowBytes; ++k) {
             const unsigned i = dataByte(array, r * rowBytes + k);
             const unsigned m = rowByteMask(width, k);
-            row[k] = combine(row[k], static_cast<std::uint8_t>(i >> shift),
-                             static_cast<std::uint8_t>(m >> shift), action);
+            row[k] =
+                combine(row[k], static_cast<std::uint8_t>(i >> shift), static_cast<std::uint8_t>(m >> shift), action);
             // The part that spills into the next byte lies on the page: the
             // fit test saw the image's last column.
             const auto spillMask = static_cast<std::uint8_t>(m << (8 - shift));
             if (shift != 0 && spillMask != 0)
-                row[k + 1] = combine(row[k + 1], static_cast<std::uint8_t>(i << (8 - shift)),
-                                     spillMask, action);
+                row[k + 1] = combine(row[k + 1], static_cast<std::uint8_t>(i << (8 - shift)), spillMask, action);
         }
     }
     d.touch();

@@ -20,14 +20,12 @@ inline constexpr int imageRowBytes(int width) { return (width + 7) / 8; }
 // the array and sets LastPoint to (x2, y2). Error 5 on the text screen, for a
 // corner off the page, or when the rectangle needs more bytes than the array
 // holds; the array is then unchanged.
-void captureImage(DisplayState& d, int x1, int y1, int x2, int y2,
-                  std::span<std::uint16_t> array);
+void captureImage(DisplayState& d, int x1, int y1, int x2, int y2, std::span<std::uint16_t> array);
 
 // Stamps an array with its top-left corner at (x, y) and sets LastPoint to
 // (x, y). Error 5, with the page unchanged, on the text screen, when the image
 // would leave the page, or when the array is shorter than its header says.
 // An image of width or height 0 changes nothing.
-void stampImage(DisplayState& d, int x, int y, std::span<const std::uint16_t> array,
-                StampAction action);
+void stampImage(DisplayState& d, int x, int y, std::span<const std::uint16_t> array, StampAction action);
 
 }  // namespace ds

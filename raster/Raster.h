@@ -26,8 +26,7 @@ void fillBox(DisplayState& d, int x1, int y1, int x2, int y2, std::optional<int>
 // the radius line to that end. Error 5 for an angle beyond 2 pi or a negative
 // radius, error 6 for a centre or radius outside 16 bits. LastPoint := centre.
 void drawCircle(DisplayState& d, int cx, int cy, int radius, std::optional<int> colour = std::nullopt,
-                std::optional<double> start = std::nullopt,
-                std::optional<double> stop = std::nullopt,
+                std::optional<double> start = std::nullopt, std::optional<double> stop = std::nullopt,
                 std::optional<double> aspect = std::nullopt);
 
 // Paints the 4-connected region of non-border pixels around (x, y), start

@@ -14,9 +14,7 @@ inline void requireGraphics(const DisplayState& d) {
 }
 
 // The default of a colour not given differs per primitive.
-inline bool litColour(std::optional<int> colour, bool whenNotGiven) {
-    return colour ? *colour != 0 : whenNotGiven;
-}
+inline bool litColour(std::optional<int> colour, bool whenNotGiven) { return colour ? *colour != 0 : whenNotGiven; }
 
 // Nearest integer, halves away from zero, for |v| < 2^31: v less its whole
 // part is exact in single precision, so the test of the rest is too.

@@ -30,8 +30,10 @@ inline void plotRowSpan(std::uint8_t* row, int xl, int xr) {
         if constexpr (std::endian::native == std::endian::little) m = __builtin_bswap64(m);
         std::uint64_t v;
         std::memcpy(&v, row + w, 8);
-        if constexpr (Lit) v |= m;
-        else v &= ~m;
+        if constexpr (Lit)
+            v |= m;
+        else
+            v &= ~m;
         std::memcpy(row + w, &v, 8);
         return;
     }
@@ -43,8 +45,10 @@ inline void plotRowSpan(std::uint8_t* row, int xl, int xr) {
 
 // The same in a colour chosen at run time.
 inline void plotRowSpan(std::uint8_t* row, int xl, int xr, bool lit) {
-    if (lit) plotRowSpan<true>(row, xl, xr);
-    else plotRowSpan<false>(row, xl, xr);
+    if (lit)
+        plotRowSpan<true>(row, xl, xr);
+    else
+        plotRowSpan<false>(row, xl, xr);
 }
 
 namespace detail {
@@ -88,8 +92,10 @@ inline void plotShortSpan(std::uint8_t* row, std::ptrdiff_t xl, std::ptrdiff_t l
     const std::uint64_t m = detail::kWordMasks.from[from] & detail::kWordMasks.to[from + length - 1];
     std::uint64_t v;
     std::memcpy(&v, row + w, 8);
-    if constexpr (Lit) v |= m;
-    else v &= ~m;
+    if constexpr (Lit)
+        v |= m;
+    else
+        v &= ~m;
     std::memcpy(row + w, &v, 8);
 }
 

@@ -5,10 +5,22 @@
 namespace ds {
 
 const std::array<Rgb, 16> kAdapterPalette{{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 namespace {
@@ -26,8 +38,8 @@ void renderGraphics(const DisplayState& d, std::span<std::uint8_t, kScreenPixels
 }
 
 // One text cell, `scale` pixels wide per glyph pixel (2 on a 40-column screen).
-void renderCell(const TextCell& cell, bool blinkVisible, bool underline, int x0, int y0,
-                int scale, std::span<std::uint8_t, kScreenPixels> out) {
+void renderCell(const TextCell& cell, bool blinkVisible, bool underline, int x0, int y0, int scale,
+                std::span<std::uint8_t, kScreenPixels> out) {
     const std::uint8_t fg = cell.attr & 0x0F;
     const std::uint8_t bg = (cell.attr >> 4) & 0x07;
     const bool hidden = (cell.attr & 0x80) && !blinkVisible;
@@ -43,16 +55,15 @@ void renderCell(const TextCell& cell, bool blinkVisible, bool underline, int x0,
     }
 }
 
-void renderText(const DisplayState& d, const RenderOptions& o,
-                std::span<std::uint8_t, kScreenPixels> out) {
+void renderText(const DisplayState& d, const RenderOptions& o, std::span<std::uint8_t, kScreenPixels> out) {
     const int columns = d.textWidth == 40 ? 40 : kTextColumns;
     const int scale = kTextColumns / columns;
     const bool cursorShown = o.textCursor && d.textCursorVisible;
     for (int row = 1; row <= kTextRows; ++row)
         for (int col = 1; col <= columns; ++col) {
             const bool underline = cursorShown && row == d.printRow && col == d.printCol;
-            renderCell(d.text.at(row, col), o.blinkVisible, underline, (col - 1) * 8 * scale,
-                       (row - 1) * 8, scale, out);
+            renderCell(d.text.at(row, col), o.blinkVisible, underline, (col - 1) * 8 * scale, (row - 1) * 8, scale,
+                       out);
         }
 }
 

@@ -120,16 +120,21 @@ void plotWhole(std::uint8_t* page, int xc, int yc, int r, Offsets<S> o) {
 
 template <bool Lit>
 void plotWholeAs(std::uint8_t* page, int xc, int yc, int r, Scaling scale) {
-    if (!scale.scales()) plotWhole<Lit>(page, xc, yc, r, Offsets<Scaled::None>{0});
-    else if (scale.horizontal) plotWhole<Lit>(page, xc, yc, r, Offsets<Scaled::Horizontal>{scale.n});
-    else plotWhole<Lit>(page, xc, yc, r, Offsets<Scaled::Vertical>{scale.n});
+    if (!scale.scales())
+        plotWhole<Lit>(page, xc, yc, r, Offsets<Scaled::None>{0});
+    else if (scale.horizontal)
+        plotWhole<Lit>(page, xc, yc, r, Offsets<Scaled::Horizontal>{scale.n});
+    else
+        plotWhole<Lit>(page, xc, yc, r, Offsets<Scaled::Vertical>{scale.n});
 }
 
 }  // namespace
 
 void plotWholeFigure(Canvas& c, int xc, int yc, int r, Scaling scale, bool lit) {
-    if (lit) plotWholeAs<true>(c.bytes.data(), xc, yc, r, scale);
-    else plotWholeAs<false>(c.bytes.data(), xc, yc, r, scale);
+    if (lit)
+        plotWholeAs<true>(c.bytes.data(), xc, yc, r, scale);
+    else
+        plotWholeAs<false>(c.bytes.data(), xc, yc, r, scale);
 }
 
 }  // namespace ds::raster

@@ -34,8 +34,8 @@ inline void invertRange(std::uint8_t* p, std::size_t n) {
 
 DOTSMITH_EACH_VECTOR_WIDTH void invertBytes(std::uint8_t* p, std::size_t n) { invertRange(p, n); }
 
-DOTSMITH_EACH_VECTOR_WIDTH void invertRows(std::uint8_t* row, int rows, int first, int last,
-                                           std::uint8_t headMask, std::uint8_t tailMask) {
+DOTSMITH_EACH_VECTOR_WIDTH void invertRows(std::uint8_t* row, int rows, int first, int last, std::uint8_t headMask,
+                                           std::uint8_t tailMask) {
     if (first == last) {
         const auto m = static_cast<std::uint8_t>(headMask & tailMask);
         for (int i = 0; i < rows; ++i, row += kBytesPerRow) row[first] ^= m;

@@ -14,7 +14,6 @@ void invertBytes(std::uint8_t* p, std::size_t n);
 // Inverts `rows` rows 80 bytes apart from `row` (the rows of one bank):
 // bytes first .. last of each, the first under `headMask`, the last under
 // `tailMask` (their product when first = last).
-void invertRows(std::uint8_t* row, int rows, int first, int last, std::uint8_t headMask,
-                std::uint8_t tailMask);
+void invertRows(std::uint8_t* row, int rows, int first, int last, std::uint8_t headMask, std::uint8_t tailMask);
 
 }  // namespace ds::raster

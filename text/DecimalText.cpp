@@ -30,8 +30,7 @@ std::uint64_t powerOfTen(int n) {
 
 double valueOf(const Decimal& d) {
     char text[40];
-    std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(d.digits),
-                  d.exponent - (d.count - 1));
+    std::snprintf(text, sizeof text, "%llue%d", static_cast<unsigned long long>(d.digits), d.exponent - (d.count - 1));
     return std::strtod(text, nullptr);
 }
 
@@ -141,8 +140,10 @@ char* portableShortestDecimal(char* out, double value) {
     while (d.count > 1 && d.digits % 10 == 0) d.digits /= 10, --d.count;
     const int scientificLength = d.count + (d.count > 1 ? 1 : 0) + 2 + std::max(2, decimalDigits(std::abs(d.exponent)));
     int fixedLength;
-    if (d.exponent < 0) fixedLength = d.count + 1 - d.exponent;
-    else fixedLength = d.count <= d.exponent + 1 ? d.exponent + 1 : d.count + 1;
+    if (d.exponent < 0)
+        fixedLength = d.count + 1 - d.exponent;
+    else
+        fixedLength = d.count <= d.exponent + 1 ? d.exponent + 1 : d.count + 1;
     return fixedLength <= scientificLength ? writeFixed(out, value, d) : writeScientific(out, d);
 }
 

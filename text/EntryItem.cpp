@@ -15,8 +15,7 @@ EntryItem splitEntryItem(const std::string& line) {
     EntryItem item;
     if (line[start] == '"') {
         std::size_t close = line.find('"', start + 1);
-        item.text = line.substr(start + 1, close == std::string::npos ? std::string::npos
-                                                                      : close - start - 1);
+        item.text = line.substr(start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
         item.extra = close != std::string::npos && !onlyBlanks(line, close + 1);
         return item;
     }

@@ -59,8 +59,10 @@ double readDecimal(const std::string& s, std::size_t i) {
         } else if (isDigit(c)) {
             anyDigit = true;
             if (!nonZero) {
-                if (c != '0') nonZero = true;
-                else if (point) ++leadingFractionZeros;
+                if (c != '0')
+                    nonZero = true;
+                else if (point)
+                    ++leadingFractionZeros;
             }
             if (nonZero && !point) ++integerDigits;
         } else {
@@ -105,8 +107,10 @@ double textToNumber(const std::string& text) {
     double magnitude;
     if (i < s.size() && s[i] == '&') {
         ++i;
-        if (i < s.size() && s[i] == 'H') magnitude = readRadix(s, i + 1, 16);
-        else magnitude = readRadix(s, i < s.size() && s[i] == 'O' ? i + 1 : i, 8);
+        if (i < s.size() && s[i] == 'H')
+            magnitude = readRadix(s, i + 1, 16);
+        else
+            magnitude = readRadix(s, i < s.size() && s[i] == 'O' ? i + 1 : i, 8);
     } else {
         magnitude = readDecimal(s, i);
     }

@@ -23,10 +23,9 @@ namespace {
 
 // Each also reports the least time of its repetitions: on a shared machine
 // the other work only ever adds time.
-#define PEER_BENCHMARK(f)                                                                      \
-    BENCHMARK(f)->ComputeStatistics("min", [](const std::vector<double>& v) {                 \
-        return *std::min_element(v.begin(), v.end());                                          \
-    })
+#define PEER_BENCHMARK(f)            \
+    BENCHMARK(f)->ComputeStatistics( \
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
 
 // The ends of 10,000 random segments, colours alternating 1 and 0.
 const std::array<int, 4 * kLineCount>& segmentEnds() {
@@ -132,8 +131,8 @@ void BM_CvLines(benchmark::State& state) {
     const auto& ends = segmentEnds();
     for (auto _ : state) {
         for (std::size_t i = 0; i < ends.size(); i += 4)
-            cv::line(m, {ends[i], ends[i + 1]}, {ends[i + 2], ends[i + 3]},
-                     cv::Scalar(segmentColour(i)), 1, cv::LINE_8);
+            cv::line(m, {ends[i], ends[i + 1]}, {ends[i + 2], ends[i + 3]}, cv::Scalar(segmentColour(i)), 1,
+                     cv::LINE_8);
         benchmark::ClobberMemory();
     }
 }
@@ -162,8 +161,7 @@ void cvFill(benchmark::State& state, const FillPage& page) {
     cv::Mat m = original.clone();
     for (auto _ : state) {
         original.copyTo(m);
-        cv::floodFill(m, {page.seed.x, page.seed.y}, cv::Scalar(1), nullptr, cv::Scalar(0),
-                      cv::Scalar(0), 4);
+        cv::floodFill(m, {page.seed.x, page.seed.y}, cv::Scalar(1), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
         benchmark::ClobberMemory();
     }
 }

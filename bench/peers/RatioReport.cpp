@@ -66,11 +66,10 @@ void printRatios(const std::map<std::string, double>& ns) {
         if (ours == ns.end() || peer == ns.end()) continue;
         const double ratio = r.faster ? peer->second / ours->second : ours->second / peer->second;
         char budget[32] = "-";
-        if (r.budget > 0)
-            std::snprintf(budget, sizeof budget, "%s %.1f", r.faster ? ">=" : "<=", r.budget);
+        if (r.budget > 0) std::snprintf(budget, sizeof budget, "%s %.1f", r.faster ? ">=" : "<=", r.budget);
         const bool met = r.budget <= 0 || (r.faster ? ratio >= r.budget : ratio <= r.budget);
-        std::printf("%-58s %12.1f %12.1f %8.2fx %9s%s\n", r.work, ours->second, peer->second, ratio,
-                    budget, met ? "" : "  MISSED");
+        std::printf("%-58s %12.1f %12.1f %8.2fx %9s%s\n", r.work, ours->second, peer->second, ratio, budget,
+                    met ? "" : "  MISSED");
     }
 #ifndef DOTSMITH_WITH_OPENCV
     std::printf("(built without OpenCV: only the memset ratios)\n");

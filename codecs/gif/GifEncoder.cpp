@@ -43,15 +43,17 @@ struct GifEncoder::Gif {
 
 GifEncoder::GifEncoder(GifSink sink, int width, int height, std::span<const Rgb> palette)
     : sink_(std::move(sink)),
-      width_(width), height_(height), colours_(static_cast<int>(palette.size())), gif_(std::make_unique<Gif>()) {
+      width_(width),
+      height_(height),
+      colours_(static_cast<int>(palette.size())),
+      gif_(std::make_unique<Gif>()) {
     ok_ = start(palette);
 }
 
 GifEncoder::~GifEncoder() = default;
 
 bool GifEncoder::start(std::span<const Rgb> palette) {
-    if (width_ <= 0 || height_ <= 0 || width_ > 0xFFFF || height_ > 0xFFFF || palette.empty() ||
-        palette.size() > 256)
+    if (width_ <= 0 || height_ <= 0 || width_ > 0xFFFF || height_ > 0xFFFF || palette.empty() || palette.size() > 256)
         return false;
     const auto map = colourMap(palette);
     if (!map) return false;
@@ -71,11 +73,12 @@ bool GifEncoder::start(std::span<const Rgb> palette) {
 
 bool GifEncoder::addImage(const GifImage& f) {
     if (!ok_) return false;
-    const bool inside = f.width > 0 && f.height > 0 && f.left >= 0 && f.top >= 0 &&
-                        f.left <= width_ - f.width && f.top <= height_ - f.height;
+    const bool inside = f.width > 0 && f.height > 0 && f.left >= 0 && f.top >= 0 && f.left <= width_ - f.width &&
+                        f.top <= height_ - f.height;
     const std::size_t pixels = static_cast<std::size_t>(std::max(f.width, 0)) * std::max(f.height, 0);
-    const bool fits = inside && f.indices.size() >= pixels &&
-                      std::all_of(f.indices.begin(), f.indices.begin() + pixels, [&](std::uint8_t i) { return i < colours_; });
+    const bool fits =
+        inside && f.indices.size() >= pixels &&
+        std::all_of(f.indices.begin(), f.indices.begin() + pixels, [&](std::uint8_t i) { return i < colours_; });
     ok_ = fits;
     if (!ok_) return false;
     GraphicsControlBlock control{DISPOSE_DO_NOT, false, std::clamp(f.delayCs, 0, 0xFFFF),

@@ -20,8 +20,8 @@ enum class PngPixels {
 struct PngPicture {
     int width = 0, height = 0;
     PngPixels pixels = PngPixels::Rgb;
-    int bitDepth = 8;             // 8 for Rgb; 1, 2, 4 or 8 for Palette
-    std::vector<Rgb> palette;     // Palette only
+    int bitDepth = 8;          // 8 for Rgb; 1, 2, 4 or 8 for Palette
+    std::vector<Rgb> palette;  // Palette only
     std::vector<std::uint8_t> rows;
     // Recorded in a pHYs chunk when given: how wide a pixel is to how high.
     std::optional<PixelAspect> pixelShape;

@@ -12,9 +12,7 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 8;
 
-int byteAt(std::string_view s, std::size_t i) {
-    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
-}
+int byteAt(std::string_view s, std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
 }  // namespace
 

@@ -13,17 +13,16 @@ namespace ds {
 
 namespace {
 
-constexpr std::uint8_t kExtendedKeys[] = {scan::Up,   scan::Down, scan::Left, scan::Right,
-                                          scan::F7,   0x21,       0x26,       0x23,
-                                          scan::Home, scan::F10,  0x14,       scan::F1};
+constexpr std::uint8_t kExtendedKeys[] = {scan::Up, scan::Down, scan::Left, scan::Right, scan::F7, 0x21,
+                                          0x26,     0x23,       scan::Home, scan::F10,   0x14,     scan::F1};
 
 }  // namespace
 
 Canvas fuzzLettering(std::string_view input, const std::filesystem::path& drive) {
     if (input.size() < 4) return Canvas{};
     const char key = static_cast<char>('1' + static_cast<std::uint8_t>(input[0]) % 8);
-    const std::size_t length = static_cast<std::uint8_t>(input[1]) |
-                               static_cast<std::size_t>(static_cast<std::uint8_t>(input[2])) << 8;
+    const std::size_t length =
+        static_cast<std::uint8_t>(input[1]) | static_cast<std::size_t>(static_cast<std::uint8_t>(input[2])) << 8;
     const char colour = static_cast<char>('0' + (input[3] & 1));
     const std::string_view rest = input.substr(4);
     const std::string_view font = rest.substr(0, std::min(length, rest.size()));
@@ -36,8 +35,7 @@ Canvas fuzzLettering(std::string_view input, const std::filesystem::path& drive)
     for (char c : {'\x00', key, '\r', colour})
         host.addKey(c ? KeyEvent{static_cast<std::uint8_t>(c), 0} : KeyEvent{0, 0x14});
     for (unsigned char c : rest.substr(font.size()))
-        host.addKey(c < 0xF0 ? KeyEvent{c, 0}
-                             : KeyEvent{0, kExtendedKeys[(c - 0xF0) % std::size(kExtendedKeys)]});
+        host.addKey(c < 0xF0 ? KeyEvent{c, 0} : KeyEvent{0, kExtendedKeys[(c - 0xF0) % std::size(kExtendedKeys)]});
     Machine machine(host);
     machine.fileSystem.setDriveDirectory(drive);
     Editor editor(machine);

@@ -11,8 +11,8 @@ constexpr std::size_t kHeaderBytes = 5;
 
 int byteAt(std::span<const std::uint8_t> s, std::size_t i) { return i < s.size() ? s[i] : 0; }
 
-constexpr StampAction kActions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset,
-                                    StampAction::Or, StampAction::And};
+constexpr StampAction kActions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset, StampAction::Or,
+                                    StampAction::And};
 
 }  // namespace
 

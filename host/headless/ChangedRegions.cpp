@@ -15,8 +15,7 @@ bool near(const ScreenBox& a, const ScreenBox& b) {
 }
 
 ScreenBox joined(const ScreenBox& a, const ScreenBox& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // Joins boxes that grew near each other until no two are near.
@@ -42,8 +41,10 @@ std::vector<ScreenBox> changedRegions(ScreenFrame before, ScreenFrame now) {
     for (const ScreenSpan& s : spans) {
         const ScreenBox row{s.x0, s.y, s.x1, s.y};
         const auto home = std::find_if(boxes.begin(), boxes.end(), [&](const ScreenBox& b) { return near(b, row); });
-        if (home == boxes.end()) boxes.push_back(row);
-        else *home = joined(*home, row);
+        if (home == boxes.end())
+            boxes.push_back(row);
+        else
+            *home = joined(*home, row);
     }
     joinNear(boxes);
     std::sort(boxes.begin(), boxes.end(), [](const ScreenBox& a, const ScreenBox& b) { return a.top < b.top; });

@@ -12,8 +12,8 @@
 #include "host/KeyScript.h"
 #include "host/KeyScriptFile.h"
 #include "host/ScreenPng.h"
-#include "host/headless/ReplaySession.h"
 #include "host/headless/MovieOutput.h"
+#include "host/headless/ReplaySession.h"
 #include "host/headless/StateJson.h"
 #include "host/headless/TextDump.h"
 
@@ -74,15 +74,13 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args, st
     // One line an option. A value option may be given without its value
     // here, so that the message below can say which one needs it.
     const std::pair<const char*, std::string*> values[] = {
-        {"--keys", &a.keys},     {"--drive", &a.replay.drive}, {"--canvas", &a.canvas},
+        {"--keys", &a.keys},     {"--drive", &a.replay.drive},   {"--canvas", &a.canvas},
         {"--screen", &a.screen}, {"--screen-4x3", &a.screen4x3}, {"--movie", &a.movie},
         {"--text", &a.text},     {"--state", &a.state},
     };
     const std::pair<const char*, bool*> flags[] = {
-        {"--movie-5x12", &a.movieBlocks},
-        {"--monochrome", &a.replay.monochrome},
-        {"--extras", &a.replay.extras},
-        {"--help", &a.help},
+        {"--movie-5x12", &a.movieBlocks}, {"--monochrome", &a.replay.monochrome},
+        {"--extras", &a.replay.extras},   {"--help", &a.help},
         {"--version", &a.version},
     };
     CLI::App app;
@@ -118,16 +116,14 @@ bool writeOutputs(const Arguments& a, ReplaySession& session, const RunResult& r
     };
     if (!a.canvas.empty()) {
         const auto& bytes = display.canvas.bytes;
-        report(writeWholeFile(a.canvas, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                         bytes.size())),
+        report(writeWholeFile(a.canvas, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())),
                a.canvas);
     }
     if (!a.screen.empty()) report(writeScreenPng(a.screen, display, ScreenShape::Stored), a.screen);
     if (!a.screen4x3.empty()) report(writeScreenPng(a.screen4x3, display, ScreenShape::Shown), a.screen4x3);
     if (!a.movie.empty()) report(movie.finish(display, movieClock(session)), a.movie);
     if (!a.text.empty()) report(writeWholeFile(a.text, textDump(display)), a.text);
-    if (!a.state.empty())
-        report(writeWholeFile(a.state, stateJson(session.editor, result)), a.state);
+    if (!a.state.empty()) report(writeWholeFile(a.state, stateJson(session.editor, result)), a.state);
     return ok;
 }
 
@@ -140,8 +136,10 @@ int replayCommand(const std::vector<std::string>& args, std::ostream& out, std::
     parsed->replay.installedData = installedData;
     const Arguments& a = *parsed;
     if (a.help || a.version) {
-        if (a.help) out << kUsage << kHelp;
-        else out << "dotsmith-replay " << programVersion() << "\n";
+        if (a.help)
+            out << kUsage << kHelp;
+        else
+            out << "dotsmith-replay " << programVersion() << "\n";
         return kReplayOk;
     }
     std::error_code ec;

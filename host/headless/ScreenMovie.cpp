@@ -26,9 +26,9 @@ std::vector<Rgb> moviePalette() {
 }
 
 ScreenRect movieRect(MovieSize size) {
-    return size == MovieSize::Shown ? ScreenRect{0, 0, 1280, 960}
-                                    : ScreenRect{0, 0, kPageWidth * kPagePixelShape.width,
-                                                 kPageHeight * kPagePixelShape.height};
+    return size == MovieSize::Shown
+               ? ScreenRect{0, 0, 1280, 960}
+               : ScreenRect{0, 0, kPageWidth * kPagePixelShape.width, kPageHeight * kPagePixelShape.height};
 }
 
 ScreenFrame frameOf(const std::vector<std::uint8_t>& pixels) { return ScreenFrame(pixels.data(), kScreenPixels); }

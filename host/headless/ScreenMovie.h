@@ -29,7 +29,9 @@ public:
 
     // The movie's clock: the program's own, and a tenth of a second for each
     // key it has taken (a key script's keys come at no time at all).
-    static double clockMs(double programMs, std::size_t keysTaken) { return programMs + kMsPerKey * static_cast<double>(keysTaken); }
+    static double clockMs(double programMs, std::size_t keysTaken) {
+        return programMs + kMsPerKey * static_cast<double>(keysTaken);
+    }
 
     ScreenMovie(GifSink sink, MovieSize size);
 

@@ -11,8 +11,7 @@ std::string textDump(const DisplayState& display) {
     for (int row = 1; row <= kTextRows; ++row) {
         for (int col = 1; col <= kTextColumns; ++col) {
             const int cell = (row - 1) * kTextColumns + (col - 1);
-            const std::uint8_t code =
-                graphics ? display.graphicsChars[cell] : display.text.cells[cell].ch;
+            const std::uint8_t code = graphics ? display.graphicsChars[cell] : display.text.cells[cell].ch;
             appendUtf8(out, cp437ToUnicode(code));
         }
         out.push_back('\n');

@@ -40,8 +40,8 @@ bool RendererView::drawsOnGpu(SDL_Renderer* renderer) {
 
 RendererView::RendererView(SDL_Renderer* renderer)
     : renderer_(renderer), shown_(kScreenPixels), rgb_(static_cast<std::size_t>(kScreenPixels) * 3) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kPageWidth,
-                                 kPageHeight);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kPageWidth, kPageHeight);
     if (!texture_) {
         SDL_DestroyRenderer(renderer_);
         throw SdlError(std::string("cannot make the screen texture: ") + SDL_GetError());

@@ -45,8 +45,7 @@ SdlHost::SdlLibrary::SdlLibrary() {
 
 SdlHost::SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
-SdlHost::SdlHost(const SdlOptions& options)
-    : options_(options), video_(options), bell_(options.bell) {
+SdlHost::SdlHost(const SdlOptions& options) : options_(options), video_(options), bell_(options.bell) {
     keyboard_ = &ownKeyboard_;
     if (options.bell == BellMode::None) audio_.toggleMute();
     video_.setKeyboardGrab(grab_);
@@ -130,8 +129,7 @@ void SdlHost::present(const DisplayState& display) {
 }
 
 double SdlHost::clockMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
-        .count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
 
 // When something changes without the program: the next blink, the end of a
@@ -187,8 +185,7 @@ void SdlHost::handle(const SDL_Event& e) {
         case SDL_KEYUP: keyUp(e.key); break;
         case SDL_TEXTINPUT: textTyped(e.text.text); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 mustRedraw_ = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 altEntry_.cancel();
@@ -205,8 +202,7 @@ void SdlHost::handle(const SDL_Event& e) {
 }
 
 void SdlHost::keyDown(const SDL_KeyboardEvent& k) {
-    const KeyAction a =
-        mapKeyPress(physicalKeyOf(k.keysym.scancode), modifiersOf(k.keysym.mod), keyboard_->numLock);
+    const KeyAction a = mapKeyPress(physicalKeyOf(k.keysym.scancode), modifiersOf(k.keysym.mod), keyboard_->numLock);
     textAllowed_ = a.kind == KeyActionKind::Text;
     switch (a.kind) {
         case KeyActionKind::None:

@@ -11,14 +11,14 @@
 
 #include "host/KeyMapping.h"
 #include "host/KeyPlayback.h"
-#include "host/VisibleBell.h"
 #include "host/KeyRecorder.h"
+#include "host/VisibleBell.h"
 #include "host/sdl/EndSignals.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlOptions.h"
 #include "host/sdl/SdlPointer.h"
-#include "host/sdl/SystemCursor.h"
 #include "host/sdl/SdlVideo.h"
+#include "host/sdl/SystemCursor.h"
 #include "machine/Host.h"
 #include "machine/Machine.h"
 

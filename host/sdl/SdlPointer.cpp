@@ -28,8 +28,7 @@ std::optional<Point> SdlPointer::handle(const SDL_Event& e, SDL_Window* window, 
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) drag_.release();
             return std::nullopt;
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "host/VisibleBell.h"
@@ -85,8 +85,7 @@ void SdlVideo::chooseView(VideoPath path) {
     }
     // The surface in the window's own memory, not in a texture of a renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(window_))
-        throw SdlError(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (!SDL_GetWindowSurface(window_)) throw SdlError(std::string("cannot draw in the window: ") + SDL_GetError());
     view_ = std::make_unique<SurfaceView>(window_);
 }
 
@@ -152,8 +151,8 @@ void SdlVideo::setKeyboardGrab(bool on) { SDL_SetWindowKeyboardGrab(window_, on 
 // beyond it, the UTF-8 one for the call. An ASCII title stays a plain
 // string, which every tool reads.
 void SdlVideo::setTitle(const char* title) {
-    const bool ascii = std::all_of(title, title + std::strlen(title),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(title, title + std::strlen(title), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const char* now = std::setlocale(LC_CTYPE, nullptr);
     const std::string before = now ? now : "C";
     const bool utf8 = !ascii && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;

@@ -50,8 +50,7 @@ bool SurfaceView::takeSurface(bool integerScaling, bool& fresh) {
             drawn_ = own_;
         }
         for (int i = 0; i < 16; ++i)
-            colours_[i] = SDL_MapRGB(drawn_->format, kAdapterPalette[i].r, kAdapterPalette[i].g,
-                                     kAdapterPalette[i].b);
+            colours_[i] = SDL_MapRGB(drawn_->format, kAdapterPalette[i].r, kAdapterPalette[i].g, kAdapterPalette[i].b);
     }
     const ScreenRect r = layoutScreen(s->w, s->h, integerScaling);
     if (!scale_ || !(scale_->rect() == r)) {
@@ -79,8 +78,7 @@ void SurfaceView::drawBorder(std::vector<SDL_Rect>& sent) {
     }
 }
 
-void SurfaceView::drawSpans(ScreenFrame frame, const std::vector<ScreenSpan>& spans,
-                            std::vector<SDL_Rect>& sent) {
+void SurfaceView::drawSpans(ScreenFrame frame, const std::vector<ScreenSpan>& spans, std::vector<SDL_Rect>& sent) {
     const PixelPlane plane{static_cast<std::uint8_t*>(drawn_->pixels), drawn_->pitch};
     for (const ScreenSpan& s : spans) {
         drawScaledSpan(*scale_, frame, colours_, s, plane);
@@ -116,8 +114,10 @@ void SurfaceView::show(ScreenFrame frame, Rgb border, bool integerScaling, bool 
             SDL_Rect to = r;
             SDL_BlitSurface(own_, &r, surface_, &to);
         }
-    if (!valid_) SDL_UpdateWindowSurface(window_);
-    else if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+    if (!valid_)
+        SDL_UpdateWindowSurface(window_);
+    else if (!rects_.empty())
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
     valid_ = true;
 }
 

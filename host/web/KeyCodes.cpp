@@ -14,29 +14,60 @@ struct NamedKey {
 // The names of the UI Events KeyboardEvent code values, with the places of
 // the letters, digits and keypad keys filled in below.
 constexpr std::array kNamedKeys{
-    NamedKey{"Enter", 40},         NamedKey{"Escape", 41},        NamedKey{"Backspace", 42},
-    NamedKey{"Tab", 43},           NamedKey{"Space", 44},         NamedKey{"Minus", 45},
-    NamedKey{"Equal", 46},         NamedKey{"BracketLeft", 47},   NamedKey{"BracketRight", 48},
-    NamedKey{"Backslash", 49},     NamedKey{"Semicolon", 51},     NamedKey{"Quote", 52},
-    NamedKey{"Backquote", 53},     NamedKey{"Comma", 54},         NamedKey{"Period", 55},
-    NamedKey{"Slash", 56},         NamedKey{"CapsLock", 57},      NamedKey{"F11", 68},
-    NamedKey{"F12", 69},           NamedKey{"PrintScreen", 70},   NamedKey{"ScrollLock", 71},
-    NamedKey{"Pause", 72},         NamedKey{"Insert", 73},        NamedKey{"Home", 74},
-    NamedKey{"PageUp", 75},        NamedKey{"Delete", 76},        NamedKey{"End", 77},
-    NamedKey{"PageDown", 78},      NamedKey{"ArrowRight", 79},    NamedKey{"ArrowLeft", 80},
-    NamedKey{"ArrowDown", 81},     NamedKey{"ArrowUp", 82},       NamedKey{"NumLock", 83},
-    NamedKey{"NumpadDivide", 84},  NamedKey{"NumpadMultiply", 85}, NamedKey{"NumpadSubtract", 86},
-    NamedKey{"NumpadAdd", 87},     NamedKey{"NumpadEnter", 88},   NamedKey{"NumpadDecimal", 99},
-    NamedKey{"IntlBackslash", 100}, NamedKey{"ControlLeft", 224}, NamedKey{"ShiftLeft", 225},
-    NamedKey{"AltLeft", 226},      NamedKey{"MetaLeft", 227},     NamedKey{"ControlRight", 228},
-    NamedKey{"ShiftRight", 229},   NamedKey{"AltRight", 230},     NamedKey{"MetaRight", 231},
+    NamedKey{"Enter", 40},
+    NamedKey{"Escape", 41},
+    NamedKey{"Backspace", 42},
+    NamedKey{"Tab", 43},
+    NamedKey{"Space", 44},
+    NamedKey{"Minus", 45},
+    NamedKey{"Equal", 46},
+    NamedKey{"BracketLeft", 47},
+    NamedKey{"BracketRight", 48},
+    NamedKey{"Backslash", 49},
+    NamedKey{"Semicolon", 51},
+    NamedKey{"Quote", 52},
+    NamedKey{"Backquote", 53},
+    NamedKey{"Comma", 54},
+    NamedKey{"Period", 55},
+    NamedKey{"Slash", 56},
+    NamedKey{"CapsLock", 57},
+    NamedKey{"F11", 68},
+    NamedKey{"F12", 69},
+    NamedKey{"PrintScreen", 70},
+    NamedKey{"ScrollLock", 71},
+    NamedKey{"Pause", 72},
+    NamedKey{"Insert", 73},
+    NamedKey{"Home", 74},
+    NamedKey{"PageUp", 75},
+    NamedKey{"Delete", 76},
+    NamedKey{"End", 77},
+    NamedKey{"PageDown", 78},
+    NamedKey{"ArrowRight", 79},
+    NamedKey{"ArrowLeft", 80},
+    NamedKey{"ArrowDown", 81},
+    NamedKey{"ArrowUp", 82},
+    NamedKey{"NumLock", 83},
+    NamedKey{"NumpadDivide", 84},
+    NamedKey{"NumpadMultiply", 85},
+    NamedKey{"NumpadSubtract", 86},
+    NamedKey{"NumpadAdd", 87},
+    NamedKey{"NumpadEnter", 88},
+    NamedKey{"NumpadDecimal", 99},
+    NamedKey{"IntlBackslash", 100},
+    NamedKey{"ControlLeft", 224},
+    NamedKey{"ShiftLeft", 225},
+    NamedKey{"AltLeft", 226},
+    NamedKey{"MetaLeft", 227},
+    NamedKey{"ControlRight", 228},
+    NamedKey{"ShiftRight", 229},
+    NamedKey{"AltRight", 230},
+    NamedKey{"MetaRight", 231},
 };
 
 // The number after a prefix ("F7", "Digit3", "Numpad0"), when the code is
 // that prefix and at most `digits` digits.
 std::optional<int> numberAfter(std::string_view code, std::string_view prefix, std::size_t digits) {
-    if (code.size() <= prefix.size() || code.size() > prefix.size() + digits ||
-        code.substr(0, prefix.size()) != prefix)
+    if (code.size() <= prefix.size() || code.size() > prefix.size() + digits || code.substr(0, prefix.size()) != prefix)
         return std::nullopt;
     int n = 0;
     for (char c : code.substr(prefix.size())) {

@@ -5,8 +5,7 @@
 
 namespace ds {
 
-KeyDownOutcome WebKeyboard::keyDown(std::string_view code, std::string_view key, Modifiers mods,
-                                    bool repeat) {
+KeyDownOutcome WebKeyboard::keyDown(std::string_view code, std::string_view key, Modifiers mods, bool repeat) {
     const std::optional<PhysicalKey> place = physicalKeyOfCode(code);
     if (!place) {
         // A key of no place the old keyboard had (or of none at all, as on

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/Key.h"
-#include "machine/Machine.h"
 #include "host/KeyMapping.h"
 #include "host/PointerDrag.h"
+#include "machine/Machine.h"
 
 namespace ds {
 

@@ -12,9 +12,9 @@
 
 #include "allocation/FailingAllocator.h"
 #include "disk/PictureImage.h"
-#include "program/Program.h"
-#include "host/headless/HeadlessHost.h"
 #include "host/KeyScript.h"
+#include "host/headless/HeadlessHost.h"
+#include "program/Program.h"
 #include "support/RunScript.h"
 
 namespace ds::testing {
@@ -138,8 +138,8 @@ TEST(AllocationFailure, NeverEndsTheProgramWithoutTheRescuePicture) {
                 ASSERT_FALSE(o.rescued) << "allocation " << n;
             }
         }
-        std::printf("%s: %ld allocations, %ld failures tried: %ld ended with the rescue picture, %ld went on\n",
-                    s.name, clean.allocations, ended + wentOn, ended, wentOn);
+        std::printf("%s: %ld allocations, %ld failures tried: %ld ended with the rescue picture, %ld went on\n", s.name,
+                    clean.allocations, ended + wentOn, ended, wentOn);
     }
 }
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "host/ScreenPng.h"
 #include "codecs/png/Deflate.h"
+#include "host/ScreenPng.h"
 #include "support/FileTestDrive.h"
 #include "support/PngFile.h"
 

@@ -60,7 +60,10 @@ TEST(PngEncoder, RefusesMalformedPictures) {
         {"more colours than the depth holds", [](PngPicture& p) { p.bitDepth = 1; }},
         {"no palette", [](PngPicture& p) { p.palette.clear(); }},
         {"RGB of depth 2", [](PngPicture& p) { p.pixels = PngPixels::Rgb; }},
-        {"a pixel without height", [](PngPicture& p) { p.pixelShape = PixelAspect{5, 0}; }},
+        {"a pixel without height",
+         [](PngPicture& p) {
+             p.pixelShape = PixelAspect{5, 0};
+         }},
     };
     for (const Case& c : cases) {
         PngPicture p = smallPalettePicture();

@@ -18,7 +18,7 @@ Bytes truncatedPng() {
 
 struct BadInputCase {
     const char* name;
-    const char* input;            // made in the drive
+    const char* input;  // made in the drive
     std::function<void(TempDrive&)> make;
     const char* output;
     std::string message;
@@ -32,8 +32,8 @@ TEST(ConvertBadInput, OneLineNamingTheFileAndExitOne) {
         {"missing", "GONE.PIC", [](TempDrive&) {}, "out.png", "cannot open: No such file or directory"},
         {"empty", "EMPTY.PIC", [](TempDrive& d) { d.write("EMPTY.PIC", ""); }, "out.png", "empty file"},
         {"emptyPng", "empty.png", [](TempDrive& d) { d.write("empty.png", ""); }, "OUT.PIC", "empty file"},
-        {"directory", "DIR.PIC", [](TempDrive& d) { std::filesystem::create_directory(d.path("DIR.PIC")); },
-         "out.png", "is a directory, not a file"},
+        {"directory", "DIR.PIC", [](TempDrive& d) { std::filesystem::create_directory(d.path("DIR.PIC")); }, "out.png",
+         "is a directory, not a file"},
         {"notPng", "text.png", [](TempDrive& d) { d.write("text.png", "just some text\n"); }, "OUT.PIC",
          "not a PNG file"},
         {"truncatedPng", "cut.png", [](TempDrive& d) { d.write("cut.png", truncatedPng()); }, "OUT.PIC",
@@ -47,10 +47,14 @@ TEST(ConvertBadInput, OneLineNamingTheFileAndExitOne) {
          "OUT.PIC", "damaged PNG: IHDR: CRC error"},
         {"notPicture", "NOTE.PIC", [](TempDrive& d) { d.write("NOTE.PIC", "Dear diary\n"); }, "out.png",
          "not a picture file (it does not begin with the picture mark FD hex)"},
-        {"pngAsPicture", "PNG.PIC", [](TempDrive& d) { d.write("PNG.PIC", readBytes(convertFixture("small-grey1.png"))); },
-         "out.png", "not a picture file (it does not begin with the picture mark FD hex)"},
-        {"headerOnly", "HEAD.PIC", [](TempDrive& d) { d.write("HEAD.PIC", Bytes{0xFD, 0x00}); }, "out.png",
-         "picture file cut short: 2 bytes, not even its 7-byte header"},
+        {"pngAsPicture", "PNG.PIC",
+         [](TempDrive& d) { d.write("PNG.PIC", readBytes(convertFixture("small-grey1.png"))); }, "out.png",
+         "not a picture file (it does not begin with the picture mark FD hex)"},
+        {"headerOnly", "HEAD.PIC",
+         [](TempDrive& d) {
+             d.write("HEAD.PIC", Bytes{0xFD, 0x00});
+         },
+         "out.png", "picture file cut short: 2 bytes, not even its 7-byte header"},
         {"cutPicture", "CUT.PIC", [cut](TempDrive& d) { d.write("CUT.PIC", cut); }, "out.png",
          "picture file cut short: 1000 bytes, its header asks for 16384 image bytes"},
     };
@@ -72,8 +76,8 @@ TEST(ConvertBadInput, ExistingOutputIsReplacedOnlyWithForce) {
     d.write("out.png", "keep me");
     const ConvertRun refused = runConvert({d.path("IN.PIC"), d.path("out.png")});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "dotsmith-convert: " + d.path("out.png").string() +
-                               ": already exists (give --force to replace it)\n");
+    EXPECT_EQ(refused.err,
+              "dotsmith-convert: " + d.path("out.png").string() + ": already exists (give --force to replace it)\n");
     EXPECT_EQ(d.read("out.png"), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
 
     ::chmod(d.path("out.png").c_str(), 0640);
@@ -114,10 +118,14 @@ TEST(ConvertUsage, WrongCommandLinesExitTwoWithoutTouchingFiles) {
         {{"A.PIC"}, "give an INPUT and an OUTPUT file"},
         {{"A.PIC", "b.png", "c.png"}, "too many file names"},
         {{"--bold", "A.PIC", "b.png"}, "unknown option --bold"},
-        {{"A.PIC", "B.PIC"}, "cannot convert A.PIC to B.PIC: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
-        {{"a.png", "b.png"}, "cannot convert a.png to b.png: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
-        {{"a.png", "DSMF-9.FNT"}, "cannot convert a.png to DSMF-9.FNT: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
-        {{"A.PIC", "b.jpg"}, "cannot convert A.PIC to b.jpg: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
+        {{"A.PIC", "B.PIC"},
+         "cannot convert A.PIC to B.PIC: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
+        {{"a.png", "b.png"},
+         "cannot convert a.png to b.png: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
+        {{"a.png", "DSMF-9.FNT"},
+         "cannot convert a.png to DSMF-9.FNT: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
+        {{"A.PIC", "b.jpg"},
+         "cannot convert A.PIC to b.jpg: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
         {{"--dither", "A.PIC", "b.png"}, "--dither does not apply to converting A.PIC to b.png"},
         {{"--aspect", "a.png", "B.PIC"}, "--aspect does not apply to converting a.png to B.PIC"},
         {{"--status-row", "drop", "A.PTN", "b.png"}, "--status-row does not apply to converting A.PTN to b.png"},

@@ -38,8 +38,8 @@ TEST(FontToPng, GlyphsAreDrawnInOrderAsTypedAndLinedUp) {
     // Entry 2 sets the scale to double for everything after it, as typing
     // the table would; entry 4 stops at its bad command after its move.
     const std::string file = fontFile({{0, "BR8"}, {1, "R3"}, {2, "S8"}, {3, "R3"}, {4, "R2Z"}});
-    const OneBitImage sheet = fontSheetImage(
-        fontTableOfFile({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}), "");
+    const OneBitImage sheet =
+        fontSheetImage(fontTableOfFile({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}), "");
     const auto r = runs(sheet);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0][2], 4);  // R3: 0..3

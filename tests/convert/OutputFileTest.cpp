@@ -17,9 +17,10 @@ bool haveStrace() { return std::system("strace -V > /dev/null 2>&1") == 0; }
 std::string tracedConversion(const TempDrive& d, const std::string& options) {
     const std::string log = d.path("trace").string();
     // The leak checker of a sanitized build cannot run under strace.
-    const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=openat,fsync,rename,link -o '" + log + "' '" DOTSMITH_CONVERT "' " +
-                                options + " '" + d.path("IN.PIC").string() + "' '" + d.path("out.png").string() +
-                                "' > /dev/null 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=openat,fsync,rename,link -o '" + log +
+        "' '" DOTSMITH_CONVERT "' " + options + " '" + d.path("IN.PIC").string() + "' '" + d.path("out.png").string() +
+        "' > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return {};
     std::ifstream in(log);
     std::ostringstream s;
@@ -40,8 +41,9 @@ TEST(ConvertOutputFile, TheFolderIsFlushedOnceTheOutputHasItsName) {
         // After it: the folder opened as a directory, then that descriptor synced.
         const std::string after = trace.substr(named);
         std::smatch open;
-        ASSERT_TRUE(std::regex_search(after, open, std::regex("openat\\([^\\n]*\"" + d.path("IN.PIC").parent_path().string() +
-                                                               "/?\"[^\\n]*O_DIRECTORY[^\\n]*= ([0-9]+)")))
+        ASSERT_TRUE(std::regex_search(after, open,
+                                      std::regex("openat\\([^\\n]*\"" + d.path("IN.PIC").parent_path().string() +
+                                                 "/?\"[^\\n]*O_DIRECTORY[^\\n]*= ([0-9]+)")))
             << after;
         EXPECT_NE(after.find("fsync(" + open[1].str() + ")", static_cast<std::size_t>(open.position(0))),
                   std::string::npos)

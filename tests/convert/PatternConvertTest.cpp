@@ -72,7 +72,9 @@ TEST(PatternConvert, FilesThatAreNoPatternAreRefused) {
         {"tooShort", {10, 0, 3}, "not a pattern file: too short for its width and height"},
         {"empty", Bytes(8000, 0), "empty pattern (0 x 0): nothing to convert"},
         {"tooWide", {0x81, 0x02, 1, 0, 0}, "not a pattern file: a pattern of 641 x 1 pixels cannot come from the page"},
-        {"tooMuch", {0x80, 0x02, 100, 0}, "not a pattern file: a pattern of 640 x 100 pixels cannot come from the page"},
+        {"tooMuch",
+         {0x80, 0x02, 100, 0},
+         "not a pattern file: a pattern of 640 x 100 pixels cannot come from the page"},
         {"cutShort", {16, 0, 16, 0, 0xFF}, "pattern file cut short: 5 bytes, its 16 x 16 pattern needs 36"},
     };
     for (const BadPattern& c : cases) {

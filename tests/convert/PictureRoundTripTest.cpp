@@ -60,13 +60,12 @@ TEST_P(PictureRoundTrip, PageComesBackWithHiddenBytesZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, PictureRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"white", {}, 640, 200, {255, 255, 255}, 12, 5, 200},
-        RoundTripCase{"darkBlue", {"--colour", "1"}, 640, 200, {0, 0, 0xAA}, 12, 5, 200},
-        RoundTripCase{"darkGrey", {"--colour", "8"}, 640, 200, {0x55, 0x55, 0x55}, 12, 5, 200},
-        RoundTripCase{"hexColour", {"--colour", "#203040"}, 640, 200, {0x20, 0x30, 0x40}, 12, 5, 200},
-        RoundTripCase{"aspect", {"--aspect"}, 3200, 2400, {255, 255, 255}, 1, 1, 200},
-        RoundTripCase{"noStatusRow", {"--status-row", "drop"}, 640, 192, {255, 255, 255}, 12, 5, 192}),
+    ::testing::Values(RoundTripCase{"white", {}, 640, 200, {255, 255, 255}, 12, 5, 200},
+                      RoundTripCase{"darkBlue", {"--colour", "1"}, 640, 200, {0, 0, 0xAA}, 12, 5, 200},
+                      RoundTripCase{"darkGrey", {"--colour", "8"}, 640, 200, {0x55, 0x55, 0x55}, 12, 5, 200},
+                      RoundTripCase{"hexColour", {"--colour", "#203040"}, 640, 200, {0x20, 0x30, 0x40}, 12, 5, 200},
+                      RoundTripCase{"aspect", {"--aspect"}, 3200, 2400, {255, 255, 255}, 1, 1, 200},
+                      RoundTripCase{"noStatusRow", {"--status-row", "drop"}, 640, 192, {255, 255, 255}, 12, 5, 192}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PictureToPng, ShortHeaderLengthConvertsWhatTheProgramWouldLoad) {

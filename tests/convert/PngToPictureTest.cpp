@@ -36,9 +36,9 @@ TEST(PngToPicture, EveryColourTypeGivesTheSamePage) {
         for (int px = 0; px < 8; ++px)
             EXPECT_EQ(reference.pixel(px * 80 + 40, py * 200 / 6 + 16), rows[py][px] == 'X') << px << "," << py;
 
-    for (const char* variant : {"grey1-interlaced", "grey2", "grey4", "grey8", "grey16", "greyalpha8",
-                                "greyalpha-transparent", "rgb8", "rgb16", "rgba8", "palette1", "palette4",
-                                "palette-trns"}) {
+    for (const char* variant :
+         {"grey1-interlaced", "grey2", "grey4", "grey8", "grey16", "greyalpha8", "greyalpha-transparent", "rgb8",
+          "rgb16", "rgba8", "palette1", "palette4", "palette-trns"}) {
         SCOPED_TRACE(variant);
         const Canvas c = convertPng(convertFixture(std::string("small-") + variant + ".png"));
         EXPECT_TRUE(sameRows(c, reference));
@@ -111,16 +111,16 @@ struct FitCase {
 
 TEST(PngToPicture, ImagesArePlacedInShapeAndCentred) {
     const FitCase cases[] = {
-        {640, 200, {1, 1}, 200, false, {0, 0, 640, 200}},      // a page picture, pixel for pixel
-        {640, 192, {1, 1}, 200, false, {0, 0, 640, 192}},      // one without the status row
-        {640, 200, {1, 1}, 192, false, {0, 0, 640, 200}},      // cut off later, not squeezed
-        {3200, 2400, {1, 1}, 200, false, {0, 0, 640, 200}},    // 4:3 fills the page
-        {16, 5, {5, 12}, 200, false, {0, 0, 640, 200}},        // 4:3 in the page's own pixels
-        {100, 100, {1, 1}, 200, false, {80, 0, 480, 200}},     // square: pillars left and right
-        {1000, 100, {1, 1}, 200, false, {0, 86, 640, 27}},     // panorama: bands above and below
-        {100, 100, {1, 1}, 192, false, {89, 0, 461, 192}},     // square above the status row
-        {100, 100, {1, 1}, 200, true, {0, 0, 640, 200}},       // stretched
-        {1, 100000, {1, 1}, 200, false, {319, 0, 1, 200}},     // never thinner than a pixel
+        {640, 200, {1, 1}, 200, false, {0, 0, 640, 200}},    // a page picture, pixel for pixel
+        {640, 192, {1, 1}, 200, false, {0, 0, 640, 192}},    // one without the status row
+        {640, 200, {1, 1}, 192, false, {0, 0, 640, 200}},    // cut off later, not squeezed
+        {3200, 2400, {1, 1}, 200, false, {0, 0, 640, 200}},  // 4:3 fills the page
+        {16, 5, {5, 12}, 200, false, {0, 0, 640, 200}},      // 4:3 in the page's own pixels
+        {100, 100, {1, 1}, 200, false, {80, 0, 480, 200}},   // square: pillars left and right
+        {1000, 100, {1, 1}, 200, false, {0, 86, 640, 27}},   // panorama: bands above and below
+        {100, 100, {1, 1}, 192, false, {89, 0, 461, 192}},   // square above the status row
+        {100, 100, {1, 1}, 200, true, {0, 0, 640, 200}},     // stretched
+        {1, 100000, {1, 1}, 200, false, {319, 0, 1, 200}},   // never thinner than a pixel
     };
     for (const FitCase& c : cases) {
         const PagePlace p = fitOnPage(c.width, c.height, c.shape, c.rows, c.stretch);

@@ -68,7 +68,8 @@ TEST(ConvertPreview, AThumbnailersNamesAreTakenAsTheyCome) {
     d.write("drawing", pictureFile(quarterAndAColumn()));
     d.write("thumb.png", "");
     d.write("thumbnail-scratch", "");
-    for (const auto& [in, out] : {std::pair{"my drawing.pic", "thumb.png"}, std::pair{"drawing", "thumbnail-scratch"}}) {
+    for (const auto& [in, out] :
+         {std::pair{"my drawing.pic", "thumb.png"}, std::pair{"drawing", "thumbnail-scratch"}}) {
         SCOPED_TRACE(in);
         const ConvertRun r = runConvert({"--force", "--from", "PIC", "--size", "256", "--", d.path(in), d.path(out)});
         ASSERT_EQ(r.status, 0) << r.err;
@@ -83,7 +84,8 @@ TEST(ConvertPreview, WrongUsesAreWrongCommandLines) {
         {{"--size", "0", "A.PIC", "b.png"}, "--size takes a number 1-10000, not '0'"},
         {{"--size", "big", "A.PIC", "b.png"}, "--size takes a number 1-10000, not 'big'"},
         {{"--size", "64", "--aspect", "A.PIC", "b.png"}, "--aspect and --size exclude each other"},
-        {{"--size", "64", "a.png", "B.PIC"}, "cannot convert a.png to B.PIC: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
+        {{"--size", "64", "a.png", "B.PIC"},
+         "cannot convert a.png to B.PIC: one must be a .png, the other a .PIC, .PTN or (to PNG only) .FNT"},
         {{"--from", "GIF", "a", "b.png"}, "--from takes PIC, PTN, FNT or PNG, not 'GIF'"},
     };
     for (const auto& [args, message] : cases) {

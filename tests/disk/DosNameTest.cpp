@@ -10,13 +10,17 @@ namespace {
 using testing::errorOf;
 
 TEST(DosName, SplitsDriveBaseAndExtension) {
-    struct Case { std::string text; char drive; std::string base, extension, fileName; };
+    struct Case {
+        std::string text;
+        char drive;
+        std::string base, extension, fileName;
+    };
     const Case cases[] = {
         {"LOGO.PIC", 0, "LOGO", "PIC", "LOGO.PIC"},
         {"b:LOGO.PTN", 'B', "LOGO", "PTN", "LOGO.PTN"},
-        {"logo.pic", 0, "logo", "pic", "logo.pic"},          // case is kept as typed
+        {"logo.pic", 0, "logo", "pic", "logo.pic"},  // case is kept as typed
         {"ABCDEFGH.PIC", 0, "ABCDEFGH", "PIC", "ABCDEFGH.PIC"},
-        {"A.PICTURE", 0, "A", "PIC", "A.PIC"},               // the tail of the extension is cut
+        {"A.PICTURE", 0, "A", "PIC", "A.PIC"},                  // the tail of the extension is cut
         {"ABCDEFGHIJK", 0, "ABCDEFGH", "IJK", "ABCDEFGH.IJK"},  // runs on into the extension
         {"ABCDEFGHIJKLMN", 0, "ABCDEFGH", "IJK", "ABCDEFGH.IJK"},
         {"DSM-10.HLP", 0, "DSM-10", "HLP", "DSM-10.HLP"},
@@ -34,20 +38,25 @@ TEST(DosName, SplitsDriveBaseAndExtension) {
 
 TEST(DosName, RefusesNamesNoDiskFileCanHave) {
     const std::string cases[] = {
-        "",                            // nothing at all
-        ".PIC",                        // the empty name the file-name field can give
-        "B:.PIC", "B:",
-        "ABCDEFGHI.PIC",               // base over 8 before the extension
-        std::string("AB\x01.PIC"),     // control character
+        "",      // nothing at all
+        ".PIC",  // the empty name the file-name field can give
+        "B:.PIC",
+        "B:",
+        "ABCDEFGHI.PIC",                     // base over 8 before the extension
+        std::string("AB\x01.PIC"),           // control character
         std::string("\0;\x01", 3) + ".PIC",  // an extended key typed into the name
-        "ABCDEFGHIJKL\x07",            // a control character is refused even where cut off
-        "1:X.PIC",                     // a drive is a letter
+        "ABCDEFGHIJKL\x07",                  // a control character is refused even where cut off
+        "1:X.PIC",                           // a drive is a letter
         "B:X:Y.PIC",
-        "A B.PIC", "A/B.PIC", "A\\B.PIC", "A*.PIC", "A?.PIC", "A.B.C",
-        "\xE9T\xE9.PIC",               // no agreed host spelling
+        "A B.PIC",
+        "A/B.PIC",
+        "A\\B.PIC",
+        "A*.PIC",
+        "A?.PIC",
+        "A.B.C",
+        "\xE9T\xE9.PIC",  // no agreed host spelling
     };
-    for (const std::string& c : cases)
-        EXPECT_EQ(errorOf([&] { parseDosName(c); }), kBadFileNumber) << '"' << c << '"';
+    for (const std::string& c : cases) EXPECT_EQ(errorOf([&] { parseDosName(c); }), kBadFileNumber) << '"' << c << '"';
 }
 
 TEST(DosName, AColonAfterMoreThanOneLetterNamesADevice) {

@@ -21,17 +21,30 @@ using testing::WriteProtectedDirectory;
 using Op = HostOperation;
 
 TEST(HostErrors, HostFailuresBecomeTheProgramsNumbers) {
-    struct Case { Op op; int err; int number; };
+    struct Case {
+        Op op;
+        int err;
+        int number;
+    };
     const Case cases[] = {
-        {Op::Write, ENOSPC, kDiskFull},         {Op::Create, ENOSPC, kDiskFull},
-        {Op::Commit, EDQUOT, kDiskFull},        {Op::Create, EROFS, kDiskWriteProtected},
-        {Op::Create, EACCES, kDiskWriteProtected}, {Op::Commit, EPERM, kDiskWriteProtected},
-        {Op::Open, EACCES, kFileNotFound},      {Op::Open, ENOENT, kFileNotFound},
-        {Op::Create, ENOENT, kPathNotFound},    {Op::List, ENOENT, kPathNotFound},
-        {Op::Open, ENOTDIR, kPathNotFound},     {Op::Read, ENOMEDIUM, kDiskNotReady},
-        {Op::Open, ENXIO, kDiskNotReady},       {Op::Write, EIO, kDeviceIoError},
-        {Op::Read, EIO, kDiskMediaError},       {Op::Create, EMFILE, kDirectoryFull},
-        {Op::Open, ENAMETOOLONG, kBadFileNumber}, {Op::Read, EOVERFLOW, kDiskMediaError},
+        {Op::Write, ENOSPC, kDiskFull},
+        {Op::Create, ENOSPC, kDiskFull},
+        {Op::Commit, EDQUOT, kDiskFull},
+        {Op::Create, EROFS, kDiskWriteProtected},
+        {Op::Create, EACCES, kDiskWriteProtected},
+        {Op::Commit, EPERM, kDiskWriteProtected},
+        {Op::Open, EACCES, kFileNotFound},
+        {Op::Open, ENOENT, kFileNotFound},
+        {Op::Create, ENOENT, kPathNotFound},
+        {Op::List, ENOENT, kPathNotFound},
+        {Op::Open, ENOTDIR, kPathNotFound},
+        {Op::Read, ENOMEDIUM, kDiskNotReady},
+        {Op::Open, ENXIO, kDiskNotReady},
+        {Op::Write, EIO, kDeviceIoError},
+        {Op::Read, EIO, kDiskMediaError},
+        {Op::Create, EMFILE, kDirectoryFull},
+        {Op::Open, ENAMETOOLONG, kBadFileNumber},
+        {Op::Read, EOVERFLOW, kDiskMediaError},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorNumberFor(c.op, c.err), c.number) << static_cast<int>(c.op) << " errno " << c.err;
@@ -51,7 +64,13 @@ struct FileFault : ::testing::Test {
 // Whatever step of the save fails, the old picture stays as it was and no
 // temporary file, previous version or descriptor is left behind.
 TEST_F(FileFault, AFailedSaveKeepsTheOldPicture) {
-    struct Case { const char* what; Op op; int nth; int err; int error; };
+    struct Case {
+        const char* what;
+        Op op;
+        int nth;
+        int err;
+        int error;
+    };
     const Case cases[] = {
         {"drive not ready", Op::List, 1, ENOMEDIUM, kDiskNotReady},
         {"path gone", Op::List, 1, ENOTDIR, kPathNotFound},
@@ -197,7 +216,8 @@ TEST_F(FileFault, AWriteProtectedDriveOnTheRealFileSystem) {
     WriteProtectedDirectory lock(drive.dir());
     if (!lock.active())
         GTEST_SKIP() << "this machine lets the test neither drop write permission nor set the "
-                        "immutable attribute on " << drive.dir();
+                        "immutable attribute on "
+                     << drive.dir();
     EXPECT_EQ(errorOf([&] { files.saveImage("OLD.PIC", canvasOf(0x55)); }), kDiskWriteProtected);
     EXPECT_EQ(errorOf([&] { files.openFile(1, "P.PTN", FileMode::Random, 2); }), kDiskWriteProtected);
     EXPECT_FALSE(drive.exists("P.PTN"));

@@ -83,8 +83,7 @@ TEST_F(PictureImage, TheHeaderLengthDecidesWhatChanges) {
     Canvas c;
     c.bytes.fill(0xA5);
     files.loadImage("HUNDRED.PIC", c);
-    for (int i = 0; i < kCanvasBytes; ++i)
-        ASSERT_EQ(c.bytes[i], i < 100 ? source.bytes[i] : 0xA5) << i;
+    for (int i = 0; i < kCanvasBytes; ++i) ASSERT_EQ(c.bytes[i], i < 100 ? source.bytes[i] : 0xA5) << i;
 }
 
 TEST_F(PictureImage, AnOversizedLengthNeverWritesPastTheCanvas) {
@@ -110,7 +109,11 @@ TEST_F(PictureImage, AnOversizedLengthNeverWritesPastTheCanvas) {
 // copied before all of it has been read.
 TEST_F(PictureImage, DamagedFilesRaiseTheirErrorLeaveThePageAndCloseTheFile) {
     const Canvas source = patternedCanvas();
-    struct Case { const char* what; Bytes file; int error; };
+    struct Case {
+        const char* what;
+        Bytes file;
+        int error;
+    };
     const Case cases[] = {
         {"empty", {}, kBadFileMode},
         {"no image mark", fileOf({0xFE, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40}, source, 16384), kBadFileMode},
@@ -132,7 +135,10 @@ TEST_F(PictureImage, DamagedFilesRaiseTheirErrorLeaveThePageAndCloseTheFile) {
 
 TEST_F(PictureImage, NameErrors) {
     Canvas c;
-    struct Case { std::string name; int error; };
+    struct Case {
+        std::string name;
+        int error;
+    };
     for (const Case& k : {Case{"MISSING.PIC", kFileNotFound}, Case{"LPT1:.PIC", kDiskFileRequired},
                           Case{".PIC", kBadFileNumber}, Case{"Z:X.PIC", kDiskNotReady}}) {
         EXPECT_EQ(errorOf([&] { files.loadImage(k.name, c); }), k.error) << "load " << k.name;

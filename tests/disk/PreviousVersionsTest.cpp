@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 
 #include "convert/ConvertCommand.h"
-#include "disk/PictureImage.h"
 #include "disk/IntegerCoding.h"
+#include "disk/PictureImage.h"
 #include "disk/PreviousVersions.h"
 #include "support/ErrorOf.h"
 #include "support/RunScript.h"
@@ -25,12 +25,10 @@ Bytes pictureOf(std::uint8_t fill) {
     return Bytes(b.begin(), b.end());
 }
 
-std::vector<Bytes> versionBytes(const TempDrive& drive, const std::string& name,
-                                const std::string& dir = "") {
+std::vector<Bytes> versionBytes(const TempDrive& drive, const std::string& name, const std::string& dir = "") {
     const auto folder = drive.path(dir + kVersionsFolder);
     std::vector<Bytes> kept;
-    for (const std::string& v : versionsOf(folder, name))
-        kept.push_back(drive.read(dir + kVersionsFolder + "/" + v));
+    for (const std::string& v : versionsOf(folder, name)) kept.push_back(drive.read(dir + kVersionsFolder + "/" + v));
     return kept;
 }
 
@@ -42,8 +40,7 @@ TEST(PreviousVersions, SavesOverAPictureAndAPatternKeepTheFilesTheyReplace) {
     const Bytes oldPattern(9000, 0x33);
     drive.write("DEFAULT.PIC", oldPicture);
     drive.write("P.PTN", oldPattern);
-    ScriptRun r(afterStartup("Right*20 F10 \"1\" F2 \"N\" \"Y\" Ctrl-F4 \"P/\" Ctrl-F10 F2 \"N\" \"Y\""),
-                drive.dir());
+    ScriptRun r(afterStartup("Right*20 F10 \"1\" F2 \"N\" \"Y\" Ctrl-F4 \"P/\" Ctrl-F10 F2 \"N\" \"Y\""), drive.dir());
     EXPECT_FALSE(r.run());
     EXPECT_EQ(r.keysLeft(), 0u);
     EXPECT_EQ(trimmed(r.statusRow()).substr(0, 22), statusLegendText()) << "no question was added";
@@ -160,7 +157,12 @@ TEST(PreviousVersions, ASecondWithEverySequenceTakenGivesWayToTheNext) {
 
 // The name of a version gives back the name of the file it kept.
 TEST(PreviousVersions, AVersionNameTellsItsFileStampAndSequence) {
-    struct Case { const char* entry; const char* fileName; const char* stamp; int sequence; };
+    struct Case {
+        const char* entry;
+        const char* fileName;
+        const char* stamp;
+        int sequence;
+    };
     for (const Case& c : {Case{"LOGO.20261225-023000.PIC", "LOGO.PIC", "20261225-023000", 1},
                           Case{"a.b.20261225-023000-12.ptn", "a.b.ptn", "20261225-023000", 12},
                           Case{"NOEXT.20261225-023000-2", "NOEXT", "20261225-023000", 2}}) {
@@ -182,8 +184,7 @@ std::uint64_t blocksOf(const std::filesystem::path& p) {
 
 std::uint64_t versionFolderBlocks(const TempDrive& drive) {
     std::uint64_t sum = 0;
-    for (const auto& e : std::filesystem::directory_iterator(drive.path(kVersionsFolder)))
-        sum += blocksOf(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(drive.path(kVersionsFolder))) sum += blocksOf(e.path());
     return sum;
 }
 
@@ -247,8 +248,10 @@ TEST(PreviousVersions, AVersionsFolderThatIsAFileOrALinkRefusesTheSave) {
         SCOPED_TRACE(link ? "a link" : "a file");
         HelpDrive drive;
         TempDrive off;
-        if (link) std::filesystem::create_directory_symlink(off.dir(), drive.path(kVersionsFolder));
-        else drive.write(kVersionsFolder, "a file of the user's");
+        if (link)
+            std::filesystem::create_directory_symlink(off.dir(), drive.path(kVersionsFolder));
+        else
+            drive.write(kVersionsFolder, "a file of the user's");
         const Bytes old = pictureOf(0x42);
         drive.write("LOGO.PIC", old);
         FileSystem files{drive.dir()};

@@ -25,7 +25,10 @@ std::vector<std::string> stringItems(const std::string& text, QuotedBlanks quote
 using Items = std::vector<std::string>;
 
 TEST(ReadItem, SplitsStringItems) {
-    struct Case { std::string name, text; Items items; };
+    struct Case {
+        std::string name, text;
+        Items items;
+    };
     const Case cases[] = {
         {"crlf lines", "TITLE\r\nSECOND\r\nFOOT\r\n", {"TITLE", "SECOND", "FOOT"}},
         {"comma splits", "A, B\r\n", {"A", "B"}},
@@ -39,12 +42,17 @@ TEST(ReadItem, SplitsStringItems) {
         {"lf then cr vanish", "AB\n\rCD\r\n", {"ABCD"}},
         {"bare cr ends", "A\rB", {"A", "B"}},
         {"nul dropped", std::string("A\0B\r\n", 5), {"AB"}},
-        {"nul kept inside quotes", std::string("\"A\0B\"\r\nC\0D", 10),
-         {std::string("A\0B", 3), "CD"}},
+        {"nul kept inside quotes", std::string("\"A\0B\"\r\nC\0D", 10), {std::string("A\0B", 3), "CD"}},
         {"outer blanks and tabs trimmed", "  A  B  \r\n\t C\r\n", {"A  B", "C"}},
         {"empty items", "A,,B\r\n\r\nC", {"A", "", "B", "", "C"}},
-        {"mark ends the data", "A\r\nB\x1A" "C\r\nD", {"A", "B"}},
-        {"mark right after a line", "A\r\n\x1A" "B", {"A"}},
+        {"mark ends the data",
+         "A\r\nB\x1A"
+         "C\r\nD",
+         {"A", "B"}},
+        {"mark right after a line",
+         "A\r\n\x1A"
+         "B",
+         {"A"}},
     };
     for (const Case& c : cases) EXPECT_EQ(stringItems(c.text), c.items) << c.name;
 }
@@ -52,7 +60,10 @@ TEST(ReadItem, SplitsStringItems) {
 // A command string loses the blanks, tabs and line feeds a quoted item
 // starts with, as every item does; a help line keeps them.
 TEST(ReadItem, QuotedItemsLoseTheirLeadingBlanksUnlessKept) {
-    struct Case { std::string name, text; Items stripped, kept; };
+    struct Case {
+        std::string name, text;
+        Items stripped, kept;
+    };
     const Case cases[] = {
         {"tab", "\"\tR2\"", {"R2"}, {"\tR2"}},
         {"line feed and blanks", "\"\n  R2 \"", {"R2 "}, {"\n  R2 "}},
@@ -69,22 +80,26 @@ TEST(ReadItem, QuotedItemsLoseTheirLeadingBlanksUnlessKept) {
 
 TEST(ReadItem, LongLinesSplitAt255Characters) {
     std::string longLine(300, 'x');
-    EXPECT_EQ(stringItems(longLine + "\r\nNEXT"),
-              (Items{std::string(255, 'x'), std::string(45, 'x'), "NEXT"}));
+    EXPECT_EQ(stringItems(longLine + "\r\nNEXT"), (Items{std::string(255, 'x'), std::string(45, 'x'), "NEXT"}));
     // The 255th character ends the item before its line end is seen, so a
     // line of exactly 255 leaves an empty item behind.
-    EXPECT_EQ(stringItems(std::string(255, 'y') + "\r\nNEXT"),
-              (Items{std::string(255, 'y'), "", "NEXT"}));
+    EXPECT_EQ(stringItems(std::string(255, 'y') + "\r\nNEXT"), (Items{std::string(255, 'y'), "", "NEXT"}));
     // Dropped bytes do not count.
     EXPECT_EQ(stringItems(std::string(255, 'z') + "\n" + "\r\n").front(), std::string(255, 'z'));
 }
 
 TEST(ReadItem, ReadingPastTheLastItemIsError62) {
-    struct Case { std::string text; int itemsFirst; bool atEndBefore; };
+    struct Case {
+        std::string text;
+        int itemsFirst;
+        bool atEndBefore;
+    };
     const Case cases[] = {
         {"", 0, true},
         {"   ", 0, false},  // blanks are not an item, yet the end test sees data
-        {"\x1A" "A", 0, true},
+        {"\x1A"
+         "A",
+         0, true},
         {"A\r\n", 1, true},
         {"A,  ", 1, false},
     };
@@ -101,7 +116,10 @@ TEST(ReadItem, ReadingPastTheLastItemIsError62) {
 // Font files alternate number and string items; `reads` says which comes
 // next (N or S), numbers are compared as their decimal text.
 TEST(ReadItem, NumberAndStringItemsInTurn) {
-    struct Case { std::string name, text, reads; Items expected; };
+    struct Case {
+        std::string name, text, reads;
+        Items expected;
+    };
     const Case cases[] = {
         {"comma", "12,M3\r\n-7,\"U2,R2\"\r\n", "NSNS", {"12", "M3", "-7", "U2,R2"}},
         {"blank", "12 \"M3,4\"\r\n8   R2\r\n", "NSNS", {"12", "M3,4", "8", "R2"}},
@@ -115,8 +133,7 @@ TEST(ReadItem, NumberAndStringItemsInTurn) {
         MemorySource source(c.text.data(), c.text.size());
         ItemReader reader(source);
         for (std::size_t i = 0; i < c.reads.size(); ++i) {
-            std::string got = c.reads[i] == 'N' ? std::to_string(reader.readInteger())
-                                                : reader.readString();
+            std::string got = c.reads[i] == 'N' ? std::to_string(reader.readInteger()) : reader.readString();
             EXPECT_EQ(got, c.expected[i]) << c.name << ", item " << i + 1;
         }
         EXPECT_TRUE(reader.atEnd()) << c.name;

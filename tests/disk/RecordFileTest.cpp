@@ -39,14 +39,18 @@ struct RecordFile : ::testing::Test {
 int wordOf(int i) { return i * 7 - 3000; }
 
 TEST(IntegerCoding, TwoBytesLowFirst) {
-    struct Case { std::int16_t value; std::string text; };
-    for (const Case& c : {Case{0, std::string(2, '\0')}, Case{16, std::string("\x10\0", 2)},
-                          Case{0x1234, "\x34\x12"}, Case{-1, "\xFF\xFF"},
-                          Case{-32768, std::string("\0\x80", 2)}}) {
+    struct Case {
+        std::int16_t value;
+        std::string text;
+    };
+    for (const Case& c : {Case{0, std::string(2, '\0')}, Case{16, std::string("\x10\0", 2)}, Case{0x1234, "\x34\x12"},
+                          Case{-1, "\xFF\xFF"}, Case{-32768, std::string("\0\x80", 2)}}) {
         EXPECT_EQ(encodeInteger(c.value), c.text) << c.value;
         EXPECT_EQ(decodeInteger(c.text), c.value) << c.value;
     }
-    EXPECT_EQ(decodeInteger("\x01\x02" "extra"), 0x0201);
+    EXPECT_EQ(decodeInteger("\x01\x02"
+                            "extra"),
+              0x0201);
     EXPECT_EQ(errorOf([] { decodeInteger("A"); }), kIllegalFunctionCall);
     EXPECT_EQ(errorOf([] { decodeInteger(""); }), kIllegalFunctionCall);
 }
@@ -103,9 +107,9 @@ TEST_F(RecordFile, AWriteGrowsAShortFileToItsBlockEnd) {
     Bytes file = drive.read("ODD.PTN");
     ASSERT_EQ(file.size(), 256u);
     EXPECT_EQ(file[0], 'A');
-    EXPECT_EQ(file[2], 0x55);   // the rest of the old data stays
+    EXPECT_EQ(file[2], 0x55);  // the rest of the old data stays
     EXPECT_EQ(file[99], 0x55);
-    EXPECT_EQ(file[100], 0);    // the block is filled with zeros
+    EXPECT_EQ(file[100], 0);  // the block is filled with zeros
     EXPECT_EQ(file[128], 'A');
     EXPECT_EQ(file[255], 0);
 }
@@ -139,7 +143,11 @@ TEST_F(RecordFile, ErrorsOfRecordsAndFields) {
     drive.write("TEXT.TXT", "A\r\n");
     files.openFile(1, "P.PTN", kRandom, 2);
     files.openFile(2, "TEXT.TXT", kInput);
-    struct Case { const char* what; std::function<void()> call; int error; };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int error;
+    };
     const Case cases[] = {
         {"field wider than the record", [&] { files.defineRecordField(1, 3); }, kFieldOverflow},
         {"field of a closed file", [&] { files.defineRecordField(5, 2); }, kBadFileNumber},
@@ -180,7 +188,10 @@ struct RecordModel {
 // the bytes on disk and every record read back are as if each record had
 // gone to the disk at once.
 TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
-    struct Case { int length; int oldLength; };  // -1: no file yet
+    struct Case {
+        int length;
+        int oldLength;
+    };  // -1: no file yet
     const Case cases[] = {{2, -1}, {2, 300}, {3, 1000}, {128, 0}, {200, 2000}, {50, 129}};
     std::uint32_t seed = 12345;
     auto next = [&seed](std::uint32_t below) {
@@ -191,8 +202,7 @@ TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
         const std::string name = std::to_string(c.length) + ".DAT";
         RecordModel model{{}, static_cast<std::size_t>(c.length)};
         if (c.oldLength >= 0) {
-            for (int i = 0; i < c.oldLength; ++i)
-                model.file.push_back(static_cast<std::uint8_t>(i * 13 + 5));
+            for (int i = 0; i < c.oldLength; ++i) model.file.push_back(static_cast<std::uint8_t>(i * 13 + 5));
             drive.write(name, model.file);
         }
         files.openFile(1, name, kRandom, c.length);
@@ -222,7 +232,10 @@ TEST_F(RecordFile, HeldBlocksGiveTheBytesOfRecordByRecordWrites) {
 // them is raised where it happens and ends the save: the file is what it
 // was before, byte for byte, or absent when it was new.
 TEST_F(RecordFile, AFailedBlockWriteLeavesTheFileAsItWas) {
-    struct Case { int nthWrite; int failingRecord; };  // 0: at the close
+    struct Case {
+        int nthWrite;
+        int failingRecord;
+    };  // 0: at the close
     for (const bool existing : {false, true})
         for (Case c : {Case{1, 65}, Case{40, 40 * 64 + 1}, Case{63, 0}}) {
             const std::string name = std::to_string(c.nthWrite) + (existing ? "OLD.PTN" : ".PTN");

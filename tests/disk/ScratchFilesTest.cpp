@@ -29,8 +29,7 @@ TEST(ScratchFiles, TheNameSaysWhoseItIs) {
          {"LOGO.PIC", ".LOGO.PIC.dotsmith-4321-7.TMP", "LOGO.PIC.dotsmith-4321-7.tmp", ".dotsmith-4321-7.tmp",
           ".LOGO.PIC.dotsmith-43x1-7.tmp", ".LOGO.PIC.dotsmith-4321-.tmp", ".LOGO.PIC.dotsmith--7.tmp",
           ".LOGO.PIC.dotsmith-0-1.tmp", ".LOGO.PIC.dotsmith-04321-7.tmp", ".LOGO.PIC.dotsmith-4321-07.tmp",
-          ".LOGO.PIC.dotsmith-99999999999-1.tmp", ".LOGO.PIC.4321-7.tmp", ".versions",
-          ".notes.txt.2024-01.tmp"})
+          ".LOGO.PIC.dotsmith-99999999999-1.tmp", ".LOGO.PIC.4321-7.tmp", ".versions", ".notes.txt.2024-01.tmp"})
         EXPECT_FALSE(parseScratchName(other)) << other;
 }
 
@@ -42,8 +41,12 @@ TEST(ScratchFiles, TheProgramRemovesTheLeftoversOfEndedProcessesAtItsStart) {
     std::filesystem::create_directories(drive.path("B/.versions"));
     std::filesystem::create_directory(drive.path(".versions"));
     const pid_t gone = goneProcess(), alive = ::getpid();
-    struct Place { std::string dir, fileName; };
-    const Place places[] = {{"", "OLD.PIC"}, {"B/", "old.ptn"}, {".versions/", "OLD.20261225-023000.PIC"},
+    struct Place {
+        std::string dir, fileName;
+    };
+    const Place places[] = {{"", "OLD.PIC"},
+                            {"B/", "old.ptn"},
+                            {".versions/", "OLD.20261225-023000.PIC"},
                             {"B/.versions/", "OLD.20261225-023000-2.PTN"}};
     for (const Place& p : places) {
         drive.write(p.dir + scratchNameFor(p.fileName, gone, 1), "half a picture");

@@ -25,9 +25,7 @@ struct HostCalls {
         while (io >> key >> value) v[key] = value;
         return {v["syscr:"], v["syscw:"], v["rchar:"]};
     }
-    HostCalls minus(const HostCalls& o) const {
-        return {reads - o.reads, writes - o.writes, readBytes - o.readBytes};
-    }
+    HostCalls minus(const HostCalls& o) const { return {reads - o.reads, writes - o.writes, readBytes - o.readBytes}; }
     // What happened since `before`, without the reading of the counts.
     HostCalls since(const HostCalls& before) const { return minus(before).minus(cost()); }
     static HostCalls cost() {

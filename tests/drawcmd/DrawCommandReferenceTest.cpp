@@ -48,7 +48,12 @@ TEST_F(DrawCommandReferences, GlyphPassSetsColourByReferenceThenRunsTheGlyph) {
 }
 
 TEST_F(DrawCommandReferences, NumbersByReference) {
-    struct Case { const char* what; std::string (*bind)(DrawCommandVariables&); const char* sign; int up; };
+    struct Case {
+        const char* what;
+        std::string (*bind)(DrawCommandVariables&);
+        const char* sign;
+        int up;
+    };
     static int seven = 7, big = 40000;
     static double twoAndHalf = 2.5;
     static float minusTwoAndHalf = -2.5f;
@@ -80,7 +85,11 @@ TEST_F(DrawCommandReferences, XContinuesAfterTheReferenceAndMayRepeat) {
 TEST_F(DrawCommandReferences, WrongOrShortReferences) {
     int n = 3;
     std::string s = "R1";
-    struct Case { const char* what; std::string program; int error; };
+    struct Case {
+        const char* what;
+        std::string program;
+        int error;
+    };
     const std::vector<Case> cases = {
         {"X naming an integer", "X" + vars.integer(n), 13},
         {"= naming a string", "U=" + vars.fileText(s), 13},

@@ -32,8 +32,7 @@ void runCases(const std::vector<Case>& cases, DrawCommandState initial = {}) {
         DisplayState d = testing::graphicsPage(c.start);
         DrawCommandState pen = initial;
         EXPECT_EQ(errorOf(d, pen, c.text), c.error) << c.text;
-        EXPECT_EQ(d.lastPoint, c.end) << c.text << " ends at " << d.lastPoint.x << ","
-                                      << d.lastPoint.y;
+        EXPECT_EQ(d.lastPoint, c.end) << c.text << " ends at " << d.lastPoint.x << "," << d.lastPoint.y;
         Canvas want = testing::expectedCanvas(c.drawn);
         EXPECT_TRUE(d.canvas.bytes == want.bytes)
             << c.text << ": differs at" << testing::canvasDifference(d.canvas, want);
@@ -47,15 +46,12 @@ TEST(DrawCommand, MovesPrefixesAndNumberRules) {
         {"U5R3", kPen, {{100, 50, 100, 45}, {100, 45, 103, 45}}, {103, 45}},
         {"u5r3", kPen, {{100, 50, 100, 45}, {100, 45, 103, 45}}, {103, 45}},
         {"", kPen, {}, kPen},
-        {"E3F2G2H1", kPen,
-         {{100, 50, 103, 47}, {103, 47, 105, 49}, {105, 49, 103, 51}, {103, 51, 102, 50}},
-         {102, 50}},
+        {"E3F2G2H1", kPen, {{100, 50, 103, 47}, {103, 47, 105, 49}, {105, 49, 103, 51}, {103, 51, 102, 50}}, {102, 50}},
         {"DL", kPen, {{100, 50, 100, 51}, {100, 51, 99, 51}}, {99, 51}},
         {"U 1 2", kPen, {{100, 50, 100, 38}}, {100, 38}},
         {"U;1; 2;", kPen, {{100, 50, 100, 38}}, {100, 38}},
         {"U-3", kPen, {{100, 50, 100, 53}}, {100, 53}},
-        {"U--3U+2U-+-1", kPen, {{100, 50, 100, 47}, {100, 47, 100, 45}, {100, 45, 100, 44}},
-         {100, 44}},
+        {"U--3U+2U-+-1", kPen, {{100, 50, 100, 47}, {100, 47, 100, 45}, {100, 45, 100, 44}}, {100, 44}},
         {"U-R2", kPen, {{100, 50, 100, 50}, {100, 50, 102, 50}}, {102, 50}},
         // Prefixes
         {"BM10,20", kPen, {}, {10, 20}},
@@ -137,10 +133,13 @@ TEST(DrawCommand, ScaleAngleAndColourLastFromOneStringToTheNext) {
 }
 
 TEST(DrawCommand, ColourCountsTheLowBitOfZeroToThreeOnly) {
-    struct ColourCase { const char* text; int before, after; };
+    struct ColourCase {
+        const char* text;
+        int before, after;
+    };
     for (ColourCase c : {ColourCase{"C0", 1, 0}, ColourCase{"C1", 0, 1}, ColourCase{"C2", 1, 0}, ColourCase{"C3", 0, 1},
-                   ColourCase{"C4", 0, 0}, ColourCase{"C4", 1, 1}, ColourCase{"C99", 0, 0}, ColourCase{"C-1", 1, 1},
-                   ColourCase{"C-3", 0, 0}, ColourCase{"C,", 1, 0}}) {
+                         ColourCase{"C4", 0, 0}, ColourCase{"C4", 1, 1}, ColourCase{"C99", 0, 0},
+                         ColourCase{"C-1", 1, 1}, ColourCase{"C-3", 0, 0}, ColourCase{"C,", 1, 0}}) {
         DisplayState d = testing::graphicsPage(kPen);
         DrawCommandState pen{c.before, 0, 0};
         try {

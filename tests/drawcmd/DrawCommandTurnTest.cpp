@@ -29,14 +29,15 @@ TEST(DrawCommandTurn, ScalesThenTurnsWithTheAspectFactors) {
         {"S2A1U3 scales before turning", {0, -3}, 2, 1, {-2, 0}},
         {"A1 diagonal", {5, -5}, 0, 1, {-12, -2}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(scaleAndTurn(c.in, c.scale, c.angle), c.out) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(scaleAndTurn(c.in, c.scale, c.angle), c.out) << c.what;
 }
 
 TEST(DrawCommandTurn, AspectRoundsMagnitudesSoSignsAreSymmetric) {
-    struct Case { long v, factor, out; };
-    for (Case c : {Case{10, 614, 24}, Case{-10, 614, -24}, Case{1, 107, 0}, Case{-1, 107, 0},
-                   Case{2, 107, 1}, Case{-2, 107, -1}, Case{1, 614, 2}, Case{0, 614, 0}})
+    struct Case {
+        long v, factor, out;
+    };
+    for (Case c : {Case{10, 614, 24}, Case{-10, 614, -24}, Case{1, 107, 0}, Case{-1, 107, 0}, Case{2, 107, 1},
+                   Case{-2, 107, -1}, Case{1, 614, 2}, Case{0, 614, 0}})
         EXPECT_EQ(aspectScaled(c.v, c.factor), c.out) << c.v << " * " << c.factor;
 }
 

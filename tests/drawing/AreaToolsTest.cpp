@@ -55,8 +55,7 @@ TEST(ColourTool, CyclesFourteenColoursThroughTheRegister) {
             // Lit pixels show in the new colour at once: the dot at (0, 0) and
             // the legend's bar (lower half of column 22 on the StatusRow).
             std::vector<std::uint8_t> shown(kScreenPixels);
-            renderScreenIndices(s.machine.display, RenderOptions{},
-                                std::span<std::uint8_t, kScreenPixels>(shown));
+            renderScreenIndices(s.machine.display, RenderOptions{}, std::span<std::uint8_t, kScreenPixels>(shown));
             EXPECT_EQ(shown[0], expected);
             int barPixels = 0;
             for (int y = 192; y < 200; ++y)
@@ -69,7 +68,7 @@ TEST(ColourTool, CyclesFourteenColoursThroughTheRegister) {
         }
         EXPECT_EQ(seen.size(), 14u);
         EXPECT_EQ(s.editor.state.foregroundColour, start);  // back where it started
-        EXPECT_EQ(s.canvas().bytes, page.bytes);           // pixels unchanged
+        EXPECT_EQ(s.canvas().bytes, page.bytes);            // pixels unchanged
     }
 }
 
@@ -92,8 +91,7 @@ TEST(InvertDrawingAreaTool, TwiceRestoresAndLeavesTheStatusRow) {
     for (auto p : box) inverted.erase(p);
     expectPage(s, inverted);  // the dotted pixel is inverted with the rest
     for (int y = 192; y < 200; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            ASSERT_EQ(s.canvas().pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < kPageWidth; ++x) ASSERT_EQ(s.canvas().pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
 
     s.press(scan::CtrlF10);
     s.run(Resume::PollKey);
@@ -124,7 +122,7 @@ TEST(BlockTools, BothCornerOrdersInvertTheSameBlock) {
         Point first, second;
         MarkedBlock block;
     } cases[] = {
-        {{300, 20}, {100, 80}, wide}, {{100, 80}, {300, 20}, wide}, {{100, 20}, {300, 80}, wide},
+        {{300, 20}, {100, 80}, wide}, {{100, 80}, {300, 20}, wide},   {{100, 20}, {300, 80}, wide},
         {{300, 80}, {100, 20}, wide}, {{5, 6}, {5, 6}, {5, 6, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -137,8 +135,7 @@ TEST(BlockTools, BothCornerOrdersInvertTheSameBlock) {
         s.press(scan::CtrlF9);
         s.run();
         expectPage(s, rectangle(b.left, b.top, b.left + b.columnSpan, b.top + b.rowSpan));
-        EXPECT_EQ(s.litDrawing().size(),
-                  static_cast<std::size_t>((b.columnSpan + 1) * (b.rowSpan + 1)));
+        EXPECT_EQ(s.litDrawing().size(), static_cast<std::size_t>((b.columnSpan + 1) * (b.rowSpan + 1)));
         EXPECT_EQ(s.editor.state.tools.markedBlock, b);
     }
 }

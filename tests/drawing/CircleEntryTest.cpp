@@ -12,9 +12,8 @@ TEST(CircleBounds, AnglesAreComparedWithTheSinglePrecisionBound) {
         double value;
         bool accepted;
     } cases[] = {
-        {0, true},          {6.28, true},       {6.281, true},       {-6.281, true},
-        {6.2810001, true},  {6.2811, false},    {-6.2811, false},    {6.2810002, false},
-        {7, false},         {-7, false},        {1e30, false},
+        {0, true},        {6.28, true},       {6.281, true}, {-6.281, true}, {6.2810001, true}, {6.2811, false},
+        {-6.2811, false}, {6.2810002, false}, {7, false},    {-7, false},    {1e30, false},
     };
     for (const auto& c : cases) EXPECT_EQ(angleAccepted(c.value), c.accepted) << c.value;
 }
@@ -24,9 +23,8 @@ TEST(CircleBounds, AspectsAreComparedWithTheSinglePrecisionBound) {
         double value;
         bool accepted;
     } cases[] = {
-        {0, true},        {0.001, true},      {180, true},       {180.5, true},
-        {181, true},      {181.0001, false},  {-0.001, true},    {-0.00109, true},
-        {-0.0011, false}, {-0.002, false},    {-1, false},
+        {0, true},      {0.001, true},    {180, true},      {180.5, true},   {181, true}, {181.0001, false},
+        {-0.001, true}, {-0.00109, true}, {-0.0011, false}, {-0.002, false}, {-1, false},
     };
     for (const auto& c : cases) EXPECT_EQ(aspectAccepted(c.value), c.accepted) << c.value;
 }

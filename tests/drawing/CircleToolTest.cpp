@@ -47,8 +47,7 @@ TEST(CircleTool, EnterThreeTimesGivesTheDefaultCircle) {
     s.type("1\r\r\r");
     s.run();
     const PixelSet lit = s.litDrawing();
-    EXPECT_EQ(lit,
-              inDrawingArea(circlePixels(320, 100, 100, 0, toSingle(6.28), toSingle(5.0 / 12))));
+    EXPECT_EQ(lit, inDrawingArea(circlePixels(320, 100, 100, 0, toSingle(6.28), toSingle(5.0 / 12))));
     const Extent e = extentOf(lit);
     EXPECT_EQ(e.left, 220);
     EXPECT_EQ(e.right, 420);
@@ -65,25 +64,19 @@ TEST(CircleTool, RadiusIsTheHorizontalDistanceUnlessTheColumnIsShared) {
     } cases[] = {
         {{100, 50}, {130, 90}, 30},  // the vertical 40 is not used
         {{100, 50}, {100, 90}, 40},  // same column: vertical distance
-        {{100, 50}, {100, 10}, 40},
-        {{100, 50}, {75, 20}, 25},
-        {{100, 50}, {100, 20}, 30},
-        {{130, 90}, {100, 50}, 30},
-        {{100, 50}, {101, 191}, 1},
-        {{7, 7}, {7, 7}, 0},
-        {{0, 0}, {639, 191}, 639},
+        {{100, 50}, {100, 10}, 40}, {{100, 50}, {75, 20}, 25}, {{100, 50}, {100, 20}, 30}, {{130, 90}, {100, 50}, 30},
+        {{100, 50}, {101, 191}, 1}, {{7, 7}, {7, 7}, 0},       {{0, 0}, {639, 191}, 639},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.anchor.x) + "," + std::to_string(c.anchor.y) + " " +
-                     std::to_string(c.second.x) + "," + std::to_string(c.second.y));
+        SCOPED_TRACE(std::to_string(c.anchor.x) + "," + std::to_string(c.anchor.y) + " " + std::to_string(c.second.x) +
+                     "," + std::to_string(c.second.y));
         EXPECT_EQ(circleRadius(c.anchor, c.second), c.radius);
         ToolSession s;
         startCircle(s, c.anchor.x, c.anchor.y, c.second.x - c.anchor.x, c.second.y - c.anchor.y);
         s.type("1\r\r1\r");
         s.run();
         const PixelSet lit = s.litDrawing();
-        EXPECT_EQ(lit, inDrawingArea(circlePixels(c.anchor.x, c.anchor.y, c.radius, 0,
-                                                  toSingle(6.28), 1)));
+        EXPECT_EQ(lit, inDrawingArea(circlePixels(c.anchor.x, c.anchor.y, c.radius, 0, toSingle(6.28), 1)));
         if (c.anchor.x - c.radius < 0 || c.anchor.x + c.radius >= kPageWidth) continue;
         const Extent e = extentOf(lit);
         EXPECT_EQ(e.left, c.anchor.x - c.radius);
@@ -106,8 +99,7 @@ TEST(CircleTool, TypedAnswersReachThePrimitive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const PixelSet primitive =
-            circlePixels(320, 96, 60, toSingle(c.start), toSingle(c.stop), toSingle(c.aspect));
+        const PixelSet primitive = circlePixels(320, 96, 60, toSingle(c.start), toSingle(c.stop), toSingle(c.aspect));
         EXPECT_EQ(circleAnswered(c.typed), inDrawingArea(primitive));
     }
 }
@@ -145,11 +137,11 @@ TEST(CircleTool, OutOfRangeAnswersAskAgain) {
         long moreBeeps;  // beeps of questions asked after the first start question
     } cases[] = {
         {"", kStartPrompt, 0},
-        {"7\r", kStartPrompt, 1},         // asked again after a new clear
-        {"1E39\r", kStartPrompt, 1},      // too large to convert: asked again
+        {"7\r", kStartPrompt, 1},     // asked again after a new clear
+        {"1E39\r", kStartPrompt, 1},  // too large to convert: asked again
         {"6.2811\r", kStartPrompt, 1},
         {"1\r", kStopPrompt, 1},
-        {"1\r7\r", kStopPrompt, 2},       // asked again, not cleared
+        {"1\r7\r", kStopPrompt, 2},  // asked again, not cleared
         {"1\r-6.2811\r", kStopPrompt, 2},
         {"1\r2\r", "      ASPECT   <.001 to 180> >", 2},  // the stop's ">" stays
         {"1\r2\r181.0001\r", "      ASPECT   <.001 to 180> >", 3},
@@ -174,8 +166,14 @@ TEST(CircleTool, OutOfRangeAnswersAskAgain) {
 }
 
 TEST(CircleTool, EscAtAnyQuestionDrawsNothing) {
-    for (const char* typed : {"\x1b", "7\x1b", "1\x1b", "1" "1.5\x1b", "1\r" "2\x1b",
-                              "1\r\r" "3\x1b", "1\r7\r\r\x1b"}) {
+    for (const char* typed : {"\x1b", "7\x1b", "1\x1b",
+                              "1"
+                              "1.5\x1b",
+                              "1\r"
+                              "2\x1b",
+                              "1\r\r"
+                              "3\x1b",
+                              "1\r7\r\r\x1b"}) {
         SCOPED_TRACE(typed);
         ToolSession s;
         startCircle(s, 320, 96, 60, 0);

@@ -25,8 +25,18 @@ TEST(DotByDotMode, DotColourAnswers) {
         const char* answer;
         bool lights;
     } cases[] = {
-        {"1", true}, {"0", false}, {"\x1b", false}, {" ", false}, {"7" "1", true},
-        {"2" "9" "1", true}, {"a", false},
+        {"1", true},
+        {"0", false},
+        {"\x1b", false},
+        {" ", false},
+        {"7"
+         "1",
+         true},
+        {"2"
+         "9"
+         "1",
+         true},
+        {"a", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -27,7 +27,17 @@ TEST(LineTool, ColourAnswers) {
         const char* answer;
         std::optional<int> colour;  // none: the tool was cancelled
     } cases[] = {
-        {"1", 1}, {"0", 0}, {"x", 0}, {"\r", 0}, {"5" "1", 1}, {"9" "0", 0}, {"\x1b", {}},
+        {"1", 1},
+        {"0", 0},
+        {"x", 0},
+        {"\r", 0},
+        {"5"
+         "1",
+         1},
+        {"9"
+         "0",
+         0},
+        {"\x1b", {}},
         {"7\x1b", {}},
     };
     for (const auto& c : cases) {

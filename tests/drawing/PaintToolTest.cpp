@@ -20,9 +20,12 @@ TEST(PaintTool, FillsFromTheAnchorNotTheCursor) {
         PixelSet expected;
     } cases[] = {
         {{15, 12}, "11", rectangle(10, 10, 20, 15)},  // inside: filled up to the outline
-        {{10, 12}, "11", outlineOf(10, 10, 20, 15)}, // on the outline: nothing
-        {{15, 12}, "10", outlineOf(10, 10, 20, 15)}, // paint 1, border 0: nothing
-        {{15, 12}, "3" "11", rectangle(10, 10, 20, 15)},  // 3 asks again
+        {{10, 12}, "11", outlineOf(10, 10, 20, 15)},  // on the outline: nothing
+        {{15, 12}, "10", outlineOf(10, 10, 20, 15)},  // paint 1, border 0: nothing
+        {{15, 12},
+         "3"
+         "11",
+         rectangle(10, 10, 20, 15)},  // 3 asks again
         {{15, 12}, "1\x1b", outlineOf(10, 10, 20, 15)},
         {{15, 12}, "\x1b", outlineOf(10, 10, 20, 15)},
     };

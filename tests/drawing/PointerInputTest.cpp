@@ -2,8 +2,8 @@
 // mode's trail, and nothing anywhere else or without the extras.
 #include <gtest/gtest.h>
 
-#include "support/LetteringSession.h"
 #include "editor/CursorMoves.h"
+#include "support/LetteringSession.h"
 #include "support/ToolSession.h"
 
 namespace ds::testing {
@@ -24,8 +24,8 @@ struct Pointed {
 
 TEST(PointerInMainLoop, MovesTheCursorThereWhateverTheStepSize) {
     const Pointed cases[] = {
-        {{300, 100}, {300, 100}}, {{639, 191}, {639, 191}}, {{0, 0}, {0, 0}},
-        {{17, 199}, {17, 191}},  // a pixel of the StatusRow: the row above it
+        {{300, 100}, {300, 100}},    {{639, 191}, {639, 191}},    {{0, 0}, {0, 0}},
+        {{17, 199}, {17, 191}},                                    // a pixel of the StatusRow: the row above it
         {{-32768, 32767}, {0, 191}}, {{32767, -32768}, {639, 0}},  // a host's nonsense: the nearest edge
     };
     for (const Pointed& c : cases) {

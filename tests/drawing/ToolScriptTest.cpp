@@ -28,8 +28,8 @@ struct ColourAskingTool {
     std::function<std::string(bool litGround)> setup;  // keys before the asking key
     const char* askingKey;
     std::function<std::string(bool litGround)> after;  // keys after an accepted answer
-    PixelSet setupFigure;                               // drawn by the setup, in the showing colour
-    PixelSet figure;                                    // drawn by the tool, in the answered colour
+    PixelSet setupFigure;                              // drawn by the setup, in the showing colour
+    PixelSet figure;                                   // drawn by the tool, in the answered colour
     const char* question;
     bool dotHiddenWhileAsking;
     bool escCancels;  // the one-character form; the polling form takes Esc as 0
@@ -42,28 +42,78 @@ std::vector<ColourAskingTool> colourAskingTools() {
     // A box outline (10, 10)-(20, 15) in the showing colour, the anchor inside
     // it and the cursor away at (50, 50).
     const auto boxWithAnchorInside = [](bool lit) {
-        return moveTo(10, 10) + "F9 " + moveBy(10, 5) + "F4 " + showingColour(lit) +
-               moveBy(-5, -3) + "F9 " + moveBy(35, 38);
+        return moveTo(10, 10) + "F9 " + moveBy(10, 5) + "F4 " + showingColour(lit) + moveBy(-5, -3) + "F9 " +
+               moveBy(35, 38);
     };
     return {
-        {"line", [](bool) { return moveTo(2, 1) + "F9 " + moveBy(6, 0); }, "F10", none, {},
-         rectangle(2, 1, 8, 1), "LINE COLOR?  ", true, true, kLegendText, {8, 1}},
-        {"box", [](bool) { return moveTo(2, 1) + "F9 " + moveBy(6, 3); }, "F4", none, {},
-         outlineOf(2, 1, 8, 4), "BOX COLOR?   ", false, true, kLegendText, {8, 4}},
-        {"circle", [](bool) { return moveTo(20, 10) + "F9 " + moveBy(6, 0); }, "F3",
-         [](bool) { return std::string("Enter Enter Enter "); }, {},
-         circlePixels(20, 10, 6, 0, toSingle(6.28), toSingle(5.0 / 12)), "CIRCLE COLOR?", false,
-         true, kLegendText, {26, 10}},
-        {"paint", boxWithAnchorInside, "F5", [](bool lit) { return showingColour(lit); },
-         outlineOf(10, 10, 20, 15), rectangle(11, 11, 19, 14), "PAINT COLOR? ", false, true,
-         kLegendText, {50, 50}},
+        {"line",
+         [](bool) { return moveTo(2, 1) + "F9 " + moveBy(6, 0); },
+         "F10",
+         none,
+         {},
+         rectangle(2, 1, 8, 1),
+         "LINE COLOR?  ",
+         true,
+         true,
+         kLegendText,
+         {8, 1}},
+        {"box",
+         [](bool) { return moveTo(2, 1) + "F9 " + moveBy(6, 3); },
+         "F4",
+         none,
+         {},
+         outlineOf(2, 1, 8, 4),
+         "BOX COLOR?   ",
+         false,
+         true,
+         kLegendText,
+         {8, 4}},
+        {"circle",
+         [](bool) { return moveTo(20, 10) + "F9 " + moveBy(6, 0); },
+         "F3",
+         [](bool) { return std::string("Enter Enter Enter "); },
+         {},
+         circlePixels(20, 10, 6, 0, toSingle(6.28), toSingle(5.0 / 12)),
+         "CIRCLE COLOR?",
+         false,
+         true,
+         kLegendText,
+         {26, 10}},
+        {"paint",
+         boxWithAnchorInside,
+         "F5",
+         [](bool lit) { return showingColour(lit); },
+         outlineOf(10, 10, 20, 15),
+         rectangle(11, 11, 19, 14),
+         "PAINT COLOR? ",
+         false,
+         true,
+         kLegendText,
+         {50, 50}},
         // The border answer decides: the outline's colour stops the fill, the
         // ground's colour makes the start pixel a border pixel.
-        {"border", [=](bool lit) { return boxWithAnchorInside(lit) + "F5 " + showingColour(lit); },
-         "", none, outlineOf(10, 10, 20, 15), rectangle(11, 11, 19, 14), "BORDER COLOR?", false,
-         true, kLegendText, {50, 50}},
-        {"dot", none, "Alt-G Alt-D", [](bool) { return std::string("Right*3 "); }, {},
-         rectangle(0, 0, 2, 0), "DOT COLOR?   ", false, false, kDotCaption, {3, 0}},
+        {"border",
+         [=](bool lit) { return boxWithAnchorInside(lit) + "F5 " + showingColour(lit); },
+         "",
+         none,
+         outlineOf(10, 10, 20, 15),
+         rectangle(11, 11, 19, 14),
+         "BORDER COLOR?",
+         false,
+         true,
+         kLegendText,
+         {50, 50}},
+        {"dot",
+         none,
+         "Alt-G Alt-D",
+         [](bool) { return std::string("Right*3 "); },
+         {},
+         rectangle(0, 0, 2, 0),
+         "DOT COLOR?   ",
+         false,
+         false,
+         kDotCaption,
+         {3, 0}},
     };
 }
 
@@ -73,8 +123,8 @@ struct ColourAnswer {
 };
 
 const ColourAnswer kColourAnswers[] = {
-    {"\"1\"", 1},   {"\"0\"", 0},        {"\"a\"", 0},  {"\"5\" \"1\"", 1}, {"\"9\" \"2\" \"0\"", 0},
-    {"Enter", 0},   {"Left", 0},         {"Esc", {}},   {"\"7\" Esc", {}},
+    {"\"1\"", 1}, {"\"0\"", 0}, {"\"a\"", 0}, {"\"5\" \"1\"", 1}, {"\"9\" \"2\" \"0\"", 0},
+    {"Enter", 0}, {"Left", 0},  {"Esc", {}},  {"\"7\" Esc", {}},
 };
 
 TEST(ToolScript, ColourQuestionsTakeZeroOneAndAskAgainForTwoToNine) {
@@ -86,16 +136,14 @@ TEST(ToolScript, ColourQuestionsTakeZeroOneAndAskAgainForTwoToNine) {
                              (lit ? " on a lit page" : " on a blank page"));
                 const bool cancelled = !answer.colour && tool.escCancels;
                 const int colour = answer.colour.value_or(0);
-                ScriptRun run(afterStartup(ground(lit) + tool.setup(lit) + tool.askingKey + " " +
-                                           answer.keys + " " + (cancelled ? "" : tool.after(lit))),
+                ScriptRun run(afterStartup(ground(lit) + tool.setup(lit) + tool.askingKey + " " + answer.keys + " " +
+                                           (cancelled ? "" : tool.after(lit))),
                               drive.dir());
                 EXPECT_FALSE(run.run());
                 const bool shows = !cancelled && colour != (lit ? 1 : 0);
                 expectPage(run, lit, shows ? tool.setupFigure | tool.figure : tool.setupFigure);
                 EXPECT_EQ(run.state().cursor, tool.cursor);
-                EXPECT_EQ(statusLine(run),
-                          dumpRow(tool.leftZoneAfter,
-                                  coordinatesText(tool.cursor.x, tool.cursor.y)));
+                EXPECT_EQ(statusLine(run), dumpRow(tool.leftZoneAfter, coordinatesText(tool.cursor.x, tool.cursor.y)));
             }
         }
     }
@@ -108,8 +156,7 @@ TEST(ToolScript, DigitsAboveOneAskTheColourAgainWithABeep) {
         long asked = 0;
         const std::pair<const char*, int> digitRuns[] = {{"", 0}, {"\"5\"", 1}, {"\"2\" \"9\"", 2}};
         for (const auto& [digits, repeats] : digitRuns) {
-            ScriptRun run(afterStartup(tool.setup(false) + tool.askingKey + " " + digits),
-                          drive.dir());
+            ScriptRun run(afterStartup(tool.setup(false) + tool.askingKey + " " + digits), drive.dir());
             run.run();
             expectPage(run, false, tool.setupFigure, !tool.dotHiddenWhileAsking);
             // The dot mode's question puts the legend over its caption.
@@ -144,8 +191,7 @@ TEST(ToolScript, CircleQuestionsRepeatOutOfRangeAnswers) {
         {"\"7\" Enter \"6.281\" Enter \"6.2811\" Enter \"-6.281\" Enter \"181.0001\" Enter "
          "\"181\" Enter",
          "", true, 6.281, -6.281, 181},
-        {"\"-7\" Enter \"1.5abc\" Enter \"xyz\" Enter \"-0.002\" Enter \"2\" Enter", "", true, 1.5,
-         6.28, 2},
+        {"\"-7\" Enter \"1.5abc\" Enter \"xyz\" Enter \"-0.002\" Enter \"2\" Enter", "", true, 1.5, 6.28, 2},
         {"\"-1\" Enter \"2\" Enter \"0\" Enter", "", true, -1, 2, 5.0 / 12},
         {"Enter Enter \"180.5\" Enter", "", true, 0, 6.28, 180.5},
         {"Enter Enter \"-0.001\" Enter", "", true, 0, 6.28, -0.001},
@@ -156,9 +202,7 @@ TEST(ToolScript, CircleQuestionsRepeatOutOfRangeAnswers) {
     TempDrive drive;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
-        ScriptRun run(afterStartup(moveTo(100, 50) + "F9 " + moveBy(30, 40) + "F3 \"1\" " +
-                                   c.answers),
-                      drive.dir());
+        ScriptRun run(afterStartup(moveTo(100, 50) + "F9 " + moveBy(30, 40) + "F3 \"1\" " + c.answers), drive.dir());
         run.run();
         if (!c.pendingRow.empty()) {
             expectPage(run, false, {});
@@ -166,10 +210,9 @@ TEST(ToolScript, CircleQuestionsRepeatOutOfRangeAnswers) {
             continue;
         }
         // Radius 30: the horizontal distance.
-        expectPage(run, false,
-                   c.drawn ? circlePixels(100, 50, 30, toSingle(c.start), toSingle(c.stop),
-                                          toSingle(c.aspect))
-                           : PixelSet{});
+        expectPage(
+            run, false,
+            c.drawn ? circlePixels(100, 50, 30, toSingle(c.start), toSingle(c.stop), toSingle(c.aspect)) : PixelSet{});
         EXPECT_EQ(statusLine(run), legendRow(130, 90));
     }
 }
@@ -186,18 +229,15 @@ TEST(ToolScript, MarkedBlockIsTheSameWhicheverCornerComesFirst) {
             const std::string toStart = ground(lit) + moveTo(first.x, first.y) + "Ctrl-F7 ";
             ScriptRun marked(afterStartup(toStart), drive.dir());
             marked.run();
-            EXPECT_EQ(statusLine(marked),
-                      dumpRow("START BLOCK", coordinatesText(first.x, first.y)));
+            EXPECT_EQ(statusLine(marked), dumpRow("START BLOCK", coordinatesText(first.x, first.y)));
 
-            const std::string toSecond =
-                toStart + moveBy(second.x - first.x, second.y - first.y) + "Ctrl-F8 ";
+            const std::string toSecond = toStart + moveBy(second.x - first.x, second.y - first.y) + "Ctrl-F8 ";
             ScriptRun inverted(afterStartup(toSecond + "Ctrl-F9 "), drive.dir());
             inverted.run();
             expectPage(inverted, lit, block);
             EXPECT_EQ(statusLine(inverted), legendRow(second.x, second.y));
-            EXPECT_EQ(pauseMessages(inverted),
-                      std::vector<std::string>{trimmed(plainRow(
-                          "BLOCK HAS BEEN SET!!", coordinatesText(second.x, second.y)))});
+            EXPECT_EQ(pauseMessages(inverted), std::vector<std::string>{trimmed(plainRow(
+                                                   "BLOCK HAS BEEN SET!!", coordinatesText(second.x, second.y)))});
 
             ScriptRun twice(afterStartup(toSecond + "Ctrl-F9 Ctrl-F9 "), drive.dir());
             twice.run();
@@ -229,21 +269,36 @@ TEST(ToolScript, DotModeTrail) {
         std::string row;
     } cases[] = {
         {"entered", "Alt-G", false, {}, {0, 0}, dumpRow(kDotCaption, coordinatesText(0, 0))},
-        {"erases until a colour is chosen", "Ctrl-F10 Alt-G Right*3", true, rectangle(0, 0, 2, 0),
-         {3, 0}, dumpRow(kDotCaption, coordinatesText(3, 0))},
-        {"colour 1 lights", "Alt-G Alt-D \"1\" Right*2 Down", false, rectangle(0, 0, 2, 0), {2, 1},
+        {"erases until a colour is chosen",
+         "Ctrl-F10 Alt-G Right*3",
+         true,
+         rectangle(0, 0, 2, 0),
+         {3, 0},
+         dumpRow(kDotCaption, coordinatesText(3, 0))},
+        {"colour 1 lights",
+         "Alt-G Alt-D \"1\" Right*2 Down",
+         false,
+         rectangle(0, 0, 2, 0),
+         {2, 1},
          dumpRow(kDotCaption, coordinatesText(2, 1))},
-        {"step question", "Alt-G F7 \"++\"", false, {}, {0, 0},
-         dumpRow(kDotCaption, "STEP <+/->  3")},
+        {"step question", "Alt-G F7 \"++\"", false, {}, {0, 0}, dumpRow(kDotCaption, "STEP <+/->  3")},
         {"step 4 spaces the straight moves, not the diagonal ones",
-         "Alt-G Alt-D \"1\" F7 \"+++5\" Up Esc Right*3 PgDn*2", false,
-         {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {14, 1}}, {16, 2},
+         "Alt-G Alt-D \"1\" F7 \"+++5\" Up Esc Right*3 PgDn*2",
+         false,
+         {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {14, 1}},
+         {16, 2},
          dumpRow(kDotCaption, coordinatesText(16, 2, 4))},
         {"wraps at the bottom to row 0 and from column 0 to the corner",
-         "Down*190 Alt-G Alt-D \"1\" F7 \"+++\" Esc Down Home", false, {{0, 190}, {0, 0}},
-         {639, 191}, dumpRow(kDotCaption, coordinatesText(639, 191, 4))},
+         "Down*190 Alt-G Alt-D \"1\" F7 \"+++\" Esc Down Home",
+         false,
+         {{0, 190}, {0, 0}},
+         {639, 191},
+         dumpRow(kDotCaption, coordinatesText(639, 191, 4))},
         {"extended keys outside the table are ignored",
-         "Alt-G Alt-D \"1\" F9 Alt-C Ctrl-F10 F1 Right", false, {{0, 0}}, {1, 0},
+         "Alt-G Alt-D \"1\" F9 Alt-C Ctrl-F10 F1 Right",
+         false,
+         {{0, 0}},
+         {1, 0},
          dumpRow(kDotCaption, coordinatesText(1, 0))},
     };
     TempDrive drive;
@@ -270,8 +325,7 @@ TEST(ToolScript, DotModeLeavesOnEveryOneCharacterKey) {
         EXPECT_EQ(statusLine(atOnce), legendRow(7, 7));
 
         // Back in the main loop the moves plot nothing.
-        ScriptRun later(afterStartup("Ctrl-F10 Alt-G Right*2 " + std::string(exitKey) + " Right*2"),
-                        drive.dir());
+        ScriptRun later(afterStartup("Ctrl-F10 Alt-G Right*2 " + std::string(exitKey) + " Right*2"), drive.dir());
         later.run();
         expectPage(later, true, rectangle(0, 0, 1, 0));
         EXPECT_EQ(later.state().cursor, (Point{4, 0}));

@@ -32,8 +32,10 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "dsm-disk-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
         dir_ = pattern;
-        if (::mount("dotsmith-drill", dir_.c_str(), "tmpfs", 0, options) == 0) mounted_ = true;
-        else why_ = std::strerror(errno);
+        if (::mount("dotsmith-drill", dir_.c_str(), "tmpfs", 0, options) == 0)
+            mounted_ = true;
+        else
+            why_ = std::strerror(errno);
     }
     ~SmallDisk() {
         if (mounted_) ::umount(dir_.c_str());
@@ -69,9 +71,7 @@ private:
     bool mounted_ = false;
 };
 
-void writeAll(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void writeAll(const std::filesystem::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 std::string oldPicture() {
     Canvas c;
@@ -131,15 +131,15 @@ void fill(const SmallDisk& disk) {
     {
         std::ofstream filler(disk.dir() / "FILLER", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size())) {}
+        while (filler.write(block.data(), block.size())) {
+        }
     }
     std::ofstream(disk.dir() / "FILLER", std::ios::app | std::ios::binary) << 'x';
 }
 
 std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -182,8 +182,8 @@ TEST(DiskDrill, AFullDiskKeepsThePatternAndLeavesNoNewOne) {
     writeAll(disk.dir() / "SMALL.PTN", small);
     fill(disk);
     bool restart = false;
-    const auto shown = saveOnDrive(
-        disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\"  Ctrl-F4 \"NEW/\" Right");
+    const auto shown = saveOnDrive(disk.dir(), restart,
+                                   "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\"  Ctrl-F4 \"NEW/\" Right");
     EXPECT_TRUE(shown.count("DISK FULL!!")) << "the StatusRow never said DISK FULL!!";
     EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
     EXPECT_EQ(entriesOf(disk.dir()), (std::vector<std::string>{"FILLER", "SMALL.PTN"}));
@@ -196,8 +196,7 @@ TEST(DiskDrill, AWriteProtectedDiskKeepsThePattern) {
     writeAll(disk.dir() / "SMALL.PTN", small);
     ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
     bool restart = false;
-    const auto shown =
-        saveOnDrive(disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\" Right");
+    const auto shown = saveOnDrive(disk.dir(), restart, "Space Enter \"N\" Enter Enter Esc  Ctrl-F4 \"SMALL/\" Right");
     EXPECT_TRUE(shown.count("DISK WRITE PROTECTED!!"));
     EXPECT_EQ(readFile(disk.dir() / "SMALL.PTN"), small);
 }
@@ -223,7 +222,8 @@ TEST(DiskDrill, AVersionsFolderOnAnotherDiskGetsACopyAndAFullOneFailsTheSave) {
     {
         std::ofstream filler(drive.path(".versions/FILLER"), std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size())) {}
+        while (filler.write(block.data(), block.size())) {
+        }
     }
     const auto shown = saveOnDrive(drive.dir(), restart);
     EXPECT_TRUE(shown.count("DISK FULL!!"));

@@ -1,8 +1,8 @@
 // A picture save killed at a random moment, by SIGKILL, on the real file
 // system: the picture is then the old one or a new complete one, never torn.
 // DOTSMITH_DRILL_KILLS sets the number of kills.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -44,8 +44,8 @@ pid_t startReplay(const TempDrive& drive, const std::string& keysFile) {
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        ::execl(DOTSMITH_REPLAY, DOTSMITH_REPLAY, "--keys", keysFile.c_str(), "--drive",
-                drive.dir().c_str(), static_cast<char*>(nullptr));
+        ::execl(DOTSMITH_REPLAY, DOTSMITH_REPLAY, "--keys", keysFile.c_str(), "--drive", drive.dir().c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return pid;
@@ -93,8 +93,8 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
         drive.write("KILL.PIC", oldFile);
         const auto start = Clock::now();
         ASSERT_EQ(runReplay(drive, scripts.path("kill.keys").string()), 0);
-        const long took = static_cast<long>(
-            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+        const long took =
+            static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
         whole = run == 0 ? took : std::min(whole, took);
     }
 
@@ -109,13 +109,14 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
         ++tries;
         drive.write("KILL.PIC", oldFile);
         const pid_t pid = startReplay(drive, scripts.path("kill.keys").string());
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status)) ++killedRunning;
-        else window = std::max(window * 3 / 4, 1000L);
+        if (WIFSIGNALED(status))
+            ++killedRunning;
+        else
+            window = std::max(window * 3 / 4, 1000L);
 
         const std::string now = asText(drive.read("KILL.PIC"));
         if (!allowed.count(now)) {
@@ -136,10 +137,11 @@ TEST(KillDrill, ASaveKilledAtAnyMomentLeavesTheOldPictureOrANewCompleteOne) {
     ASSERT_EQ(runReplay(drive, scripts.path("start.keys").string()), 0);
     long leftAfterStart = 0;
     for (const std::string& name : drive.entries()) leftAfterStart += name.rfind(".KILL.PIC.", 0) == 0;
-    std::printf("kill drill: %ld kills (%ld while the program ran; a whole run takes %ld us), picture "
-                "afterwards: %ld old, %ld new complete, %ld torn; %ld scratch files of killed saves found "
-                "after the kills, %ld after the next start\n",
-                tries, killedRunning, whole, oldFound, newFound, torn, leftovers, leftAfterStart);
+    std::printf(
+        "kill drill: %ld kills (%ld while the program ran; a whole run takes %ld us), picture "
+        "afterwards: %ld old, %ld new complete, %ld torn; %ld scratch files of killed saves found "
+        "after the kills, %ld after the next start\n",
+        tries, killedRunning, whole, oldFound, newFound, torn, leftovers, leftAfterStart);
     EXPECT_EQ(leftAfterStart, 0) << leftAtTheEnd << " were there before it";
     EXPECT_EQ(torn, 0);
     // Most kills land while the program runs; how many depends on the load.

@@ -74,8 +74,7 @@ TEST(LinkDrill, ALinkToNothingIsRefusedAndCreatesNothing) {
         ScriptRun r(afterStartup(s.keys), drive.dir());
         EXPECT_FALSE(r.run());
         bool refused = false;
-        for (const PauseShot& p : r.pauses())
-            refused = refused || p.row(kStatusRow) == "NAME IS NOT A FILE!!";
+        for (const PauseShot& p : r.pauses()) refused = refused || p.row(kStatusRow) == "NAME IS NOT A FILE!!";
         EXPECT_TRUE(refused);
         EXPECT_TRUE(fs::is_symlink(drive.path(s.file)));
         EXPECT_FALSE(fs::exists(drive.path(s.file))) << "something was made where the link points";

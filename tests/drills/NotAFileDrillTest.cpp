@@ -58,9 +58,7 @@ const Kind kKinds[] = {
                 ::symlink((elsewhere / "pipe").c_str(), p.c_str()) == 0;
      }},
     {"a link to a directory",
-     [](const fs::path& p, const fs::path& elsewhere) {
-         return ::symlink(elsewhere.c_str(), p.c_str()) == 0;
-     }},
+     [](const fs::path& p, const fs::path& elsewhere) { return ::symlink(elsewhere.c_str(), p.c_str()) == 0; }},
 };
 
 // What each dialog does with such a name: the keys after start-up, the name
@@ -112,8 +110,7 @@ TEST(NotAFileDrill, NoDialogWaitsOnEndsWithOrWritesIntoAnythingButAFile) {
             TempDrive elsewhere;
             if (fs::exists(drive.path(d.file))) fs::remove(drive.path(d.file));
             if (!kind.make(drive.path(d.file), elsewhere.dir())) {
-                std::printf("not a file drill: cannot make %s here (%s), skipped\n", kind.name,
-                            std::strerror(errno));
+                std::printf("not a file drill: cannot make %s here (%s), skipped\n", kind.name, std::strerror(errno));
                 break;
             }
             ++made;
@@ -137,9 +134,10 @@ TEST(NotAFileDrill, NoDialogWaitsOnEndsWithOrWritesIntoAnythingButAFile) {
             }
         }
     }
-    std::printf("not a file drill: %d kinds of names taken by things that are not files, each through "
-                "all six dialogs\n",
-                made / 6);
+    std::printf(
+        "not a file drill: %d kinds of names taken by things that are not files, each through "
+        "all six dialogs\n",
+        made / 6);
 }
 
 }  // namespace

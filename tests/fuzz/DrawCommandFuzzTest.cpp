@@ -22,8 +22,7 @@ TEST(DrawCommandFuzz, RandomStringsEndAndStayOnThePage) {
         for (int i = 0; i < 8; ++i) input += byte();
         input[7] = static_cast<char>(rng() % 24);
         int length = static_cast<int>(rng() % 48);
-        for (int i = 0; i < length; ++i)
-            input += rng() % 8 == 0 ? byte() : alphabet[rng() % alphabet.size()];
+        for (int i = 0; i < length; ++i) input += rng() % 8 == 0 ? byte() : alphabet[rng() % alphabet.size()];
         fuzzDrawCommands(input, d);
     }
     for (int i = 8000; i < 8192; ++i) ASSERT_EQ(d.canvas.bytes[i], 0xAA) << i;

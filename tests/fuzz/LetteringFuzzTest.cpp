@@ -26,8 +26,9 @@ TEST(LetteringFuzz, RandomFontsAndKeysEndAndStayOnThePage) {
         std::string font;
         const int entries = damaged ? static_cast<int>(rng() % 104) : 101;
         for (int i = 0; i < entries; ++i) {
-            font += (damaged ? advances[rng() % std::size(advances)]
-                             : std::to_string(static_cast<int>(rng() % 81) - 20)) + ",";
+            font +=
+                (damaged ? advances[rng() % std::size(advances)] : std::to_string(static_cast<int>(rng() % 81) - 20)) +
+                ",";
             font += '"';
             for (int n = static_cast<int>(rng() % 8); n > 0; --n) {
                 if (damaged) {

@@ -12,12 +12,10 @@ namespace ds {
 namespace {
 
 constexpr int kPages = 10;
-constexpr int kBodyRows = 20;    // rows 5 to 24
+constexpr int kBodyRows = 20;       // rows 5 to 24
 constexpr std::size_t kWidth = 79;  // the 80th column would push the cursor a row on
 
-std::string pagePath(int page) {
-    return std::string(DOTSMITH_DATA_DIR) + "/DSM-" + std::to_string(page) + ".HLP";
-}
+std::string pagePath(int page) { return std::string(DOTSMITH_DATA_DIR) + "/DSM-" + std::to_string(page) + ".HLP"; }
 
 // The items as the help viewer places them.
 struct Page {
@@ -56,8 +54,7 @@ TEST(HelpPages, EveryPageFitsTheTextScreen) {
         EXPECT_LE(page.body.size(), static_cast<std::size_t>(kBodyRows));
         for (const std::string& item : allItems(page)) {
             EXPECT_LE(item.size(), kWidth) << item;
-            EXPECT_TRUE(std::all_of(item.begin(), item.end(),
-                                    [](char c) { return c >= 32 && c <= 126; }))
+            EXPECT_TRUE(std::all_of(item.begin(), item.end(), [](char c) { return c >= 32 && c <= 126; }))
                 << "not plain printable text: " << item;
         }
     }
@@ -71,8 +68,7 @@ TEST(HelpPages, EveryLineIsOneItem) {
         const std::string bytes = testing::fileBytes(pagePath(n));
         const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
         std::size_t crlf = 0;
-        for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
-            ++crlf;
+        for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++crlf;
         EXPECT_EQ(crlf, lines) << "page " << n << ": every line ends in CR LF";
         EXPECT_EQ(allItems(readPage(bytes)).size(), lines) << "page " << n;
     }
@@ -86,8 +82,8 @@ TEST(HelpPages, PagesSitWhereTheirCallersLook) {
         int page;
         const char* subject;
     };
-    for (Case c : {Case{1, "MAIN KEYS"}, Case{4, "PRINTING"}, Case{7, "DOT BY DOT"},
-                   Case{9, "LETTERING"}, Case{10, "FONTS"}}) {
+    for (Case c :
+         {Case{1, "MAIN KEYS"}, Case{4, "PRINTING"}, Case{7, "DOT BY DOT"}, Case{9, "LETTERING"}, Case{10, "FONTS"}}) {
         Page page = readPage(testing::fileBytes(pagePath(c.page)));
         EXPECT_NE(page.title.find(c.subject), std::string::npos) << page.title;
     }

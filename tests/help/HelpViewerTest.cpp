@@ -42,15 +42,24 @@ struct Viewer {
 
 TEST(HelpViewer, PlacesTitleSecondLineBodyAndFooter) {
     Viewer v;
-    v.drive.write(pageName(3),
-                  "THE TITLE\r\nSECOND LINE\r\nONE\r\nA, B\r\n\"C, QUOTED\"\r\n" + std::string(100, 'W') +
-                      "\r\nAFTER THE LONG ONE\r\nTHE FOOTER");
+    v.drive.write(pageName(3), "THE TITLE\r\nSECOND LINE\r\nONE\r\nA, B\r\n\"C, QUOTED\"\r\n" + std::string(100, 'W') +
+                                   "\r\nAFTER THE LONG ONE\r\nTHE FOOTER");
     EXPECT_FALSE(v.show(3, ""));
     EXPECT_FALSE(v.s.machine.onGraphics());
-    const std::pair<int, std::string> rows[] = {
-        {1, "THE TITLE"}, {2, ""}, {3, "SECOND LINE"}, {4, ""}, {5, "ONE"}, {6, "A"}, {7, "B"},
-        {8, "C, QUOTED"}, {9, std::string(80, 'W')}, {10, std::string(20, 'W')}, {11, "AFTER THE LONG ONE"},
-        {12, ""}, {24, ""}, {25, "THE FOOTER"}};
+    const std::pair<int, std::string> rows[] = {{1, "THE TITLE"},
+                                                {2, ""},
+                                                {3, "SECOND LINE"},
+                                                {4, ""},
+                                                {5, "ONE"},
+                                                {6, "A"},
+                                                {7, "B"},
+                                                {8, "C, QUOTED"},
+                                                {9, std::string(80, 'W')},
+                                                {10, std::string(20, 'W')},
+                                                {11, "AFTER THE LONG ONE"},
+                                                {12, ""},
+                                                {24, ""},
+                                                {25, "THE FOOTER"}};
     for (const auto& [r, text] : rows) EXPECT_EQ(v.row(r), text) << "row " << r;
     EXPECT_EQ(v.s.machine.display.text.at(1, 1).attr, 0x1E) << "yellow on blue";
     EXPECT_FALSE(v.s.machine.fileSystem.isOpen(1)) << "the page is closed while it is read";
@@ -95,24 +104,35 @@ TEST(HelpViewer, ItemsArePrintedTextAndActAsSuch) {
     }();
     const Case cases[] = {
         {"a tab goes to the next tab stop",
-         "T\r\nS\r\n\"A\tB\"\r\n\"\tC\"\r\nF", {{5, "A       B"}, {6, "        C"}}, 0},
+         "T\r\nS\r\n\"A\tB\"\r\n\"\tC\"\r\nF",
+         {{5, "A       B"}, {6, "        C"}},
+         0},
         {"a carriage return or a line feed starts a new line",
          "T\r\nS\r\n\"ONE\rTWO\nTHREE\"\r\nNEXT\r\nF",
-         {{5, "ONE"}, {6, "TWO"}, {7, "THREE"}, {8, "NEXT"}}, 0},
+         {{5, "ONE"}, {6, "TWO"}, {7, "THREE"}, {8, "NEXT"}},
+         0},
         {"Ctrl-G beeps", "T\r\nS\r\n\"BELL\x07\"\r\nF", {{5, "BELL"}}, 1},
-        {"Ctrl-L clears the screen", "TITLE\r\n\"SECOND\x0c" "AFTER\"\r\nBODY\r\nF",
-         {{1, "AFTER"}, {3, ""}, {5, "BODY"}, {25, "F"}}, 0},
+        {"Ctrl-L clears the screen",
+         "TITLE\r\n\"SECOND\x0c"
+         "AFTER\"\r\nBODY\r\nF",
+         {{1, "AFTER"}, {3, ""}, {5, "BODY"}, {25, "F"}},
+         0},
         {"a footer of 80 characters scrolls rows 1-24 up",
          "TITLE\r\nSECOND\r\nBODY\r\n" + std::string(80, 'F'),
-         {{1, ""}, {2, "SECOND"}, {4, "BODY"}, {25, std::string(80, 'F')}}, 0},
+         {{1, ""}, {2, "SECOND"}, {4, "BODY"}, {25, std::string(80, 'F')}},
+         0},
         {"a title of 80 characters goes on to row 2",
-         std::string(80, 'T') + "X\r\nSECOND\r\nF", {{1, std::string(80, 'T')}, {2, "X"}, {3, "SECOND"}}, 0},
-        {"a body past row 24 is read but not shown", "TITLE\r\nSECOND\r\n" + body20 + "F",
-         {{1, "TITLE"}, {5, "BODY 5"}, {24, "BODY 24"}, {25, "F"}}, 0},
+         std::string(80, 'T') + "X\r\nSECOND\r\nF",
+         {{1, std::string(80, 'T')}, {2, "X"}, {3, "SECOND"}},
+         0},
+        {"a body past row 24 is read but not shown",
+         "TITLE\r\nSECOND\r\n" + body20 + "F",
+         {{1, "TITLE"}, {5, "BODY 5"}, {24, "BODY 24"}, {25, "F"}},
+         0},
         {"a body item filling row 24 scrolls, and no item follows it",
-         "TITLE\r\nSECOND\r\n" + body20.substr(0, body20.find("BODY 24")) + std::string(80, 'W') +
-             "\r\nBODY 25\r\nF",
-         {{1, ""}, {2, "SECOND"}, {22, "BODY 23"}, {23, std::string(80, 'W')}, {24, ""}, {25, "F"}}, 0},
+         "TITLE\r\nSECOND\r\n" + body20.substr(0, body20.find("BODY 24")) + std::string(80, 'W') + "\r\nBODY 25\r\nF",
+         {{1, ""}, {2, "SECOND"}, {22, "BODY 23"}, {23, std::string(80, 'W')}, {24, ""}, {25, "F"}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +221,8 @@ TEST(HelpViewer, ADeviceErrorIsShownOnRow25AndTheOpenIsTriedAgain) {
         int hostError;
         const char* message;
     };
-    for (Case c : {Case{ENOMEDIUM, "DISK NOT READY!!"}, Case{ENOSPC, "DISK FULL!!"}, Case{ENOTDIR, "PATH NOT FOUND!!"}}) {
+    for (Case c :
+         {Case{ENOMEDIUM, "DISK NOT READY!!"}, Case{ENOSPC, "DISK FULL!!"}, Case{ENOTDIR, "PATH NOT FOUND!!"}}) {
         SCOPED_TRACE(c.message);
         Viewer v;
         writePages(v.drive);
@@ -238,7 +259,7 @@ TEST(HelpViewer, ALastingDeviceErrorCanBeLeftWithEsc) {
 TEST(HelpViewer, DeliberatelyADeviceErrorAtTheOpenAsksBeforeTryingAgain) {
     struct Case {
         const char* name;
-        int failures;  // of the open after start-up's
+        int failures;      // of the open after start-up's
         std::string keys;  // after Alt-H
         bool onGraphics;
         std::string row18, row25;

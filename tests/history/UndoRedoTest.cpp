@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "editor/DrawingPage.h"
 #include "disk/PictureImage.h"
+#include "editor/DrawingPage.h"
 #include "support/ScriptCheck.h"
 
 namespace ds {
@@ -40,8 +40,14 @@ Outcome runKeys(const TempDrive& drive, const std::string& keys, bool extras = t
     ScriptRun run(afterStartup(keys), drive.dir());
     run.run(false, extras);
     const EditorState& s = run.state();
-    return Outcome{drawingOf(run.canvas(), s.dotShownAt), run.statusRow(), s.cursor, s.anchor,
-                   s.stepSize, s.foregroundColour, static_cast<int>(run.beeps()), s.files.pictureName,
+    return Outcome{drawingOf(run.canvas(), s.dotShownAt),
+                   run.statusRow(),
+                   s.cursor,
+                   s.anchor,
+                   s.stepSize,
+                   s.foregroundColour,
+                   static_cast<int>(run.beeps()),
+                   s.files.pictureName,
                    {s.patterns.patternImage[0], s.patterns.patternImage[1]}};
 }
 
@@ -92,8 +98,8 @@ TEST_P(UndoRedo, UndoGivesThePageBeforeAndRedoThePageAfterAndNothingElseChanges)
         EXPECT_EQ(o->foreground, after.foreground);
         EXPECT_EQ(o->pictureName, after.pictureName);
         EXPECT_EQ(o->pattern, after.pattern);
-        EXPECT_EQ(o->statusRow, testing::plainRow(testing::kLegendText,
-                                                 testing::coordinatesText(o->cursor.x, o->cursor.y, o->step)));
+        EXPECT_EQ(o->statusRow,
+                  testing::plainRow(testing::kLegendText, testing::coordinatesText(o->cursor.x, o->cursor.y, o->step)));
         EXPECT_EQ(o->beeps, after.beeps) << "an undo that works does not beep";
     }
     EXPECT_EQ(undone.statusRow, redone.statusRow);
@@ -146,9 +152,18 @@ TEST(UndoRedoKeys, ANewStepAfterAnUndoDropsWhatCouldBeRedone) {
 // Random tools, undos and redos against a model that keeps every drawing
 // whole: after each key the page is the model's.
 TEST(UndoRedoKeys, RandomRunsMatchAModelOfWholePages) {
-    const char* tools[] = {"F10 \"1\"", "F4 \"1\"", "F4 \"0\"", "Ctrl-F10", "Alt-E", "F5 \"11\"",
-                           "F3 \"1\" Enter Enter Enter", "Alt-G Right*7 Down*3 Esc", "Right*13",
-                           "Down*11", "F9", "Left*29 Up*17"};
+    const char* tools[] = {"F10 \"1\"",
+                           "F4 \"1\"",
+                           "F4 \"0\"",
+                           "Ctrl-F10",
+                           "Alt-E",
+                           "F5 \"11\"",
+                           "F3 \"1\" Enter Enter Enter",
+                           "Alt-G Right*7 Down*3 Esc",
+                           "Right*13",
+                           "Down*11",
+                           "F9",
+                           "Left*29 Up*17"};
     for (unsigned seed = 1; seed <= 4; ++seed) {
         std::mt19937 random(seed);
         TempDrive drive;

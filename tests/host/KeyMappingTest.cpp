@@ -36,63 +36,41 @@ TEST_P(KeyMappingTable, MapsByPosition) {
     const Case& c = GetParam();
     const KeyAction got = mapKeyPress(c.key, c.mods, c.numLock);
     EXPECT_EQ(got.kind, c.expected.kind) << c.what;
-    EXPECT_EQ(got.key, c.expected.key) << c.what << ": ch " << int(got.key.ch) << " scan "
-                                       << int(got.key.scan);
+    EXPECT_EQ(got.key, c.expected.key) << c.what << ": ch " << int(got.key.ch) << " scan " << int(got.key.scan);
     EXPECT_EQ(got.digit, c.expected.digit) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyMappingTable,
     ::testing::Values(
-        Case{"F1", K::F1, kNone, false, ext(0x3B)},
-        Case{"F10", K::F10, kNone, false, ext(0x44)},
-        Case{"Shift-F1", K::F1, kShift, false, ext(0x54)},
-        Case{"Shift-F10", K::F10, kShift, false, ext(0x5D)},
-        Case{"Ctrl-F1", K::F1, kCtrl, false, ext(0x5E)},
-        Case{"Ctrl-F10", K::F10, kCtrl, false, ext(0x67)},
-        Case{"Alt-F1", K::F1, kAlt, false, ext(0x68)},
-        Case{"Alt-F10", K::F10, kAlt, false, ext(0x71)},
-        Case{"Up", K::Up, kNone, false, ext(0x48)},
-        Case{"Shift-Up is still Up", K::Up, kShift, true, ext(0x48)},
-        Case{"Home", K::Home, kNone, true, ext(0x47)},
-        Case{"PgDn", K::PageDown, kNone, false, ext(0x51)},
-        Case{"Ins", K::Insert, kNone, false, ext(0x52)},
-        Case{"Del", K::Delete, kNone, false, ext(0x53)},
-        Case{"Ctrl-Left", K::Left, kCtrl, false, ext(0x73)},
-        Case{"Ctrl-Right", K::Right, kCtrl, false, ext(0x74)},
-        Case{"Ctrl-End", K::End, kCtrl, false, ext(0x75)},
-        Case{"Ctrl-PgDn", K::PageDown, kCtrl, false, ext(0x76)},
-        Case{"Ctrl-Home", K::Home, kCtrl, false, ext(0x77)},
-        Case{"Ctrl-PgUp", K::PageUp, kCtrl, false, ext(0x84)},
+        Case{"F1", K::F1, kNone, false, ext(0x3B)}, Case{"F10", K::F10, kNone, false, ext(0x44)},
+        Case{"Shift-F1", K::F1, kShift, false, ext(0x54)}, Case{"Shift-F10", K::F10, kShift, false, ext(0x5D)},
+        Case{"Ctrl-F1", K::F1, kCtrl, false, ext(0x5E)}, Case{"Ctrl-F10", K::F10, kCtrl, false, ext(0x67)},
+        Case{"Alt-F1", K::F1, kAlt, false, ext(0x68)}, Case{"Alt-F10", K::F10, kAlt, false, ext(0x71)},
+        Case{"Up", K::Up, kNone, false, ext(0x48)}, Case{"Shift-Up is still Up", K::Up, kShift, true, ext(0x48)},
+        Case{"Home", K::Home, kNone, true, ext(0x47)}, Case{"PgDn", K::PageDown, kNone, false, ext(0x51)},
+        Case{"Ins", K::Insert, kNone, false, ext(0x52)}, Case{"Del", K::Delete, kNone, false, ext(0x53)},
+        Case{"Ctrl-Left", K::Left, kCtrl, false, ext(0x73)}, Case{"Ctrl-Right", K::Right, kCtrl, false, ext(0x74)},
+        Case{"Ctrl-End", K::End, kCtrl, false, ext(0x75)}, Case{"Ctrl-PgDn", K::PageDown, kCtrl, false, ext(0x76)},
+        Case{"Ctrl-Home", K::Home, kCtrl, false, ext(0x77)}, Case{"Ctrl-PgUp", K::PageUp, kCtrl, false, ext(0x84)},
         Case{"Ctrl-Up has no code", K::Up, kCtrl, false, act(A::None)},
         // Alt letters follow the place of the key: HID 4 is the key left of S.
-        Case{"Alt-A", K::A, kAlt, false, ext(0x1E)},
-        Case{"Alt-C", key(6), kAlt, false, ext(0x2E)},
-        Case{"Alt-E", key(8), kAlt, false, ext(0x12)},
-        Case{"Alt-H", key(11), kAlt, false, ext(0x23)},
-        Case{"Alt-M", key(16), kAlt, false, ext(0x32)},
-        Case{"Alt-P", key(19), kAlt, false, ext(0x19)},
-        Case{"Alt-Q", key(20), kAlt, false, ext(0x10)},
-        Case{"Alt-T", key(23), kAlt, false, ext(0x14)},
+        Case{"Alt-A", K::A, kAlt, false, ext(0x1E)}, Case{"Alt-C", key(6), kAlt, false, ext(0x2E)},
+        Case{"Alt-E", key(8), kAlt, false, ext(0x12)}, Case{"Alt-H", key(11), kAlt, false, ext(0x23)},
+        Case{"Alt-M", key(16), kAlt, false, ext(0x32)}, Case{"Alt-P", key(19), kAlt, false, ext(0x19)},
+        Case{"Alt-Q", key(20), kAlt, false, ext(0x10)}, Case{"Alt-T", key(23), kAlt, false, ext(0x14)},
         Case{"Alt-Z", K::Z, kAlt, false, ext(0x2C)},
         Case{"Alt-Shift-G", key(10), Modifiers{true, false, true}, false, ext(0x22)},
-        Case{"Alt-1", K::Digit1, kAlt, false, ext(0x78)},
-        Case{"Alt-9", K::Digit9, kAlt, false, ext(0x80)},
+        Case{"Alt-1", K::Digit1, kAlt, false, ext(0x78)}, Case{"Alt-9", K::Digit9, kAlt, false, ext(0x80)},
         Case{"Alt-0", K::Digit0, kAlt, false, ext(0x81)},
-        Case{"Alt-Enter has no code", K::Enter, kAlt, false, act(A::None)},
-        Case{"Ctrl-A", K::A, kCtrl, false, chr(1)},
-        Case{"Ctrl-C", key(6), kCtrl, false, chr(3)},
-        Case{"Ctrl-Z", K::Z, kCtrl, false, chr(26)},
+        Case{"Alt-Enter has no code", K::Enter, kAlt, false, act(A::None)}, Case{"Ctrl-A", K::A, kCtrl, false, chr(1)},
+        Case{"Ctrl-C", key(6), kCtrl, false, chr(3)}, Case{"Ctrl-Z", K::Z, kCtrl, false, chr(26)},
         Case{"Ctrl-Break (Pause)", K::Pause, kCtrl, false, chr(3)},
         Case{"Ctrl-Break (Scroll Lock)", K::ScrollLock, kCtrl, false, chr(3)},
-        Case{"Pause alone", K::Pause, kNone, false, act(A::None)},
-        Case{"Enter", K::Enter, kNone, false, chr(13)},
-        Case{"keypad Enter", K::KeypadEnter, kNone, true, chr(13)},
-        Case{"Esc", K::Escape, kNone, false, chr(27)},
-        Case{"Tab", K::Tab, kNone, false, chr(9)},
-        Case{"Shift-Tab", K::Tab, kShift, false, ext(0x0F)},
-        Case{"Backspace", K::Backspace, kNone, false, chr(8)},
-        Case{"Space", K::Space, kShift, false, chr(32)},
+        Case{"Pause alone", K::Pause, kNone, false, act(A::None)}, Case{"Enter", K::Enter, kNone, false, chr(13)},
+        Case{"keypad Enter", K::KeypadEnter, kNone, true, chr(13)}, Case{"Esc", K::Escape, kNone, false, chr(27)},
+        Case{"Tab", K::Tab, kNone, false, chr(9)}, Case{"Shift-Tab", K::Tab, kShift, false, ext(0x0F)},
+        Case{"Backspace", K::Backspace, kNone, false, chr(8)}, Case{"Space", K::Space, kShift, false, chr(32)},
         // Num Lock off (the program's start state): the keypad is the cursor pad.
         Case{"keypad 1 as End", K::Keypad1, kNone, false, ext(0x4F)},
         Case{"keypad 7 as Home", key(95), kNone, false, ext(0x47)},
@@ -131,9 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tested) { return testing::caseName(tested.param.what); });
 
 TEST(TypedCharacter, LettersFollowTheProgramsCapsLockAndShift) {
-    struct C { char32_t in; bool shift, caps; int out; };
-    const C cases[] = {{U'a', false, true, 'A'}, {U'a', true, true, 'a'}, {U'A', false, true, 'A'},
-                       {U'A', true, true, 'a'}, {U'q', false, false, 'q'}, {U'Q', false, false, 'q'},
+    struct C {
+        char32_t in;
+        bool shift, caps;
+        int out;
+    };
+    const C cases[] = {{U'a', false, true, 'A'}, {U'a', true, true, 'a'},   {U'A', false, true, 'A'},
+                       {U'A', true, true, 'a'},  {U'q', false, false, 'q'}, {U'Q', false, false, 'q'},
                        {U'z', true, false, 'Z'}};
     for (const C& c : cases)
         EXPECT_EQ(typedCharacter(c.in, c.shift, c.caps), std::optional<std::uint8_t>(c.out))
@@ -145,7 +127,7 @@ TEST(TypedCharacter, OtherCharactersAsTheLayoutGivesThem) {
     EXPECT_EQ(typedCharacter(U'7', false, true), std::optional<std::uint8_t>('7'));
     EXPECT_EQ(typedCharacter(U'\u00E9', false, true), std::optional<std::uint8_t>(0x82));  // é
     EXPECT_EQ(typedCharacter(U'\u00A3', true, false), std::optional<std::uint8_t>(0x9C));  // £
-    EXPECT_EQ(typedCharacter(U'\u20AC', false, false), std::nullopt);                     // €
+    EXPECT_EQ(typedCharacter(U'\u20AC', false, false), std::nullopt);                      // €
     EXPECT_EQ(typedCharacter(U'\t', false, false), std::nullopt);
 }
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "host/KeyScript.h"
-#include "support/FileTestDrive.h"
 #include "host/ReceivableKeys.h"
+#include "support/FileTestDrive.h"
 
 namespace ds {
 namespace {
@@ -75,8 +75,7 @@ TEST(KeyRecorder, EnterEndsALineAndNotesAreComments) {
         EXPECT_TRUE(recorder->record(KeyEvent{0, 0x50}));
     }
     const std::string script = slurp(drive.path("s.keys"));
-    EXPECT_NE(script.find("\n\"N\" Enter\nRight\n; the display was too small\nDown\n"), std::string::npos)
-        << script;
+    EXPECT_NE(script.find("\n\"N\" Enter\nRight\n; the display was too small\nDown\n"), std::string::npos) << script;
 }
 
 // A recording replaces an earlier one, never anything else.
@@ -144,7 +143,8 @@ TEST(KeyRecorder, OntoTheScriptPlayedItReplacesItOnlyWhenItHoldsAllOfIt) {
         drive.write("s.keys", played);
         drive.write("s.keys.new", "someone's file");
         std::string problem;
-        auto recorder = KeyRecorder::start(drive.path("s.keys").string(), "9.8.7", kWhen, problem, {.replacesPlayed = true});
+        auto recorder =
+            KeyRecorder::start(drive.path("s.keys").string(), "9.8.7", kWhen, problem, {.replacesPlayed = true});
         ASSERT_TRUE(recorder) << problem;
         EXPECT_TRUE(recorder->record(KeyEvent{0, scan::F1}));
         EXPECT_EQ(slurp(drive.path("s.keys")), played) << "the script is replaced only at the end";

@@ -28,33 +28,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoodCase{"FunctionKeysWithEachShift",
                  "F1 F10 Shift-F1 Shift-F10 Ctrl-F1 Ctrl-F10 Alt-F1 Alt-F10",
-                 {ext(0x3B), ext(0x44), ext(0x54), ext(0x5D), ext(0x5E), ext(0x67), ext(0x68),
-                  ext(0x71)}},
-        GoodCase{"CursorPad", "Up Down Left Right Home End PgUp PgDn Ins Del",
-                 {ext(0x48), ext(0x50), ext(0x4B), ext(0x4D), ext(0x47), ext(0x4F), ext(0x49),
-                  ext(0x51), ext(0x52), ext(0x53)}},
-        GoodCase{"CtrlCursorPad", "Ctrl-Left Ctrl-Right Ctrl-Home Ctrl-End Ctrl-PgUp Ctrl-PgDn",
+                 {ext(0x3B), ext(0x44), ext(0x54), ext(0x5D), ext(0x5E), ext(0x67), ext(0x68), ext(0x71)}},
+        GoodCase{"CursorPad",
+                 "Up Down Left Right Home End PgUp PgDn Ins Del",
+                 {ext(0x48), ext(0x50), ext(0x4B), ext(0x4D), ext(0x47), ext(0x4F), ext(0x49), ext(0x51), ext(0x52),
+                  ext(0x53)}},
+        GoodCase{"CtrlCursorPad",
+                 "Ctrl-Left Ctrl-Right Ctrl-Home Ctrl-End Ctrl-PgUp Ctrl-PgDn",
                  {ext(0x73), ext(0x74), ext(0x77), ext(0x75), ext(0x84), ext(0x76)}},
         // The letters follow the rows of the keyboard, not the alphabet.
-        GoodCase{"AltLettersByTheirPlace", "Alt-Q Alt-P Alt-A Alt-L Alt-Z Alt-M Alt-E Alt-H Alt-C",
-                 {ext(0x10), ext(0x19), ext(0x1E), ext(0x26), ext(0x2C), ext(0x32), ext(0x12),
-                  ext(0x23), ext(0x2E)}},
+        GoodCase{"AltLettersByTheirPlace",
+                 "Alt-Q Alt-P Alt-A Alt-L Alt-Z Alt-M Alt-E Alt-H Alt-C",
+                 {ext(0x10), ext(0x19), ext(0x1E), ext(0x26), ext(0x2C), ext(0x32), ext(0x12), ext(0x23), ext(0x2E)}},
         GoodCase{"AltDigits", "Alt-1 Alt-9 Alt-0", {ext(0x78), ext(0x80), ext(0x81)}},
-        GoodCase{"NamedCharacters", "Enter Esc Tab Backspace Space Ctrl-A Ctrl-Z Ctrl-Break",
+        GoodCase{"NamedCharacters",
+                 "Enter Esc Tab Backspace Space Ctrl-A Ctrl-Z Ctrl-Break",
                  {chr(13), chr(27), chr(9), chr(8), chr(32), chr(1), chr(26), chr(3)}},
         GoodCase{"ChrCodes", "Chr-0 Chr-65 Chr-255", {chr(0), chr(65), chr(255)}},
-        GoodCase{"NamesInAnyCase", "f1 ALT-h ctrl-pgup eNtEr chr-7",
-                 {ext(0x3B), ext(0x23), ext(0x84), chr(13), chr(7)}},
+        GoodCase{
+            "NamesInAnyCase", "f1 ALT-h ctrl-pgup eNtEr chr-7", {ext(0x3B), ext(0x23), ext(0x84), chr(13), chr(7)}},
         GoodCase{"QuotedText", R"("Ab 1")", {chr('A'), chr('b'), chr(' '), chr('1')}},
-        GoodCase{"QuotedEscapes", R"("a\"b\\c")",
-                 {chr('a'), chr('"'), chr('b'), chr('\\'), chr('c')}},
-        GoodCase{"SemicolonInQuotesIsText", R"("; not a comment" ; but this is "x")",
-                 {chr(';'), chr(' '), chr('n'), chr('o'), chr('t'), chr(' '), chr('a'), chr(' '),
-                  chr('c'), chr('o'), chr('m'), chr('m'), chr('e'), chr('n'), chr('t')}},
+        GoodCase{"QuotedEscapes", R"("a\"b\\c")", {chr('a'), chr('"'), chr('b'), chr('\\'), chr('c')}},
+        GoodCase{"SemicolonInQuotesIsText",
+                 R"("; not a comment" ; but this is "x")",
+                 {chr(';'), chr(' '), chr('n'), chr('o'), chr('t'), chr(' '), chr('a'), chr(' '), chr('c'), chr('o'),
+                  chr('m'), chr('m'), chr('e'), chr('n'), chr('t')}},
         // é and ─ in the character set
         GoodCase{"QuotedUtf8InTheCharacterSet", "\"\xC3\xA9\xE2\x94\x80\"", {chr(0x82), chr(0xC4)}},
         GoodCase{"EmptyQuotes", "\"\"", {}},
-        GoodCase{"Repeats", "Right*3 \"AB\"*2 Chr-9*1",
+        GoodCase{"Repeats",
+                 "Right*3 \"AB\"*2 Chr-9*1",
                  {ext(0x4D), ext(0x4D), ext(0x4D), chr('A'), chr('B'), chr('A'), chr('B'), chr(9)}},
         GoodCase{"CommentsBlanksAndLineEnds",
                  "F6;comment\r\n  \"y\"\t; more\n\n;only a comment\nEsc",
@@ -89,29 +92,23 @@ TEST_P(KeyScriptRefuses, NamesLineAndToken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, KeyScriptRefuses,
-    ::testing::Values(
-        BadCase{"UnknownNameOnLine2", "F1\nF2 Foo F3", 2, "Foo"},
-        BadCase{"F11", "F11", 1, "F11"},
-        BadCase{"ShiftUp", "Shift-Up", 1, "Shift-Up"},
-        BadCase{"CtrlF6x", "Ctrl-F6x", 1, "Ctrl-F6x"},
-        BadCase{"AltEnter", "Alt-Enter", 1, "Alt-Enter"},
-        BadCase{"Chr256", "Chr-256", 1, "Chr-256"},
-        BadCase{"ChrWithoutCode", "Chr-", 1, "Chr-"},
-        BadCase{"ChrWithLetters", "Chr-1a", 1, "Chr-1a"},
-        BadCase{"UnclosedQuoteOnLine3", "\n\n  \"open text ; F1", 3, "\"open text ; F1"},
-        BadCase{"UnknownEscape", R"("a\nb")", 1, R"("a\nb")"},
-        BadCase{"EuroSignHasNoCode", "\"\xE2\x82\xAC\"", 1, "\"\xE2\x82\xAC\""},
-        BadCase{"ByteThatIsNoUtf8", "\"\xFF\"", 1, "\"\xFF\""},
-        BadCase{"TextAfterClosingQuote", "\"ab\"cd", 1, "\"ab\"cd"},
-        BadCase{"RepeatWithoutCount", "Right*", 1, "Right*"},
-        BadCase{"RepeatZero", "Right*0", 1, "Right*0"},
-        BadCase{"RepeatNotANumber", "Right*x", 1, "Right*x"},
-        BadCase{"RepeatWithALetter", "Right*3x", 1, "Right*3x"},
-        BadCase{"RepeatTooLongToRead", "Right*99999999999999999999", 1,
-                "Right*99999999999999999999"},
-        BadCase{"RepeatApart", "Right *3", 1, "*3"},
-        BadCase{"TypoOnLine3AfterCrLf", "Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
-        BadCase{"UnclosedQuoteEndsAtItsLine", "Up\r\n\"open\r\nDown", 2, "\"open"}),
+    ::testing::Values(BadCase{"UnknownNameOnLine2", "F1\nF2 Foo F3", 2, "Foo"}, BadCase{"F11", "F11", 1, "F11"},
+                      BadCase{"ShiftUp", "Shift-Up", 1, "Shift-Up"}, BadCase{"CtrlF6x", "Ctrl-F6x", 1, "Ctrl-F6x"},
+                      BadCase{"AltEnter", "Alt-Enter", 1, "Alt-Enter"}, BadCase{"Chr256", "Chr-256", 1, "Chr-256"},
+                      BadCase{"ChrWithoutCode", "Chr-", 1, "Chr-"}, BadCase{"ChrWithLetters", "Chr-1a", 1, "Chr-1a"},
+                      BadCase{"UnclosedQuoteOnLine3", "\n\n  \"open text ; F1", 3, "\"open text ; F1"},
+                      BadCase{"UnknownEscape", R"("a\nb")", 1, R"("a\nb")"},
+                      BadCase{"EuroSignHasNoCode", "\"\xE2\x82\xAC\"", 1, "\"\xE2\x82\xAC\""},
+                      BadCase{"ByteThatIsNoUtf8", "\"\xFF\"", 1, "\"\xFF\""},
+                      BadCase{"TextAfterClosingQuote", "\"ab\"cd", 1, "\"ab\"cd"},
+                      BadCase{"RepeatWithoutCount", "Right*", 1, "Right*"},
+                      BadCase{"RepeatZero", "Right*0", 1, "Right*0"},
+                      BadCase{"RepeatNotANumber", "Right*x", 1, "Right*x"},
+                      BadCase{"RepeatWithALetter", "Right*3x", 1, "Right*3x"},
+                      BadCase{"RepeatTooLongToRead", "Right*99999999999999999999", 1, "Right*99999999999999999999"},
+                      BadCase{"RepeatApart", "Right *3", 1, "*3"},
+                      BadCase{"TypoOnLine3AfterCrLf", "Up\r\nDown\r\nLeftt ; typo", 3, "Leftt"},
+                      BadCase{"UnclosedQuoteEndsAtItsLine", "Up\r\n\"open\r\nDown", 2, "\"open"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // However the script is cut into pieces, the keys and the line of an error
@@ -129,8 +126,7 @@ TEST(KeyScript, FedInPiecesGivesWhatTheWholeGives) {
         KeyScriptReader bad;
         const std::string text = script + "\nUp Rihgt\n";
         try {
-            for (std::size_t at = 0; at < text.size(); at += piece)
-                bad.feed(std::string_view(text).substr(at, piece));
+            for (std::size_t at = 0; at < text.size(); at += piece) bad.feed(std::string_view(text).substr(at, piece));
             bad.finish();
             FAIL() << "accepted";
         } catch (const KeyScriptError& e) {
@@ -173,9 +169,9 @@ namespace {
 // Scripts stitched at random from pieces of tokens, bad bytes included: the
 // parser either gives keys or a KeyScriptError naming a line of the script.
 TEST(KeyScript, RandomScriptsGiveKeysOrANamedError) {
-    const char* pieces[] = {"F1", "Shift-", "Ctrl-", "Alt-", "Chr-", "2", "55", "*", "\"", "\\",
-                            ";", " ", "\n", "\r", "\t", "Up", "x", "\xC3", "\xA9", "\xFF", "PgDn",
-                            "Point", "-", "639 "};
+    const char* pieces[] = {"F1", "Shift-", "Ctrl-", "Alt-", "Chr-", "2",     "55", "*",
+                            "\"", "\\",     ";",     " ",    "\n",   "\r",    "\t", "Up",
+                            "x",  "\xC3",   "\xA9",  "\xFF", "PgDn", "Point", "-",  "639 "};
     std::uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
     for (int round = 0; round < 20000; ++round) {
@@ -208,12 +204,9 @@ TEST(KeyScript, TheExtrasLineCountsOnlyAsTheFirstLine) {
         const char* script;
         bool extras;
     } cases[] = {
-        {";! extras\nF1\n", true},
-        {";! extras  \r\nF1", true},
-        {"F1 ;! extras\n", false},
-        {"; DOTSMITH\n;! extras\nF1", false},
-        {";! extrasx\nF1", false},
-        {"F1", false},
+        {";! extras\nF1\n", true}, {";! extras  \r\nF1", true},
+        {"F1 ;! extras\n", false}, {"; DOTSMITH\n;! extras\nF1", false},
+        {";! extrasx\nF1", false}, {"F1", false},
     };
     for (const auto& c : cases) {
         KeyScriptReader reader;

@@ -31,17 +31,32 @@ struct Spelling {
 // Where several tokens give one key, the recording uses the one a person
 // would write.
 TEST(KeyToken, WritesTheUsualName) {
-    const Spelling cases[] = {
-        {chr(13), "Enter"},       {chr(9), "Tab"},           {chr(8), "Backspace"},
-        {chr(27), "Esc"},         {chr(32), "Space"},        {chr(3), "Ctrl-C"},
-        {chr(1), "Ctrl-A"},       {chr('a'), "\"a\""},       {chr('A'), "\"A\""},
-        {chr('"'), "\"\\\"\""},   {chr('\\'), "\"\\\\\""},   {chr(';'), "\";\""},
-        {chr(0x82), "\"\xC3\xA9\""},  // é
-        {chr(127), "Chr-127"},    {chr(28), "Chr-28"},       {chr(10), "Ctrl-J"},
-        {ext(0x3B), "F1"},        {ext(0x71), "Alt-F10"},    {ext(0x84), "Ctrl-PgUp"},
-        {ext(0x10), "Alt-Q"},     {ext(0x81), "Alt-0"},      {ext(0x0F), "Shift-Tab"},
-        {ext(0x82), "Alt-Minus"}, {ext(0x83), "Alt-Equals"}, {ext(0x03), "Ctrl-@"},
-        {ext(kCloseRequestScan), "Close"}};
+    const Spelling cases[] = {{chr(13), "Enter"},
+                              {chr(9), "Tab"},
+                              {chr(8), "Backspace"},
+                              {chr(27), "Esc"},
+                              {chr(32), "Space"},
+                              {chr(3), "Ctrl-C"},
+                              {chr(1), "Ctrl-A"},
+                              {chr('a'), "\"a\""},
+                              {chr('A'), "\"A\""},
+                              {chr('"'), "\"\\\"\""},
+                              {chr('\\'), "\"\\\\\""},
+                              {chr(';'), "\";\""},
+                              {chr(0x82), "\"\xC3\xA9\""},  // é
+                              {chr(127), "Chr-127"},
+                              {chr(28), "Chr-28"},
+                              {chr(10), "Ctrl-J"},
+                              {ext(0x3B), "F1"},
+                              {ext(0x71), "Alt-F10"},
+                              {ext(0x84), "Ctrl-PgUp"},
+                              {ext(0x10), "Alt-Q"},
+                              {ext(0x81), "Alt-0"},
+                              {ext(0x0F), "Shift-Tab"},
+                              {ext(0x82), "Alt-Minus"},
+                              {ext(0x83), "Alt-Equals"},
+                              {ext(0x03), "Ctrl-@"},
+                              {ext(kCloseRequestScan), "Close"}};
     for (const Spelling& c : cases) EXPECT_EQ(tokenForKey(c.key), c.token) << c.token;
 }
 

@@ -79,8 +79,7 @@ TEST(PointToken, IsRecordedAndReplaysAsRecorded) {
     std::ifstream in(drive.path("s.keys"));
     std::ostringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("Right Point 320 100 Point 321 101 \"y\" Point 0 199"), std::string::npos)
-        << text.str();
+    EXPECT_NE(text.str().find("Right Point 320 100 Point 321 101 \"y\" Point 0 199"), std::string::npos) << text.str();
     EXPECT_EQ(parseKeyScript(text.str()), session);
 }
 

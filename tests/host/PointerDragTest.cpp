@@ -11,15 +11,15 @@ PagePointer off(int x, int y) { return PagePointer{Point{x, y}, false}; }
 
 TEST(PointerDrag, APressOnTheScreenStartsADragThatGivesEachNewPixel) {
     PointerDrag d;
-    EXPECT_EQ(d.move(on(5, 5)), std::nullopt);  // nothing pressed
-    EXPECT_EQ(d.press(off(0, 3)), std::nullopt);  // beside the screen
+    EXPECT_EQ(d.move(on(5, 5)), std::nullopt);     // nothing pressed
+    EXPECT_EQ(d.press(off(0, 3)), std::nullopt);   // beside the screen
     EXPECT_EQ(d.press(on(5, 192)), std::nullopt);  // on the StatusRow
     EXPECT_EQ(d.press(on(639, 199)), std::nullopt);
     EXPECT_EQ(d.move(on(5, 5)), std::nullopt);
     EXPECT_EQ(d.press(on(10, 20)), (Point{10, 20}));
     EXPECT_EQ(d.move(on(10, 20)), std::nullopt);  // the same pixel again
     EXPECT_EQ(d.move(on(11, 20)), (Point{11, 20}));
-    EXPECT_EQ(d.move(off(639, 20)), (Point{639, 20}));  // past the screen: its edge
+    EXPECT_EQ(d.move(off(639, 20)), (Point{639, 20}));   // past the screen: its edge
     EXPECT_EQ(d.move(on(639, 195)), (Point{639, 195}));  // a drag goes on over the StatusRow
     d.release();
     EXPECT_EQ(d.move(on(12, 20)), std::nullopt);

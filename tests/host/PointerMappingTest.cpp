@@ -12,8 +12,8 @@ namespace {
 // window draws there, for free and integer layouts of odd sizes alike.
 TEST(PointerMapping, FindsThePixelTheScaledScreenShows) {
     const ScreenRect layouts[] = {layoutScreen(1280, 960, false), layoutScreen(1280, 960, true),
-                                  layoutScreen(333, 250, false), layoutScreen(3000, 1000, true),
-                                  ScreenRect{7, 3, 640, 200}, ScreenRect{0, 0, 500, 150}};
+                                  layoutScreen(333, 250, false),  layoutScreen(3000, 1000, true),
+                                  ScreenRect{7, 3, 640, 200},     ScreenRect{0, 0, 500, 150}};
     for (const ScreenRect& r : layouts) {
         SCOPED_TRACE(::testing::Message() << r.x << "," << r.y << " " << r.w << "x" << r.h);
         const ScreenScale scale(r);
@@ -24,7 +24,8 @@ TEST(PointerMapping, FindsThePixelTheScaledScreenShows) {
                 ASSERT_EQ(p.pixel.x, x) << X;
             }
         for (int y = 0; y < kPageHeight; ++y)
-            for (int Y = scale.top(y); Y < scale.top(y + 1); ++Y) ASSERT_EQ(pagePixelAt(r, r.x + 0.5, Y + 0.5).pixel.y, y) << Y;
+            for (int Y = scale.top(y); Y < scale.top(y + 1); ++Y)
+                ASSERT_EQ(pagePixelAt(r, r.x + 0.5, Y + 0.5).pixel.y, y) << Y;
     }
 }
 
@@ -38,8 +39,8 @@ struct Off {
 TEST(PointerMapping, OffTheScreenGivesTheNearestEdgePixel) {
     const ScreenRect r{100, 50, 1280, 800};  // 2 x 4 output pixels a page pixel
     const Off cases[] = {
-        {99.9, 60, {0, 2}},          {1380, 60, {639, 2}},      {200, 49.5, {50, 0}},
-        {200, 850, {50, 199}},        {-1e9, 1e9, {0, 199}},     {1e300, -1e300, {639, 0}},
+        {99.9, 60, {0, 2}},    {1380, 60, {639, 2}},  {200, 49.5, {50, 0}},
+        {200, 850, {50, 199}}, {-1e9, 1e9, {0, 199}}, {1e300, -1e300, {639, 0}},
     };
     for (const Off& c : cases) {
         const PagePointer p = pagePixelAt(r, c.x, c.y);

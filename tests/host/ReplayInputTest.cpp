@@ -82,8 +82,8 @@ TEST(ReplayInput, AScriptFarLargerThanItsMemoryIsReadWhole) {
     ReplayDir dir;
     dir.write("tail.keys", "\nSpace Enter \"N\" Enter Enter Esc Right*5\n");
     std::string err;
-    EXPECT_EQ(dir.runFed("yes '; a comment line' | head -c 150000000; cat tail.keys",
-                         "--keys - --state s.json", &err, 100000),
+    EXPECT_EQ(dir.runFed("yes '; a comment line' | head -c 150000000; cat tail.keys", "--keys - --state s.json", &err,
+                         100000),
               0)
         << err;
     EXPECT_NE(dir.text("s.json").find("\"cursor\": [5, 0]"), std::string::npos) << dir.text("s.json");

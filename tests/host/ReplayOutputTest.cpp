@@ -17,8 +17,10 @@ std::vector<std::size_t> lineLengths(const std::string& utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto cp = decodeUtf8(utf8, pos);
         if (!cp) return {};
-        if (*cp == U'\n') lengths.push_back(0);
-        else ++lengths.back();
+        if (*cp == U'\n')
+            lengths.push_back(0);
+        else
+            ++lengths.back();
     }
     return lengths;
 }
@@ -35,8 +37,10 @@ std::optional<std::string> jsonValue(const std::string& json, const std::string&
     for (; end < json.size(); ++end) {
         const char c = json[end];
         if (inString) {
-            if (c == '\\') ++end;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++end;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[') {
@@ -50,13 +54,10 @@ std::optional<std::string> jsonValue(const std::string& json, const std::string&
     return json.substr(start + key.size(), end - start - key.size());
 }
 
-bool isCount(const std::string& v) {
-    return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
-}
+bool isCount(const std::string& v) { return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos; }
 bool isInteger(const std::string& v) { return isCount(v[0] == '-' ? v.substr(1) : v); }
 bool isString(const std::string& v) {
-    return v.size() >= 2 && v.front() == '"' && v.back() == '"' &&
-           v.find('"', 1) == v.size() - 1;
+    return v.size() >= 2 && v.front() == '"' && v.back() == '"' && v.find('"', 1) == v.size() - 1;
 }
 // [x, y] with two integers.
 bool isPair(const std::string& v) {
@@ -142,8 +143,12 @@ TEST(ReplayOutputs, ReadsTheScriptFromStandardInput) {
 TEST(ReplayOutputs, CommandLineMistakesAreRefused) {
     ReplayDir dir;
     dir.write("keys.txt", "");
-    const char* bad[] = {"", "--canvas c.bin", "--keys", "--keys keys.txt --bogus",
-                         "--keys missing.txt", "--keys keys.txt --drive no/such/dir"};
+    const char* bad[] = {"",
+                         "--canvas c.bin",
+                         "--keys",
+                         "--keys keys.txt --bogus",
+                         "--keys missing.txt",
+                         "--keys keys.txt --drive no/such/dir"};
     for (const char* args : bad) EXPECT_EQ(dir.run(args), 2) << args;
     std::string err;
     for (const std::string output : {"--canvas", "--screen", "--screen-4x3", "--movie", "--text", "--state"}) {

@@ -13,8 +13,7 @@ namespace ds {
 namespace {
 
 std::unique_ptr<ReplaySession> replay(const char* script, RunResult* result = nullptr) {
-    auto s = std::make_unique<ReplaySession>(
-        parseKeyScript(std::string(testing::kStartupKeys) + "\n" + script));
+    auto s = std::make_unique<ReplaySession>(parseKeyScript(std::string(testing::kStartupKeys) + "\n" + script));
     const RunResult r = s->run(ReplayOptions{});
     if (result) *result = r;
     return s;
@@ -77,13 +76,11 @@ TEST(ReplaySession, StateReportsTheEditorsValues) {
     s->editor.state.patterns.patternImage[0] = 12;
     s->editor.state.patterns.patternImage[1] = 5;
     const std::string json = stateJson(s->editor, r);
-    for (const char* field :
-         {"\"cursor\": [6, 2]", "\"anchor\": [7, 2]", "\"step\": 2", "\"screen\": \"graphics\"",
-          "\"ended\": false", "\"pattern\": [12, 5]", "\"pictureName\": \"A\\\"\\\\\xC3\xA9.PIC\"",
-          "\"foreground\": 15", "\"lettering\": 0", "\"helpPage\": 1"})
+    for (const char* field : {"\"cursor\": [6, 2]", "\"anchor\": [7, 2]", "\"step\": 2", "\"screen\": \"graphics\"",
+                              "\"ended\": false", "\"pattern\": [12, 5]", "\"pictureName\": \"A\\\"\\\\\xC3\xA9.PIC\"",
+                              "\"foreground\": 15", "\"lettering\": 0", "\"helpPage\": 1"})
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
-    EXPECT_NE(json.find("\"beeps\": " + std::to_string(s->machine.speaker.beepCount)),
-              std::string::npos);
+    EXPECT_NE(json.find("\"beeps\": " + std::to_string(s->machine.speaker.beepCount)), std::string::npos);
 }
 
 }  // namespace

@@ -6,13 +6,16 @@ namespace ds {
 namespace {
 
 TEST(ScreenLayout, IntegerScalingTakesTheLargestWholeScaleThatFits) {
-    struct C { int w, h; ScreenRect r; };
+    struct C {
+        int w, h;
+        ScreenRect r;
+    };
     const C cases[] = {
-        {640, 400, {0, 0, 640, 400}},            // 1 x 2
-        {1280, 1000, {0, 0, 1280, 1000}},        // 2 x 5
-        {1920, 1080, {320, 40, 1280, 1000}},     // 3 x 7 needs 1400 rows
-        {3840, 2160, {640, 80, 2560, 2000}},     // 4 x 10: 5 x 12 needs 2400 rows
-        {2000, 500, {680, 50, 640, 400}},        // wide but low: the shape wins over width
+        {640, 400, {0, 0, 640, 400}},         // 1 x 2
+        {1280, 1000, {0, 0, 1280, 1000}},     // 2 x 5
+        {1920, 1080, {320, 40, 1280, 1000}},  // 3 x 7 needs 1400 rows
+        {3840, 2160, {640, 80, 2560, 2000}},  // 4 x 10: 5 x 12 needs 2400 rows
+        {2000, 500, {680, 50, 640, 400}},     // wide but low: the shape wins over width
     };
     for (const C& c : cases) EXPECT_EQ(layoutScreen(c.w, c.h, true), c.r) << c.w << "x" << c.h;
 }

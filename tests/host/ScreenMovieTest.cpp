@@ -39,8 +39,8 @@ struct DecodedGif {
     bool loops = false;
     std::vector<Screen> composites;  // the 640 x 200 screen after each image
     std::vector<int> delaysCs;
-    std::vector<long> pixels;        // the size of each image
-    bool crisp = true;               // every screen pixel's block of one colour
+    std::vector<long> pixels;  // the size of each image
+    bool crisp = true;         // every screen pixel's block of one colour
 };
 
 // Replays the images onto a canvas as a viewer does, and reads the canvas
@@ -99,8 +99,10 @@ DecodedGif decode(const std::vector<std::uint8_t>& bytes, bool checkCrisp = true
                     for (int bx = scale.left(x); bx < scale.left(x + 1); ++bx)
                         result.crisp = result.crisp && canvas[by * gif->SWidth + bx] == c;
             }
-        if (each) each(screen);
-        else result.composites.push_back(std::move(screen));
+        if (each)
+            each(screen);
+        else
+            result.composites.push_back(std::move(screen));
     }
     DGifCloseFile(gif, &error);
     return result;
@@ -206,8 +208,8 @@ TEST(ScreenMovie, AFrameForEachChangeOfTheScreenLastingAsLongAsTheScreenStood) {
 // no change of the screen is missed, whatever drew it (a tool, a help page,
 // the lettering of a font sheet, the start-up dialog, the exit question).
 TEST(ScreenMovie, TheDocumentedScriptsShowEveryScreenTheyPresented) {
-    for (const char* name : {"drawing", "tools-page", "main-screen", "exit-question", "help-page-1",
-                             "startup-dialog", "title-screen", "font-1"}) {
+    for (const char* name : {"drawing", "tools-page", "main-screen", "exit-question", "help-page-1", "startup-dialog",
+                             "title-screen", "font-1"}) {
         SCOPED_TRACE(name);
         const MovieRun run = runMovie(sourceFile("docs/" + std::string(name) + ".keys"), MovieSize::Shown, true);
         const std::vector<Screen>& screens = run.screens;

@@ -42,9 +42,9 @@ ScreenFrame view(const Frame& f) { return ScreenFrame(f.data(), kScreenPixels); 
 TEST(ScreenScale, ChangedSpansRunFromTheFirstToTheLastDifferenceOfEachRow) {
     const Frame last(kScreenPixels, 3);
     Frame next = last;
-    next[0] = 5;                              // row 0, column 0 alone
-    next[7 * kPageWidth + 639] = 5;           // row 7, the last column
-    next[9 * kPageWidth + 100] = 1;           // row 9, two pixels apart
+    next[0] = 5;                     // row 0, column 0 alone
+    next[7 * kPageWidth + 639] = 5;  // row 7, the last column
+    next[9 * kPageWidth + 100] = 1;  // row 9, two pixels apart
     next[9 * kPageWidth + 300] = 1;
     for (int x = 0; x < kPageWidth; ++x) next[199 * kPageWidth + x] = 0;  // the whole last row
     std::vector<ScreenSpan> spans;

@@ -16,7 +16,11 @@ DisplayState textWithOneBlinkingCell() {
 
 TEST(TextBlink, BlinkingTextAlternatesEveryHalfPeriodAndSaysWhenNext) {
     const DisplayState d = textWithOneBlinkingCell();
-    struct Case { double now; bool shown; double next; };
+    struct Case {
+        double now;
+        bool shown;
+        double next;
+    };
     const Case cases[] = {{0, true, 267}, {266.9, true, 267}, {267, false, 534}, {533, false, 534}, {534, true, 801}};
     for (const Case& c : cases) {
         EXPECT_EQ(blinkingTextShown(d, c.now), c.shown) << c.now;

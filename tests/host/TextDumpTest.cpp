@@ -15,8 +15,10 @@ std::vector<std::u32string> lines(const std::string& utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto cp = decodeUtf8(utf8, pos);
         EXPECT_TRUE(cp.has_value());
-        if (*cp == U'\n') out.emplace_back();
-        else out.back().push_back(*cp);
+        if (*cp == U'\n')
+            out.emplace_back();
+        else
+            out.back().push_back(*cp);
     }
     EXPECT_TRUE(out.back().empty()) << "the last line ends in a line feed";
     out.pop_back();

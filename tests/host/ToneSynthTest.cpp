@@ -44,8 +44,7 @@ TEST(ToneSynth, EdgesAreRoundedOff) {
     s.start(1000, 100);
     const auto out = play(s, kRate / 20);
     float biggestStep = 0;
-    for (std::size_t i = 1; i < out.size(); ++i)
-        biggestStep = std::max(biggestStep, std::fabs(out[i] - out[i - 1]));
+    for (std::size_t i = 1; i < out.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(out[i] - out[i - 1]));
     EXPECT_LT(biggestStep, 2 * ToneSynth::kAmplitude * 0.8f);
 }
 

@@ -15,8 +15,8 @@ struct ModeCase {
 };
 
 TEST(VisibleBell, FlashesByModeAndWhetherTheToneIsHeard) {
-    const ModeCase cases[] = {{BellMode::Auto, false, true}, {BellMode::Auto, true, false},
-                              {BellMode::Both, false, true}, {BellMode::Both, true, true},
+    const ModeCase cases[] = {{BellMode::Auto, false, true},  {BellMode::Auto, true, false},
+                              {BellMode::Both, false, true},  {BellMode::Both, true, true},
                               {BellMode::None, false, false}, {BellMode::None, true, false}};
     for (const ModeCase& c : cases) {
         VisibleBell bell(c.mode);

@@ -49,10 +49,9 @@ protected:
     // then `keys`; the outputs go next to the drive, not into it.
     int replay(const TempDrive& drive, const std::string& keys) {
         std::ofstream(outputs_.path("keys")) << kStartupKeys << keys << "\n";
-        return run("cd '" + drive.dir().string() + "' && '" + installed("bin/dotsmith-replay").string() +
-                   "' --keys '" + outputs_.path("keys").string() + "' --text '" +
-                   outputs_.path("text").string() + "' --state '" + outputs_.path("state").string() +
-                   "' --canvas '" + outputs_.path("canvas").string() + "' 2> '" +
+        return run("cd '" + drive.dir().string() + "' && '" + installed("bin/dotsmith-replay").string() + "' --keys '" +
+                   outputs_.path("keys").string() + "' --text '" + outputs_.path("text").string() + "' --state '" +
+                   outputs_.path("state").string() + "' --canvas '" + outputs_.path("canvas").string() + "' 2> '" +
                    outputs_.path("err").string() + "'");
     }
 
@@ -65,9 +64,8 @@ TempDrive* Installed::prefix_ = nullptr;
 int Installed::installStatus_ = -1;
 
 TEST_F(Installed, ProgramsDataAndManualPagesAreInTheirPlaces) {
-    std::vector<std::string> parts = {"bin/dotsmith-replay", "bin/dotsmith-convert",
-                                      "share/man/man1/dotsmith-replay.1", "share/man/man1/dotsmith-convert.1",
-                                      "share/mime/packages/dotsmith.xml"};
+    std::vector<std::string> parts = {"bin/dotsmith-replay", "bin/dotsmith-convert", "share/man/man1/dotsmith-replay.1",
+                                      "share/man/man1/dotsmith-convert.1", "share/mime/packages/dotsmith.xml"};
     for (int n = 1; n <= 10; ++n) parts.push_back("share/dotsmith/DSM-" + std::to_string(n) + ".HLP");
     for (int n = 1; n <= 8; ++n) parts.push_back("share/dotsmith/DSMF-" + std::to_string(n) + ".FNT");
 #ifdef DOTSMITH_WITH_DESKTOP

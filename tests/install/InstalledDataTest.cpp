@@ -44,8 +44,8 @@ TEST_F(InstalledData, MissingHelpAndFontsAreReadFromTheInstallation) {
     EXPECT_THROW(files.loadImage("LOGO.PIC", c), ProgramError);
     files.openFile(1, "DSM-1.HLP", FileMode::Output);  // a new file on the drive, never over the installed one
     files.closeFile(1);
-    EXPECT_EQ(shared_.read("DSM-1.HLP"), Bytes({'"', 'i', 'n', 's', 't', 'a', 'l', 'l', 'e', 'd', ' ', 'h',
-                                                'e', 'l', 'p', '"', '\r', '\n'}));
+    EXPECT_EQ(shared_.read("DSM-1.HLP"),
+              Bytes({'"', 'i', 'n', 's', 't', 'a', 'l', 'l', 'e', 'd', ' ', 'h', 'e', 'l', 'p', '"', '\r', '\n'}));
     EXPECT_TRUE(drive_.exists("DSM-1.HLP"));
 }
 
@@ -76,7 +76,8 @@ TEST(DataPlaces, BuildTreeNoteNamesTheSourceData) {
     std::filesystem::create_directories(build.path("bin"));
     std::filesystem::create_directories(build.path("share/dotsmith"));
     build.write("bin/" + std::string(kSourceDataNote), source.path("data").string());
-    EXPECT_EQ(installedDataBeside(build.path("bin/dotsmith")), std::filesystem::canonical(build.path("share/dotsmith")));
+    EXPECT_EQ(installedDataBeside(build.path("bin/dotsmith")),
+              std::filesystem::canonical(build.path("share/dotsmith")));
     for (const std::string& note : std::vector<std::string>{"", "\n", source.path("gone").string()}) {
         build.write(kSourceDataNote, note);
         EXPECT_EQ(installedDataBeside(build.path("dotsmith-replay")), std::filesystem::path()) << note;

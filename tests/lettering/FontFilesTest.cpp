@@ -24,9 +24,7 @@ struct Entry {
     std::string commands;
 };
 
-std::string fontPath(int key) {
-    return std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT";
-}
+std::string fontPath(int key) { return std::string(DOTSMITH_DATA_DIR) + "/DSMF-" + std::to_string(key) + ".FNT"; }
 
 // Reads the 202 items the way the font loader does, and insists that the
 // file ends there: a surplus item means a line was split somewhere, for
@@ -143,8 +141,7 @@ TEST(FontFiles, GlyphsLieAlongTheirFontsWritingDirection) {
         EXPECT_EQ(cx > 0 ? 1 : -1, c.sx) << "font " << c.key;
         EXPECT_EQ(cy > 0 ? 1 : -1, c.sy) << "font " << c.key;
         // The letter starts at the cursor and ends within its advance.
-        int along = c.key == 2 ? h.maxY - kOrigin.y : c.key == 3 ? kOrigin.y - h.minY
-                                                                  : h.maxX - kOrigin.x;
+        int along = c.key == 2 ? h.maxY - kOrigin.y : c.key == 3 ? kOrigin.y - h.minY : h.maxX - kOrigin.x;
         EXPECT_LE(along, entries['H' - 32].advance) << "font " << c.key;
     }
 }
@@ -179,8 +176,7 @@ TEST(FontFiles, BracesAreNotAngleBrackets) {
             // Off the straight line from the top end to the point, in columns.
             int bend = 0;
             for (int y = g.minY + 1; y < tipY; ++y) {
-                const double line = edge[g.minY] + double(edge[tipY] - edge[g.minY]) * (y - g.minY) /
-                                                       (tipY - g.minY);
+                const double line = edge[g.minY] + double(edge[tipY] - edge[g.minY]) * (y - g.minY) / (tipY - g.minY);
                 bend = std::max(bend, static_cast<int>(std::abs(edge[y] - line)));
             }
             EXPECT_GE(bend, 2) << "font " << key << " draws " << brace << " with straight strokes";

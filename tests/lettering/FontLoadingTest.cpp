@@ -41,8 +41,8 @@ TEST(FontLoading, ShortFileReportsDamageAndKeepsWhatWasRead) {
     const auto& table = s.lettering().fontTable;
     EXPECT_EQ(table[99].advance, 109);
     EXPECT_EQ(table[99].commands, "R99");
-    EXPECT_EQ(table[100].advance, 110);     // its number was read ...
-    EXPECT_EQ(table[100].commands, "old");  // ... its text was not there
+    EXPECT_EQ(table[100].advance, 110);           // its number was read ...
+    EXPECT_EQ(table[100].commands, "old");        // ... its text was not there
     EXPECT_FALSE(s.lettering().letteringActive);  // Esc at the prompt that came back
 }
 
@@ -83,8 +83,7 @@ TEST(FontLoading, UnusableFontsComeBackToThePrompt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LetteringSession s;
-        if (c.fontKey != "." && c.fontKey != "\x7f")
-            s.drive.write("DSMF-" + c.fontKey + ".FNT", c.fileText);
+        if (c.fontKey != "." && c.fontKey != "\x7f") s.drive.write("DSMF-" + c.fontKey + ".FNT", c.fileText);
         s.press(scan::AltT).type(c.fontKey).key(key::Enter);
         EXPECT_FALSE(s.run());
         EXPECT_TRUE(s.host.showed(c.message));

@@ -21,8 +21,8 @@ TEST(FontSheet, DrawsEachGlyphOnceFromItsPlaceOnTheLine) {
     ASSERT_EQ(sheet.pages.size(), 1u);
     // A on the first line at the margin, B one advance further; B rises 3
     // rows, so the line stands 3 rows below the margin.
-    const std::vector<std::pair<int, int>> expected = {
-        {16, 6}, {16, 7}, {16, 8}, {6, 9}, {7, 9}, {8, 9}, {9, 9}, {10, 9}, {16, 9}};
+    const std::vector<std::pair<int, int>> expected = {{16, 6}, {16, 7}, {16, 8}, {6, 9}, {7, 9},
+                                                       {8, 9},  {9, 9},  {10, 9}, {16, 9}};
     EXPECT_EQ(litPixels(sheet), expected);
 }
 

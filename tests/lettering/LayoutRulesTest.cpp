@@ -13,14 +13,10 @@ TEST(LayoutRules, PerFontKey) {
         bool boldPass, passMovesCursor, ornaments;
     };
     const Case cases[] = {
-        {"1", WritingDirection::Right, true, true, false},
-        {"2", WritingDirection::Down, false, false, false},
-        {"3", WritingDirection::Up, false, false, false},
-        {"5", WritingDirection::Right, false, false, false},
-        {"7", WritingDirection::Right, true, false, true},
-        {"4", WritingDirection::Right, true, false, false},
-        {"", WritingDirection::Right, true, false, false},
-        {"A", WritingDirection::Right, true, false, false},
+        {"1", WritingDirection::Right, true, true, false},   {"2", WritingDirection::Down, false, false, false},
+        {"3", WritingDirection::Up, false, false, false},    {"5", WritingDirection::Right, false, false, false},
+        {"7", WritingDirection::Right, true, false, true},   {"4", WritingDirection::Right, true, false, false},
+        {"", WritingDirection::Right, true, false, false},   {"A", WritingDirection::Right, true, false, false},
         {"22", WritingDirection::Right, true, false, false},
     };
     for (const Case& c : cases) {
@@ -50,8 +46,7 @@ TEST(LayoutRules, BackspaceFindsTheOriginTheGlyphStartedFrom) {
 }
 
 TEST(LayoutRules, WrapsAndClampsKeepTheCursorOnThePage) {
-    const LayoutRules right = layoutFor("4"), bold = layoutFor("1"), down = layoutFor("2"),
-                      up = layoutFor("3");
+    const LayoutRules right = layoutFor("4"), bold = layoutFor("1"), down = layoutFor("2"), up = layoutFor("3");
     EXPECT_EQ(cursorAfterGlyph({639, 7}, bold, 0, true), (Point{0, 7}));
     EXPECT_EQ(cursorAfterGlyph({639, 7}, bold, 0, false), (Point{639, 7}));
     EXPECT_EQ(cursorAfterGlyph({630, 7}, right, 32767, false), (Point{0, 7}));
@@ -73,8 +68,8 @@ TEST(LayoutRules, WrapsAndClampsKeepTheCursorOnThePage) {
 }
 
 TEST(OrnamentMap, CapitalsAndTheirOrnaments) {
-    const std::pair<const char*, int> groups[] = {
-        {"BEHKLR", 95}, {"OQ", 96}, {"VY", 97}, {"S", 98}, {"G", 99}, {"U", 100}};
+    const std::pair<const char*, int> groups[] = {{"BEHKLR", 95}, {"OQ", 96}, {"VY", 97},
+                                                  {"S", 98},      {"G", 99},  {"U", 100}};
     int withOrnament = 0;
     for (auto [letters, entry] : groups)
         for (const char* c = letters; *c; ++c) {

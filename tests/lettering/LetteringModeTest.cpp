@@ -7,8 +7,7 @@ namespace {
 
 // Font 7: the ornament for B draws one pixel right and leaves the pen
 // there, so the capital starts where the ornament ended.
-const std::map<int, Glyph> kOrnamentedFont = {
-    {entryOf('B'), {8, "U1"}}, {entryOf('b'), {8, "U1"}}, {95, {0, "R1"}}};
+const std::map<int, Glyph> kOrnamentedFont = {{entryOf('B'), {8, "U1"}}, {entryOf('b'), {8, "U1"}}, {95, {0, "R1"}}};
 
 TEST(Ornaments, DrawnBeforeEachPassOfTheCapital) {
     struct Case {
@@ -56,7 +55,15 @@ TEST(LetterColour, AskedAgainUntilZeroOrOne) {
         std::string answers;
         int colour;
     };
-    const Case cases[] = {{"7" "1", 1}, {"2" "9" "0", 0}, {"x", 0}, {"\x1b", 0}};
+    const Case cases[] = {{"7"
+                           "1",
+                           1},
+                          {"2"
+                           "9"
+                           "0",
+                           0},
+                          {"x", 0},
+                          {"\x1b", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answers);
         LetteringSession s;
@@ -65,8 +72,7 @@ TEST(LetterColour, AskedAgainUntilZeroOrOne) {
         s.run();
         EXPECT_EQ(s.lettering().letterColour, c.colour);
         EXPECT_TRUE(s.lettering().letteringActive);
-        EXPECT_EQ(s.statusRow().substr(0, 19),
-                  "INSERT TEXT [5] [" + std::to_string(c.colour) + "]");
+        EXPECT_EQ(s.statusRow().substr(0, 19), "INSERT TEXT [5] [" + std::to_string(c.colour) + "]");
     }
 }
 

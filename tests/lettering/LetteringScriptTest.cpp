@@ -74,7 +74,11 @@ std::vector<LayoutCase> layoutCases() {
         {"1", '1', kOrigin, a, {108, 50}, a | glyphB({108, 50}), {114, 50}},
         {"1", '0', kOrigin, boldA, {109, 50}, boldA | glyphB({109, 50}) | glyphB({110, 50}), {116, 50}},
         {"7", '1', kOrigin, a, {108, 50}, a | ornament({108, 50}) | glyphB({108, 50}), {114, 50}},
-        {"7", '0', kOrigin, boldA, {108, 50},
+        {"7",
+         '0',
+         kOrigin,
+         boldA,
+         {108, 50},
          boldA | ornament({108, 50}) | glyphB({108, 50}) | ornament({109, 50}) | glyphB({109, 50}),
          {114, 50}},
         {"2", '1', kOrigin, a, {100, 58}, a | glyphB({100, 58}), {100, 64}},
@@ -83,16 +87,14 @@ std::vector<LayoutCase> layoutCases() {
         {"3", '0', kOrigin, a, {100, 42}, a | glyphB({100, 42}), {100, 36}},
         // The wraps: past the right edge, below the last row, above the first.
         {"5", '1', {636, 80}, glyphA({636, 80}), {0, 80}, glyphA({636, 80}) | glyphB({0, 80}), {6, 80}},
-        {"2", '1', {100, 186}, glyphA({100, 186}), {100, 0}, glyphA({100, 186}) | glyphB({100, 0}),
-         {100, 6}},
-        {"3", '1', {100, 3}, glyphA({100, 3}), {100, 191}, glyphA({100, 3}) | glyphB({100, 191}),
-         {100, 185}},
+        {"2", '1', {100, 186}, glyphA({100, 186}), {100, 0}, glyphA({100, 186}) | glyphB({100, 0}), {100, 6}},
+        {"3", '1', {100, 3}, glyphA({100, 3}), {100, 191}, glyphA({100, 3}) | glyphB({100, 191}), {100, 185}},
     };
 }
 
 std::string trace(const LayoutCase& c) {
-    return std::string("font ") + c.key + " colour " + c.colour + " from " + std::to_string(c.start.x) +
-           "," + std::to_string(c.start.y);
+    return std::string("font ") + c.key + " colour " + c.colour + " from " + std::to_string(c.start.x) + "," +
+           std::to_string(c.start.y);
 }
 
 // The page lit for colour 0, the cursor at the case's start and the
@@ -128,8 +130,7 @@ TEST(LetteringScript, BackspaceRetracesTheLastGlyph) {
         SCOPED_TRACE(trace(c));
         const std::string toMode = toLetteringMode(c);
         const char groundColour = c.colour == '1' ? '0' : '1';
-        ScriptRun run(afterStartup(toMode + "\"AB\" Backspace \"" + groundColour + "\""),
-                      drive.dir());
+        ScriptRun run(afterStartup(toMode + "\"AB\" Backspace \"" + groundColour + "\""), drive.dir());
         run.run();
         expectPage(run, c.colour == '0', c.afterA);
         EXPECT_EQ(run.state().cursor, c.cursorAfterA);
@@ -146,17 +147,13 @@ TEST(LetteringScript, BackspaceMovesByTheLetterColoursPassesBeforeAndAfterAGlyph
     struct Case {
         const char* key;
         char colour;
-        bool glyphFirst;  // a blank typed before the Backspace
+        bool glyphFirst;          // a blank typed before the Backspace
         int firstPass, lastPass;  // the eraser's passes, from these X
         int cursorX;
     } cases[] = {
         {"1", '0', false, 93, 94, 93},  // back by the advance and the pass
-        {"1", '1', false, 94, 94, 94},
-        {"4", '0', false, 94, 95, 94},
-        {"4", '1', false, 94, 94, 94},
-        {"1", '0', true, 100, 101, 100},
-        {"1", '1', true, 100, 100, 100},
-        {"4", '0', true, 100, 101, 100},
+        {"1", '1', false, 94, 94, 94},   {"4", '0', false, 94, 95, 94},   {"4", '1', false, 94, 94, 94},
+        {"1", '0', true, 100, 101, 100}, {"1", '1', true, 100, 100, 100}, {"4", '0', true, 100, 101, 100},
         {"4", '1', true, 100, 100, 100},
     };
     FontDrive drive({"1", "4"}, blankFont);
@@ -279,10 +276,12 @@ TEST(LetteringScript, BadFontFilesAreReportedAndTheOldTableServes) {
         PixelSet drawn;
         Point cursor;
     } cases[] = {
-        {"missing", 0, {"FONT FILE NOT FOUND!"},
-         glyphA(kOrigin) | rectangle(108, 50, 108, 55), {117, 50}},
-        {"201 items", 201, {"ERROR IN FONT FILE !"},
-         rectangle(100, 50, 103, 50) | rectangle(105, 50, 105, 55), {108, 50}},
+        {"missing", 0, {"FONT FILE NOT FOUND!"}, glyphA(kOrigin) | rectangle(108, 50, 108, 55), {117, 50}},
+        {"201 items",
+         201,
+         {"ERROR IN FONT FILE !"},
+         rectangle(100, 50, 103, 50) | rectangle(105, 50, 105, 55),
+         {108, 50}},
         {"203 items", 203, {}, rectangle(100, 50, 103, 50) | rectangle(105, 50, 112, 50), {108, 50}},
     };
     for (const auto& c : cases) {
@@ -296,8 +295,8 @@ TEST(LetteringScript, BadFontFilesAreReportedAndTheOldTableServes) {
         ScriptRun prompt(afterStartup(toPrompt), drive.dir());
         prompt.run();
         EXPECT_EQ(pauseMessages(prompt), c.messages);
-        EXPECT_EQ(statusLine(prompt), c.items == 203 ? dumpRow(kLegendText, "LETTER COLOR?")
-                                                     : dumpRow("ENTER FONT <1 - 8> "));
+        EXPECT_EQ(statusLine(prompt),
+                  c.items == 203 ? dumpRow(kLegendText, "LETTER COLOR?") : dumpRow("ENTER FONT <1 - 8> "));
 
         ScriptRun run(afterStartup(toPrompt + next + "\"A\" Chr-132"), drive.dir());
         run.run();
@@ -350,7 +349,9 @@ TEST(LetteringScript, AQuotedGlyphStringKeepsItsNulAndLosesItsLeadingBlanks) {
         PixelSet drawn;
         std::vector<std::string> messages;
     } cases[] = {
-        {"a NUL between two strokes", std::string("R2\0R2", 5), rectangle(100, 50, 102, 50),
+        {"a NUL between two strokes",
+         std::string("R2\0R2", 5),
+         rectangle(100, 50, 102, 50),
          {"NOT ENOUGH ROOM FOR PATTERN TO FIT!!"}},
         {"a leading tab", "\tR2", rectangle(100, 50, 102, 50), {}},
         {"a leading line feed and blanks", "\n  R2", rectangle(100, 50, 102, 50), {}},

@@ -35,9 +35,7 @@ std::string typed(const std::string& text) { return "\"" + text + "\" "; }
 // Start (X, Y) where a line of the font's direction fits on the page.
 Point startFor(int key) { return key == 2 ? Point{300, 2} : key == 3 ? Point{300, 189} : Point{4, 90}; }
 
-std::string moveTo(Point p) {
-    return "Right*" + std::to_string(p.x) + " Down*" + std::to_string(p.y) + " ";
-}
+std::string moveTo(Point p) { return "Right*" + std::to_string(p.x) + " Down*" + std::to_string(p.y) + " "; }
 
 TEST(RealFonts, TypingMovesByTheAdvancesAndBackspaceClearsEveryGlyph) {
     FontDrive drive;
@@ -57,16 +55,14 @@ TEST(RealFonts, TypingMovesByTheAdvancesAndBackspaceClearsEveryGlyph) {
         EXPECT_EQ(typing.statusRow().substr(0, 19), "INSERT TEXT [" + k + "] [1]");
         EXPECT_TRUE(typing.pauses().empty());  // no error message on the way
         const Canvas page = typing.drawing();
-        EXPECT_GT(std::count_if(page.bytes.begin(), page.bytes.begin() + 7680,
-                                [](std::uint8_t b) { return b != 0; }),
+        EXPECT_GT(std::count_if(page.bytes.begin(), page.bytes.begin() + 7680, [](std::uint8_t b) { return b != 0; }),
                   20);
 
         // Each glyph typed and erased at once: Backspace always redraws the
         // glyph typed last.
         std::string typeAndErase;
         for (char c : kText) typeAndErase += typed(std::string(1, c)) + "Backspace \"0\" ";
-        ScriptRun erasing(afterStartup(moveTo(start) + "Alt-T " + typed(k) + "Enter \"1\" " +
-                                       typeAndErase),
+        ScriptRun erasing(afterStartup(moveTo(start) + "Alt-T " + typed(k) + "Enter \"1\" " + typeAndErase),
                           drive.dir());
         erasing.run();
         EXPECT_EQ(erasing.state().cursor.x, start.x);
@@ -74,8 +70,7 @@ TEST(RealFonts, TypingMovesByTheAdvancesAndBackspaceClearsEveryGlyph) {
         Canvas blank = erasing.drawing();
         for (int y = 192; y < 200; ++y)  // the StatusRow aside
             for (int x = 0; x < kPageWidth; ++x) blank.setPixel(x, y, false);
-        EXPECT_TRUE(std::all_of(blank.bytes.begin(), blank.bytes.end(),
-                                [](std::uint8_t b) { return b == 0; }));
+        EXPECT_TRUE(std::all_of(blank.bytes.begin(), blank.bytes.end(), [](std::uint8_t b) { return b == 0; }));
     }
 }
 
@@ -87,17 +82,17 @@ TEST(RealFonts, BoldPassesAreErasedToo) {
         const std::string k = std::to_string(key);
         std::string typeAndErase;
         for (char c : kText) typeAndErase += typed(std::string(1, c)) + "Backspace \"1\" ";
-        ScriptRun run(afterStartup("Ctrl-F10 " + moveTo(startFor(key)) + "Alt-T " + typed(k) +
-                                   "Enter \"0\" " + typeAndErase),
-                      drive.dir());
+        ScriptRun run(
+            afterStartup("Ctrl-F10 " + moveTo(startFor(key)) + "Alt-T " + typed(k) + "Enter \"0\" " + typeAndErase),
+            drive.dir());
         run.run();
         const Canvas page = run.drawing();
         for (int y = 0; y < 192; ++y)
             for (int x = 0; x < kPageWidth; ++x) ASSERT_TRUE(page.pixel(x, y)) << x << "," << y;
 
-        ScriptRun typedOnly(afterStartup("Ctrl-F10 " + moveTo(startFor(key)) + "Alt-T " + typed(k) +
-                                         "Enter \"0\" " + typed(kText)),
-                            drive.dir());
+        ScriptRun typedOnly(
+            afterStartup("Ctrl-F10 " + moveTo(startFor(key)) + "Alt-T " + typed(k) + "Enter \"0\" " + typed(kText)),
+            drive.dir());
         typedOnly.run();
         const Canvas letters = typedOnly.drawing();
         int dark = 0;

@@ -39,9 +39,7 @@ PixelSet at(const std::vector<Point>& points) {
 }
 
 // Colour 1 draws on the black page; colour 0 on a page lit first.
-PixelSet drawn(LetteringSession& s, char colour) {
-    return colour == '1' ? s.litDrawing() : s.darkDrawing();
-}
+PixelSet drawn(LetteringSession& s, char colour) { return colour == '1' ? s.litDrawing() : s.darkDrawing(); }
 
 void typeAt(LetteringSession& s, const LayoutCase& c, const std::string& text) {
     s.writeFont(c.fontKey, {{entryOf('A'), {8, "U1"}}});
@@ -72,8 +70,7 @@ TEST(Typing, BackspaceErasesExactlyTheLastGlyphAndReturnsToItsOrigin) {
         EXPECT_EQ(drawn(s, c.colour), at(c.firstGlyph));
         EXPECT_EQ(s.cursor(), c.secondGlyph.front());
         EXPECT_EQ(s.lettering().letterColour, c.colour - '0');
-        EXPECT_EQ(s.statusRow().substr(0, 19), std::string("INSERT TEXT [") + c.fontKey +
-                                                   "] [" + c.colour + "]");
+        EXPECT_EQ(s.statusRow().substr(0, 19), std::string("INSERT TEXT [") + c.fontKey + "] [" + c.colour + "]");
     }
 }
 
@@ -96,8 +93,8 @@ TEST(Typing, BackspaceThatWouldLeaveThePageBeepsAndDrawsNothing) {
         Point clampedTo;
     };
     const Case cases[] = {
-        {"5", {100, 50}, {-105, 0}, {0, 50}},   // X smaller than the advance
-        {"1", {100, 50}, {-101, 0}, {0, 50}},   // key 1: one more for the second pass
+        {"5", {100, 50}, {-105, 0}, {0, 50}},  // X smaller than the advance
+        {"1", {100, 50}, {-101, 0}, {0, 50}},  // key 1: one more for the second pass
         {"2", {100, 5}, {0, -10}, {100, 0}},
         {"3", {100, 188}, {0, 10}, {100, 191}},
     };
@@ -168,8 +165,11 @@ TEST(Typing, BoldGlyphAtTheRightEdge) {
 }
 
 TEST(Typing, KeysWithoutAGlyphOnlyBeep) {
-    const std::string keys[] = {"B", std::string(1, key::Enter), std::string(1, key::Tab),
-                                std::string(1, '\x01'), std::string(1, '\x85'),
+    const std::string keys[] = {"B",
+                                std::string(1, key::Enter),
+                                std::string(1, key::Tab),
+                                std::string(1, '\x01'),
+                                std::string(1, '\x85'),
                                 std::string(1, '\xff')};
     for (const std::string& k : keys) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(k[0])));

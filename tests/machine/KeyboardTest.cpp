@@ -12,7 +12,10 @@ protected:
 };
 
 TEST_F(Keyboard, PollGivesOneKeyStringPerKeyAndNeverWaits) {
-    struct Case { KeyEvent key; KeyString want; };
+    struct Case {
+        KeyEvent key;
+        KeyString want;
+    };
     const Case cases[] = {
         {{0, scan::F1}, KeyString{'\0', '\x3B'}},
         {{0, 0x23}, KeyString{'\0', '\x23'}},  // Alt-H

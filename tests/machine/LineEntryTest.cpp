@@ -36,10 +36,16 @@ TEST_F(LineEntry, TypedTextIsEchoedAfterThePromptAndANewLineFollows) {
 }
 
 TEST_F(LineEntry, EditingKeys) {
-    struct Step { std::uint8_t ch, scan; };
+    struct Step {
+        std::uint8_t ch, scan;
+    };
     auto chr = [](char c) { return Step{static_cast<std::uint8_t>(c), 0}; };
     auto ext = [](std::uint8_t s) { return Step{0, s}; };
-    struct Case { const char* what; std::vector<Step> keys; const char* entry; };
+    struct Case {
+        const char* what;
+        std::vector<Step> keys;
+        const char* entry;
+    };
     const Case cases[] = {
         {"overwrite", {chr('A'), chr('B'), chr('C'), ext(scan::Left), ext(scan::Left), chr('X')}, "AXC"},
         {"insert", {chr('A'), chr('C'), ext(scan::Left), ext(scan::Ins), chr('B')}, "ABC"},
@@ -67,8 +73,8 @@ TEST_F(LineEntry, EditingKeys) {
 
 TEST_F(LineEntry, KeysWithoutATaskAreRefusedWithTwoTones) {
     host.type("A");
-    for (std::uint8_t s : {scan::Up, scan::Down, scan::Home, scan::CtrlHome, scan::CtrlLeft,
-                           scan::CtrlRight, scan::F1, scan::PgUp})
+    for (std::uint8_t s :
+         {scan::Up, scan::Down, scan::Home, scan::CtrlHome, scan::CtrlLeft, scan::CtrlRight, scan::F1, scan::PgUp})
         host.press(s);
     host.key(1).key(9).type("B").key(control::Enter);  // Ctrl-A, Tab
     EXPECT_EQ(m.enterLine(""), "AB");
@@ -80,8 +86,8 @@ TEST_F(LineEntry, KeysWithoutATaskAreRefusedWithTwoTones) {
 
 TEST_F(LineEntry, AnEntryHoldsAtMost255Characters) {
     host.type(std::string(255, 'w')).type("xy");
-    host.press(scan::Left).type("Z");         // overwriting still works at the limit
-    host.press(scan::Ins).type("Q");          // inserting does not
+    host.press(scan::Left).type("Z");  // overwriting still works at the limit
+    host.press(scan::Ins).type("Q");   // inserting does not
     host.key(control::Enter);
     std::string entry = m.enterLine("");
     EXPECT_EQ(entry, std::string(254, 'w') + "Z");
@@ -134,12 +140,15 @@ TEST_F(LineEntry, TheTextCursorShowsOnlyDuringEntry) {
 }
 
 TEST(EntryItem, SplitsLikeATextItem) {
-    struct Case { const char* line; const char* text; bool extra; };
+    struct Case {
+        const char* line;
+        const char* text;
+        bool extra;
+    };
     for (Case c : {Case{"", "", false}, Case{"   ", "", false}, Case{"  abc  ", "abc", false},
-                   Case{"a b", "a b", false}, Case{"\"a,b\"", "a,b", false},
-                   Case{"  \" pad \"  ", " pad ", false}, Case{"\"open", "open", false},
-                   Case{"a,b", "a", true}, Case{"a,", "a", true}, Case{"\"ab\"x", "ab", true},
-                   Case{"\"ab\",c", "ab", true}, Case{"a\"b", "a\"b", false}}) {
+                   Case{"a b", "a b", false}, Case{"\"a,b\"", "a,b", false}, Case{"  \" pad \"  ", " pad ", false},
+                   Case{"\"open", "open", false}, Case{"a,b", "a", true}, Case{"a,", "a", true},
+                   Case{"\"ab\"x", "ab", true}, Case{"\"ab\",c", "ab", true}, Case{"a\"b", "a\"b", false}}) {
         EntryItem item = splitEntryItem(c.line);
         EXPECT_EQ(item.text, c.text) << c.line;
         EXPECT_EQ(item.extra, c.extra) << c.line;

@@ -90,9 +90,12 @@ TEST_F(ScreenModes, ClearScreenOnGraphicsKeepsTheHiddenBytes) {
 
 TEST_F(ScreenModes, TextColoursMakeTheAttributeAndClearScreenUsesIt) {
     enterTextScreen(m);
-    struct Case { int fg, bg, border; std::uint8_t attr; };
-    for (Case c : {Case{14, 1, 1, 0x1E}, Case{7, 0, 0, 0x07}, Case{30, 9, 3, 0x9E},
-                   Case{16, 15, 15, 0xF0}, Case{31, 7, 2, 0xFF}}) {
+    struct Case {
+        int fg, bg, border;
+        std::uint8_t attr;
+    };
+    for (Case c : {Case{14, 1, 1, 0x1E}, Case{7, 0, 0, 0x07}, Case{30, 9, 3, 0x9E}, Case{16, 15, 15, 0xF0},
+                   Case{31, 7, 2, 0xFF}}) {
         m.setTextColours(c.fg, c.bg, c.border);
         EXPECT_EQ(m.display.textAttr, c.attr) << c.fg << "," << c.bg;
         EXPECT_EQ(m.display.text.border, c.border);
@@ -142,8 +145,10 @@ TEST_F(ScreenModes, IllegalCallsRaiseErrorFiveAndChangeNothing) {
     for (const Case& c : cases) {
         FakeHost h;
         Machine mc(h);
-        if (c.graphics) enterGraphicsScreen(mc);
-        else enterTextScreen(mc);
+        if (c.graphics)
+            enterGraphicsScreen(mc);
+        else
+            enterTextScreen(mc);
         mc.positionCursor(3, 4, 0);
         DisplayState before = mc.display;
         EXPECT_EQ(testing::errorOf([&] { c.call(mc); }), kIllegalFunctionCall) << c.what;

@@ -20,8 +20,7 @@ std::uint8_t graphicsChar(const Machine& m, int row, int col) {
 // The eight bytes of a character cell on the graphics page, top to bottom.
 GlyphBitmap cellBytes(const Machine& m, int row, int col) {
     GlyphBitmap g{};
-    for (int i = 0; i < 8; ++i)
-        g[i] = m.display.canvas.bytes[Canvas::byteOffset(8 * (col - 1), 8 * (row - 1) + i)];
+    for (int i = 0; i < 8; ++i) g[i] = m.display.canvas.bytes[Canvas::byteOffset(8 * (col - 1), 8 * (row - 1) + i)];
     return g;
 }
 
@@ -61,12 +60,14 @@ TEST_F(GraphicsText, LowControlCodesWithoutMeaningAreDrawn) {
 }
 
 TEST_F(TextScreenText, ControlCodesMoveThePrintPosition) {
-    struct Case { std::uint8_t code; int row, col, toRow, toCol; };
+    struct Case {
+        std::uint8_t code;
+        int row, col, toRow, toCol;
+    };
     const Case cases[] = {
-        {9, 3, 1, 3, 9},    {9, 3, 8, 3, 9},    {9, 3, 9, 3, 17},  {9, 3, 80, 4, 1},
-        {10, 3, 40, 4, 1},  {13, 3, 40, 4, 1},  {13, 25, 40, 24, 1},
-        {28, 3, 5, 3, 6},   {28, 3, 80, 4, 1},
-        {29, 3, 5, 3, 4},   {29, 3, 1, 2, 80},  {29, 1, 1, 1, 1},  {29, 25, 1, 24, 80},
+        {9, 3, 1, 3, 9},   {9, 3, 8, 3, 9},     {9, 3, 9, 3, 17},    {9, 3, 80, 4, 1},  {10, 3, 40, 4, 1},
+        {13, 3, 40, 4, 1}, {13, 25, 40, 24, 1}, {28, 3, 5, 3, 6},    {28, 3, 80, 4, 1}, {29, 3, 5, 3, 4},
+        {29, 3, 1, 2, 80}, {29, 1, 1, 1, 1},    {29, 25, 1, 24, 80},
     };
     for (const Case& c : cases) {
         m.clearScreen();
@@ -75,8 +76,7 @@ TEST_F(TextScreenText, ControlCodesMoveThePrintPosition) {
         EXPECT_EQ(m.display.printRow, c.toRow) << int(c.code) << " from " << c.row << "," << c.col;
         EXPECT_EQ(m.display.printCol, c.toCol) << int(c.code) << " from " << c.row << "," << c.col;
         // Only the tab draws, and only blanks.
-        for (int r = 1; r <= kTextRows; ++r)
-            ASSERT_EQ(textRow(m, r), std::string(80, ' ')) << int(c.code);
+        for (int r = 1; r <= kTextRows; ++r) ASSERT_EQ(textRow(m, r), std::string(80, ' ')) << int(c.code);
     }
 }
 
@@ -101,9 +101,12 @@ TEST_F(TextScreenText, BellBeepsAndFormFeedClears) {
 }
 
 TEST_F(TextScreenText, AnItemThatDoesNotFitStartsANewLine) {
-    struct Case { int col; std::size_t length; int row, startCol; };
-    for (Case c : {Case{70, 13, 4, 1}, Case{66, 13, 3, 66}, Case{68, 13, 3, 68},
-                   Case{1, 100, 3, 1}}) {
+    struct Case {
+        int col;
+        std::size_t length;
+        int row, startCol;
+    };
+    for (Case c : {Case{70, 13, 4, 1}, Case{66, 13, 3, 66}, Case{68, 13, 3, 68}, Case{1, 100, 3, 1}}) {
         m.clearScreen();
         m.positionCursor(3, c.col);
         std::string item(c.length, 'M');
@@ -146,8 +149,7 @@ TEST_F(GraphicsText, ScrollingMovesPixelRowsAndForgetsTheBottomRow) {
     // A distinct byte per pixel row and column, so any misplaced row shows.
     auto pattern = [](int x, int y) { return static_cast<std::uint8_t>(y * 7 + x / 8 + 1); };
     for (int y = 0; y < 200; ++y)
-        for (int xb = 0; xb < 80; ++xb)
-            m.canvas().bytes[Canvas::byteOffset(xb * 8, y)] = pattern(xb * 8, y);
+        for (int xb = 0; xb < 80; ++xb) m.canvas().bytes[Canvas::byteOffset(xb * 8, y)] = pattern(xb * 8, y);
     m.canvas().bytes[8100] = 0x77;  // hidden bytes are no part of the page
     m.canvas().bytes[16300] = 0x66;
     m.display.graphicsChars.fill('C');
@@ -161,8 +163,7 @@ TEST_F(GraphicsText, ScrollingMovesPixelRowsAndForgetsTheBottomRow) {
         }
     EXPECT_EQ(m.canvas().bytes[8100], 0x77);
     EXPECT_EQ(m.canvas().bytes[16300], 0x66);
-    for (int r = 1; r <= 25; ++r)
-        EXPECT_EQ(graphicsChar(m, r, 40), r == 24 ? 0 : 'C') << r;
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(graphicsChar(m, r, 40), r == 24 ? 0 : 'C') << r;
 }
 
 TEST_F(GraphicsText, PrintingPastColumnEightyOfRowTwentyFiveScrollsTheDrawing) {
@@ -186,15 +187,17 @@ TEST_F(TextScreenText, NumbersCarrySignAndTrailingBlank) {
 }
 
 TEST(FormatField, RightAlignsAndMarksOverflow) {
-    struct Case { const char* field; int value; const char* text; };
-    for (Case c : {Case{"###", 0, "  0"}, Case{"###", 5, "  5"}, Case{"###", 639, "639"},
-                   Case{"##", 1, " 1"}, Case{"##", 16, "16"}, Case{"###", -5, " -5"},
-                   Case{"###", 1000, "%1000"}, Case{"##", 100, "%100"},
+    struct Case {
+        const char* field;
+        int value;
+        const char* text;
+    };
+    for (Case c : {Case{"###", 0, "  0"}, Case{"###", 5, "  5"}, Case{"###", 639, "639"}, Case{"##", 1, " 1"},
+                   Case{"##", 16, "16"}, Case{"###", -5, " -5"}, Case{"###", 1000, "%1000"}, Case{"##", 100, "%100"},
                    Case{"##", -10, "%-10"}}) {
         EXPECT_EQ(formatField(c.field, c.value), c.text) << c.field << " " << c.value;
     }
-    for (const char* bad : {"", "#X#", "#################"})
-        EXPECT_THROW(formatField(bad, 1), ProgramError) << bad;
+    for (const char* bad : {"", "#X#", "#################"}) EXPECT_THROW(formatField(bad, 1), ProgramError) << bad;
 }
 
 TEST_F(GraphicsText, CoordinatesFillTheRightZoneExactly) {
@@ -206,8 +209,7 @@ TEST_F(GraphicsText, CoordinatesFillTheRightZoneExactly) {
     m.printText(" |");
     m.printFormatted("##", 1);
     const char want[] = "X  0 Y  0 | 1";
-    for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(graphicsChar(m, 25, 66 + i), static_cast<std::uint8_t>(want[i])) << i;
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(graphicsChar(m, 25, 66 + i), static_cast<std::uint8_t>(want[i])) << i;
     EXPECT_EQ(m.display.printRow, 25);
     EXPECT_EQ(m.display.printCol, 79);
 }
@@ -234,11 +236,13 @@ TEST(ScreenChanges, EveryTextCallMovesTheGeneration) {
         {"writeColourSelect", [](Machine& m) { m.writeColourSelect(5); }},
         {"setFunctionKeyString", [](Machine& m) { m.setFunctionKeyString(3, "X"); }},
         {"functionKeyLineOff", [](Machine& m) { m.functionKeyLineOff(); }},
-        {"setScreenMode", [](Machine& m) { m.setScreenMode(m.onGraphics() ? ScreenMode::Text : ScreenMode::Graphics); }},
+        {"setScreenMode",
+         [](Machine& m) { m.setScreenMode(m.onGraphics() ? ScreenMode::Text : ScreenMode::Graphics); }},
         {"setTextWidth", [](Machine& m) { m.setTextWidth(40); }},
         {"enterLine", [](Machine& m) { (void)m.enterLine("?"); }},
         {"positionCursor", [](Machine& m) { m.positionCursor(10, 10); }, false},
-        {"positionCursor hiding the cursor", [](Machine& m) { m.positionCursor(std::nullopt, std::nullopt, 0); }, false},
+        {"positionCursor hiding the cursor", [](Machine& m) { m.positionCursor(std::nullopt, std::nullopt, 0); },
+         false},
     };
     for (bool graphics : {false, true}) {
         for (const Call& c : calls) {
@@ -246,14 +250,18 @@ TEST(ScreenChanges, EveryTextCallMovesTheGeneration) {
             FakeHost host;
             host.type("A\r");
             Machine m{host};
-            if (graphics) enterGraphicsScreen(m); else enterTextScreen(m);
+            if (graphics)
+                enterGraphicsScreen(m);
+            else
+                enterTextScreen(m);
             const std::uint64_t before = m.display.generation;
             try {
                 c.run(m);
             } catch (const ProgramError& e) {
                 ADD_FAILURE() << c.name << ": error " << e.number;
             }
-            EXPECT_GT(m.display.generation, before) << c.name << (graphics ? " on the graphics screen" : " on the text screen");
+            EXPECT_GT(m.display.generation, before)
+                << c.name << (graphics ? " on the graphics screen" : " on the text screen");
         }
     }
 }

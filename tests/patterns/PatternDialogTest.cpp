@@ -110,7 +110,7 @@ TEST(PatternDialogs, ASaveUnderANameNoFileCanHaveAsksAgain) {
 }
 
 TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
-    {   // The save's open: the message, then the name again.
+    {  // The save's open: the message, then the name again.
         PatternSession s;
         s.machine.fileSystem.faults().failAt(HostOperation::Create, 1, EROFS);
         s.press(scan::CtrlF4).type("P/").type("P/");
@@ -120,7 +120,7 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
         EXPECT_EQ(s.drive.read("P.PTN").size(), 8064u);
         expectBackInTheLoop(s);
     }
-    {   // The load's existence check: the message, then the name again.
+    {  // The load's existence check: the message, then the name again.
         PatternSession s;
         s.drive.write("P.PTN", std::vector<std::uint8_t>(8000, 1));
         s.machine.fileSystem.faults().failAt(HostOperation::Open, 1, ENOMEDIUM);
@@ -131,7 +131,7 @@ TEST(PatternDialogs, DeviceErrorsAtTheOpens) {
         EXPECT_EQ(s.pattern()[0], 0x0101);
         expectBackInTheLoop(s);
     }
-    {   // The load's open for records: the load is given up, the program goes on.
+    {  // The load's open for records: the load is given up, the program goes on.
         PatternSession s;
         s.drive.write("P.PTN", std::vector<std::uint8_t>(8000, 1));
         s.machine.fileSystem.faults().failAt(HostOperation::Open, 2, ENOMEDIUM);

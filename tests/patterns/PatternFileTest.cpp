@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "patterns/PatternFile.h"
 #include "disk/PreviousVersions.h"
+#include "patterns/PatternFile.h"
 #include "program/ErrorTrap.h"
 #include "support/PatternSession.h"
 #include "support/WriteProtection.h"
@@ -130,8 +130,10 @@ TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndLeavesTheFileAsItWas) {
         const char* where;
         int nthWrite;
         bool existing;
-    } cases[] = {{"at a record", 2, false}, {"at the close", 63, false},
-                 {"copying the old file", 1, true}, {"at a record over an old file", 3, true},
+    } cases[] = {{"at a record", 2, false},
+                 {"at the close", 63, false},
+                 {"copying the old file", 1, true},
+                 {"at a record over an old file", 3, true},
                  {"at the close over an old file", 64, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
@@ -142,8 +144,8 @@ TEST(PatternFile, AFailedRecordWriteEndsTheWritingAndLeavesTheFileAsItWas) {
         s.machine.fileSystem.faults().failAt(HostOperation::Write, c.nthWrite, ENOSPC);
         EXPECT_EQ(writePatternFile(s.editor, "X.PTN"), PatternFileEnd::Done);
         EXPECT_TRUE(s.host.showed("DISK FULL!!"));
-        const std::vector<std::string> expected = c.existing ? std::vector<std::string>{"X.PTN"}
-                                                             : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            c.existing ? std::vector<std::string>{"X.PTN"} : std::vector<std::string>{};
         EXPECT_EQ(s.drive.entries(), expected);
         if (c.existing) {
             EXPECT_EQ(s.drive.read("X.PTN"), old);
@@ -200,8 +202,7 @@ TEST(PatternFile, DeviceErrorsAtAnOpen) {
         s.pattern().fill(0x1234);
         const PatternImage before = s.pattern();
         s.machine.fileSystem.faults().failAt(c.op, c.nth, EROFS);
-        const PatternFileEnd end =
-            c.save ? writePatternFile(s.editor, "X.PTN") : readPatternFile(s.editor, "X.PTN");
+        const PatternFileEnd end = c.save ? writePatternFile(s.editor, "X.PTN") : readPatternFile(s.editor, "X.PTN");
         EXPECT_EQ(end, c.end);
         EXPECT_TRUE(s.host.showed("DISK WRITE PROTECTED!!"));
         EXPECT_EQ(s.pattern(), before);

@@ -23,8 +23,7 @@ TEST(PatternScript, SavedPatternComesBackAndStamps) {
     EXPECT_EQ(drive.read("BOX.PTN"), expected);
 
     const auto& p = run.state().patterns.patternImage;
-    for (int i = 0; i < kPatternWords; ++i)
-        ASSERT_EQ(p[i], expected[2 * i] | expected[2 * i + 1] << 8) << i;
+    for (int i = 0; i < kPatternWords; ++i) ASSERT_EQ(p[i], expected[2 * i] | expected[2 * i + 1] << 8) << i;
 
     // Alt-P at (18, 15) turned the lit 16 x 16 square there black; the
     // dot stands on its corner.
@@ -94,9 +93,7 @@ std::string messageRow(const std::string& message, Point cursor) {
     return trimmed(plainRow(message, coordinatesText(cursor.x, cursor.y)));
 }
 
-std::uint8_t patternByte(const PatternImage& p, int k) {
-    return static_cast<std::uint8_t>(p[k / 2] >> (8 * (k % 2)));
-}
+std::uint8_t patternByte(const PatternImage& p, int k) { return static_cast<std::uint8_t>(p[k / 2] >> (8 * (k % 2))); }
 
 // Captures on a lit page after a one-pixel capture at (0, 0): the estimate,
 // not the real need, decides; a refusal keeps the one-pixel pattern.
@@ -105,24 +102,21 @@ TEST(PatternScript, TheSizeEstimateDecidesACapture) {
         Point anchor, second;
         bool accepted;
     } cases[] = {
-        {{0, 10}, {639, 58}, true},     // dy 48: 3844
-        {{0, 0}, {639, 49}, true},      // full width, 50 rows: 3924
-        {{0, 0}, {639, 50}, false},     // 51 rows: 4004
-        {{639, 50}, {0, 0}, false},
-        {{0, 0}, {160, 191}, true},     // full height, dx 160: 3824
-        {{160, 191}, {0, 0}, true},
-        {{0, 0}, {161, 191}, false},    // dx 161: 4015
-        {{0, 191}, {639, 191}, true},   // one row
-        {{639, 191}, {639, 0}, true},   // one column: 4
-        {{300, 100}, {300, 100}, true}, // one pixel under the dot
+        {{0, 10}, {639, 58}, true},                                   // dy 48: 3844
+        {{0, 0}, {639, 49}, true},                                    // full width, 50 rows: 3924
+        {{0, 0}, {639, 50}, false},                                   // 51 rows: 4004
+        {{639, 50}, {0, 0}, false},     {{0, 0}, {160, 191}, true},   // full height, dx 160: 3824
+        {{160, 191}, {0, 0}, true},     {{0, 0}, {161, 191}, false},  // dx 161: 4015
+        {{0, 191}, {639, 191}, true},                                 // one row
+        {{639, 191}, {639, 0}, true},                                 // one column: 4
+        {{300, 100}, {300, 100}, true},                               // one pixel under the dot
     };
     TempDrive drive;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.anchor.x) + "," + std::to_string(c.anchor.y) + " to " +
                      std::to_string(c.second.x) + "," + std::to_string(c.second.y));
-        ScriptRun run(afterStartup("Ctrl-F10 Alt-S Alt-F " + moveTo(c.anchor.x, c.anchor.y) +
-                                   "Alt-S " + moveBy(c.second.x - c.anchor.x, c.second.y - c.anchor.y) +
-                                   "Alt-F"),
+        ScriptRun run(afterStartup("Ctrl-F10 Alt-S Alt-F " + moveTo(c.anchor.x, c.anchor.y) + "Alt-S " +
+                                   moveBy(c.second.x - c.anchor.x, c.second.y - c.anchor.y) + "Alt-F"),
                       drive.dir());
         run.run();
         const int width = c.accepted ? std::abs(c.second.x - c.anchor.x) + 1 : 1;
@@ -134,11 +128,9 @@ TEST(PatternScript, TheSizeEstimateDecidesACapture) {
         const int rowBytes = (width + 7) / 8;
         for (int j = 0; j < height; ++j)
             for (int i = 0; i < width; ++i)
-                ASSERT_TRUE(patternByte(p, 4 + j * rowBytes + i / 8) & (0x80 >> (i % 8)))
-                    << i << "," << j;
-        EXPECT_EQ(pauseMessages(run),
-                  (std::vector<std::string>{messageRow(kSet, {0, 0}),
-                                            messageRow(c.accepted ? kSet : kTooLarge, c.second)}));
+                ASSERT_TRUE(patternByte(p, 4 + j * rowBytes + i / 8) & (0x80 >> (i % 8))) << i << "," << j;
+        EXPECT_EQ(pauseMessages(run), (std::vector<std::string>{messageRow(kSet, {0, 0}),
+                                                                messageRow(c.accepted ? kSet : kTooLarge, c.second)}));
         expectPage(run, true, {});
         EXPECT_EQ(statusLine(run), legendRow(c.second.x, c.second.y));
     }
@@ -155,8 +147,8 @@ TEST(PatternScript, StartPatternSaysSoOverTheLegend) {
 // A box outline from (0, 0) to `corner` captured as the pattern, the page
 // then erased (which keeps the pattern) and lit again if asked.
 std::string capturedOutline(Point corner, bool litGround) {
-    return moveTo(corner.x, corner.y) + "F4 \"1\" Alt-S " + moveBy(-corner.x, -corner.y) +
-           "Alt-F Alt-E " + (litGround ? "Ctrl-F10 " : "");
+    return moveTo(corner.x, corner.y) + "F4 \"1\" Alt-S " + moveBy(-corner.x, -corner.y) + "Alt-F Alt-E " +
+           (litGround ? "Ctrl-F10 " : "");
 }
 
 PixelSet shifted(const PixelSet& p, Point by) {
@@ -189,27 +181,20 @@ TEST(PatternScript, StampsFitUpToTheLastColumnAndTheLastPixelRow) {
         Point at;
         bool fits;
     } cases[] = {
-        {{19, 2}, {620, 50}, true},
-        {{19, 2}, {621, 50}, false},
-        {{4, 9}, {300, 190}, true},
-        {{4, 9}, {300, 182}, true},
-        {{4, 9}, {300, 191}, false},
+        {{19, 2}, {620, 50}, true}, {{19, 2}, {621, 50}, false}, {{4, 9}, {300, 190}, true},
+        {{4, 9}, {300, 182}, true}, {{4, 9}, {300, 191}, false},
     };
     TempDrive drive;
     for (const auto& c : cases)
         for (const char* key : {"Alt-P", "Alt-O", "Alt-I"})
             for (bool lit : {false, true}) {
-                SCOPED_TRACE(std::string(key) + " at " + std::to_string(c.at.x) + "," +
-                             std::to_string(c.at.y) + (lit ? " on a lit page" : ""));
-                ScriptRun run(afterStartup(capturedOutline(c.corner, lit) + moveTo(c.at.x, c.at.y) +
-                                           key),
-                              drive.dir());
+                SCOPED_TRACE(std::string(key) + " at " + std::to_string(c.at.x) + "," + std::to_string(c.at.y) +
+                             (lit ? " on a lit page" : ""));
+                ScriptRun run(afterStartup(capturedOutline(c.corner, lit) + moveTo(c.at.x, c.at.y) + key), drive.dir());
                 run.run();
                 const PixelSet pattern = shifted(outlineOf(0, 0, c.corner.x, c.corner.y), c.at);
                 const PixelSet area = shifted(rectangle(0, 0, c.corner.x, c.corner.y), c.at);
-                expectPage(run, lit,
-                           c.fits ? clippedToDrawingArea(changedBy(key, lit, pattern, area))
-                                  : PixelSet{});
+                expectPage(run, lit, c.fits ? clippedToDrawingArea(changedBy(key, lit, pattern, area)) : PixelSet{});
                 EXPECT_EQ(statusLine(run), legendRow(c.at.x, c.at.y));
                 const auto messages = pauseMessages(run);
                 ASSERT_EQ(messages.size(), c.fits ? 1u : 2u);
@@ -221,15 +206,13 @@ TEST(PatternScript, StampsFitUpToTheLastColumnAndTheLastPixelRow) {
                 // text, in cells where no character stands.
                 for (int y = 192; y < c.at.y + c.corner.y + 1; ++y)
                     for (int x = c.at.x; x <= c.at.x + c.corner.x; ++x)
-                        EXPECT_EQ(run.canvas().pixel(x, y), pattern.count({x, y}) > 0)
-                            << x << "," << y;
+                        EXPECT_EQ(run.canvas().pixel(x, y), pattern.count({x, y}) > 0) << x << "," << y;
             }
 }
 
 TEST(PatternScript, ExclusiveOrTwiceRestoresThePage) {
     TempDrive drive;
-    ScriptRun run(afterStartup(capturedOutline({19, 2}, false) + "F4 \"1\" " + moveTo(7, 1) +
-                               "Alt-P Alt-P"),
+    ScriptRun run(afterStartup(capturedOutline({19, 2}, false) + "F4 \"1\" " + moveTo(7, 1) + "Alt-P Alt-P"),
                   drive.dir());
     run.run();
     // Only what F4 drew from the anchor (19, 2) to the cursor (0, 0): the outline.

@@ -40,8 +40,7 @@ Canvas stamped(Canvas c, const PatternImage& p, Point at, std::uint8_t keyCode) 
     for (int j = 0; j < p[1]; ++j)
         for (int i = 0; i < p[0]; ++i) {
             const bool s = c.pixel(at.x + i, at.y + j), b = patternBit(p, i, j);
-            c.setPixel(at.x + i, at.y + j,
-                       keyCode == scan::AltP ? s != b : keyCode == scan::AltI ? s && b : s || b);
+            c.setPixel(at.x + i, at.y + j, keyCode == scan::AltP ? s != b : keyCode == scan::AltI ? s && b : s || b);
         }
     return c;
 }
@@ -72,17 +71,15 @@ TEST(PatternStamp, FitsUpToTheLastColumnAndTheLastPageRow) {
         Point at;
         bool fits;
     } cases[] = {
-        {20, 10, {620, 50}, true},  // last column 639
-        {20, 10, {621, 50}, false},
-        {10, 10, {300, 190}, true},  // rows 190-199, under the StatusRow text
-        {10, 10, {300, 191}, false},
-        {1, 1, {639, 191}, true},
+        {20, 10, {620, 50}, true},                                // last column 639
+        {20, 10, {621, 50}, false},  {10, 10, {300, 190}, true},  // rows 190-199, under the StatusRow text
+        {10, 10, {300, 191}, false}, {1, 1, {639, 191}, true},
     };
     for (const auto& c : cases)
         for (bool topLeftLit : {false, true})
             for (std::uint8_t keyCode : kStampKeys) {
-                SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y << " key " << int(keyCode)
-                                                  << " lit " << topLeftLit);
+                SCOPED_TRACE(::testing::Message()
+                             << c.at.x << "," << c.at.y << " key " << int(keyCode) << " lit " << topLeftLit);
                 const PatternImage p = patternOf(c.width, c.height, topLeftLit);
                 Stamp st(p, c.at, keyCode);
                 PatternSession& s = st.s;
@@ -152,15 +149,11 @@ TEST(PatternStamp, RefusesHeadersNoStampCanDraw) {
         {0xFFFF, 10, {0, 0}, false},      // width -1
         {10, 0xFFFF, {0, 0}, false},      // height -1
         {0x8000, 0x8000, {0, 0}, false},  // -32768 each
-        {0, 10, {5, 5}, false},
-        {10, 0, {5, 5}, false},
-        {641, 1, {0, 0}, false},
-        {1, 201, {0, 0}, false},
-        {0x7FFF, 1, {0, 0}, false},
-        {640, 99, {0, 0}, true},          // 7924 bytes
-        {640, 100, {0, 0}, false},        // on the page, but 8004 bytes
-        {633, 100, {7, 0}, false},        // 80 bytes a row as well
-        {632, 100, {8, 0}, true},         // 79 bytes a row: 7904
+        {0, 10, {5, 5}, false},          {10, 0, {5, 5}, false},     {641, 1, {0, 0}, false},
+        {1, 201, {0, 0}, false},         {0x7FFF, 1, {0, 0}, false}, {640, 99, {0, 0}, true},  // 7924 bytes
+        {640, 100, {0, 0}, false},  // on the page, but 8004 bytes
+        {633, 100, {7, 0}, false},  // 80 bytes a row as well
+        {632, 100, {8, 0}, true},   // 79 bytes a row: 7904
     };
     for (const auto& c : cases) {
         PatternImage p;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <string>
 
 #include "disk/PictureImage.h"
 #include "support/PictureFileImage.h"
@@ -114,7 +114,7 @@ TEST(SaveAndLoad, RestoreTheGraphicsMemoryByteForByte) {
     HelpDrive drive;
     // Save as ONE, erase the page, load ONE back.
     ScriptRun r(afterStartup(std::string(kDrawLine) + "F2 \"Y\" \"ONE/\" \"Y\" Alt-E "
-                             "Ctrl-F1 \"Y\" \"ONE/\""),
+                                                      "Ctrl-F1 \"Y\" \"ONE/\""),
                 drive.dir());
     r.run();
     const Bytes saved = drive.read("ONE.PIC");
@@ -168,8 +168,7 @@ TEST(LoadPicture, AFailedLoadSaysSoAndAsksAgainKeepingTheName) {
         EXPECT_NE(r.canvas().pixel(20, 10), r.drawing().pixel(20, 10)) << "the dot is shown again";
     }
     // "N" then keeps the failed name, so F2 saves under it.
-    ScriptRun r(afterStartup(std::string(kDrawLine) + "Ctrl-F1 \"Y\" \"LOST/\" \"N\" F2 \"N\" \"Y\""),
-                drive.dir());
+    ScriptRun r(afterStartup(std::string(kDrawLine) + "Ctrl-F1 \"Y\" \"LOST/\" \"N\" F2 \"N\" \"Y\""), drive.dir());
     r.run();
     EXPECT_TRUE(drive.exists("LOST.PIC"));
 }

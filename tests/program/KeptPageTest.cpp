@@ -49,8 +49,7 @@ TEST(KeptPage, AnUnsavedDrawingIsKeptAsF2WouldHaveSavedItAtEveryEnd) {
 }
 
 TEST(KeptPage, NothingIsKeptWithoutChangesAfterASaveOrWithTheExtrasOff) {
-    const char* runs[] = {"F6 \"Y\"", "Right*9 F1 F1 F9 F6 \"Y\"",
-                          "F10 \"1\" Ctrl-Z F6 \"Y\"",
+    const char* runs[] = {"F6 \"Y\"", "Right*9 F1 F1 F9 F6 \"Y\"", "F10 \"1\" Ctrl-Z F6 \"Y\"",
                           // saved, then "Y" at the restart question: back in the loop
                           "F10 \"1\" F2 \"N\" \"Y\" Right*4 F6 \"Y\""};
     for (const char* keys : runs) {

@@ -108,9 +108,8 @@ TEST(StartupDialog, TheLoadAnswerIsShownAndOnlyYLoads) {
         std::string shown;
         bool loads;
     };
-    const Case cases[] = {{"Enter", "Y", true}, {"\"Y\"", "Y", true}, {"\"y\"", "y", true},
-                          {"\"N\"", "N", false}, {"\"n\"", "n", false}, {"Esc", "\x1b", false},
-                          {"\"Q\"", "Q", false}};
+    const Case cases[] = {{"Enter", "Y", true},  {"\"Y\"", "Y", true},   {"\"y\"", "y", true}, {"\"N\"", "N", false},
+                          {"\"n\"", "n", false}, {"Esc", "\x1b", false}, {"\"Q\"", "Q", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         Dialog shown(std::string("Enter ") + c.key, picture);

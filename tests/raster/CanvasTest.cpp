@@ -6,9 +6,12 @@ namespace ds {
 namespace {
 
 TEST(Canvas, PixelAddressesFollowTheInterleavedBanks) {
-    struct Case { int x, y, offset; std::uint8_t mask; };
-    for (Case c : {Case{0, 0, 0, 0x80}, Case{639, 0, 79, 0x01}, Case{0, 1, 8192, 0x80},
-                   Case{639, 199, 16191, 0x01}, Case{9, 2, 81, 0x40}}) {
+    struct Case {
+        int x, y, offset;
+        std::uint8_t mask;
+    };
+    for (Case c : {Case{0, 0, 0, 0x80}, Case{639, 0, 79, 0x01}, Case{0, 1, 8192, 0x80}, Case{639, 199, 16191, 0x01},
+                   Case{9, 2, 81, 0x40}}) {
         EXPECT_EQ(Canvas::byteOffset(c.x, c.y), c.offset) << c.x << "," << c.y;
         EXPECT_EQ(Canvas::bitMask(c.x), c.mask) << c.x;
     }

@@ -10,8 +10,8 @@
 namespace ds {
 namespace {
 
-using testing::errorOf;
 using testing::circlePixels;
+using testing::errorOf;
 using testing::graphicsPage;
 using testing::litPixels;
 using testing::PixelSet;
@@ -31,47 +31,99 @@ PixelSet where(const PixelSet& s, auto keep) {
 }
 
 TEST(Circle, SmallFiguresFollowTheDoubledGridSteps) {
-    struct Case { int r; Angle start, stop, aspect; PixelSet offsets; };
+    struct Case {
+        int r;
+        Angle start, stop, aspect;
+        PixelSet offsets;
+    };
     const Case cases[] = {
         {0, {}, {}, {}, {{0, 0}}},
-        {2, {}, {}, 1.0, {{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1},
-                          {1, 2}, {1, -2}, {-1, 2}, {-1, -2}}},
-        {3, {}, {}, 1.0, {{3, 0}, {-3, 0}, {0, 3}, {0, -3}, {3, 1}, {3, -1}, {-3, 1}, {-3, -1},
-                          {1, 3}, {1, -3}, {-1, 3}, {-1, -3}, {2, 2}, {2, -2}, {-2, 2}, {-2, -2}}},
+        {2,
+         {},
+         {},
+         1.0,
+         {{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}}},
+        {3,
+         {},
+         {},
+         1.0,
+         {{3, 0},
+          {-3, 0},
+          {0, 3},
+          {0, -3},
+          {3, 1},
+          {3, -1},
+          {-3, 1},
+          {-3, -1},
+          {1, 3},
+          {1, -3},
+          {-1, 3},
+          {-1, -3},
+          {2, 2},
+          {2, -2},
+          {-2, 2},
+          {-2, -2}}},
         // Default aspect: vertical offsets scaled by 107/256.
-        {3, {}, {}, {}, {{3, 0}, {-3, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
-                         {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}},
+        {3,
+         {},
+         {},
+         {},
+         {{3, 0}, {-3, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}},
         // Aspect 2: horizontal offsets scaled by 128/256.
-        {3, {}, {}, 2.0, {{2, 0}, {-2, 0}, {0, 3}, {0, -3}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1},
-                          {1, 3}, {1, -3}, {-1, 3}, {-1, -3}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}}},
+        {3,
+         {},
+         {},
+         2.0,
+         {{2, 0},
+          {-2, 0},
+          {0, 3},
+          {0, -3},
+          {2, 1},
+          {2, -1},
+          {-2, 1},
+          {-2, -1},
+          {1, 3},
+          {1, -3},
+          {-1, 3},
+          {-1, -3},
+          {1, 2},
+          {1, -2},
+          {-1, 2},
+          {-1, -2}}},
         // North through west to south, and the other way round through east.
-        {3, 1.57, 4.71, 1.0, {{0, 3}, {0, -3}, {-3, 0}, {-1, 3}, {-1, -3}, {-3, 1}, {-3, -1},
-                              {-2, 2}, {-2, -2}}},
-        {3, 4.71, 1.57, 1.0, {{0, 3}, {0, -3}, {3, 0}, {1, 3}, {1, -3}, {3, 1}, {3, -1},
-                              {2, 2}, {2, -2}}},
+        {3, 1.57, 4.71, 1.0, {{0, 3}, {0, -3}, {-3, 0}, {-1, 3}, {-1, -3}, {-3, 1}, {-3, -1}, {-2, 2}, {-2, -2}}},
+        {3, 4.71, 1.57, 1.0, {{0, 3}, {0, -3}, {3, 0}, {1, 3}, {1, -3}, {3, 1}, {3, -1}, {2, 2}, {2, -2}}},
         // The start's radius line travels with it when the ends are exchanged.
-        {3, -4.71, 1.57, 1.0, {{0, 3}, {0, -3}, {3, 0}, {1, 3}, {1, -3}, {3, 1}, {3, -1},
-                               {2, 2}, {2, -2}, {0, 0}, {0, 1}, {0, 2}}},
+        {3,
+         -4.71,
+         1.57,
+         1.0,
+         {{0, 3}, {0, -3}, {3, 0}, {1, 3}, {1, -3}, {3, 1}, {3, -1}, {2, 2}, {2, -2}, {0, 0}, {0, 1}, {0, 2}}},
         // Up to position 4 = X of the last step's (4, 3): the step after the
         // grid crosses the diagonal still counts.
         {5, 0.0, 0.785, 1.0, {{5, 0}, {5, -1}, {5, -2}, {4, -3}, {3, -4}}},
         // Two points share the stop's position 4; only the first gets the
         // radius line, the second is just set.
-        {5, 0.0, -0.785, 1.0, {{5, 0}, {5, -1}, {5, -2}, {4, -3}, {3, -4}, {0, 0}, {1, -1},
-                               {2, -2}, {2, -3}}},
+        {5, 0.0, -0.785, 1.0, {{5, 0}, {5, -1}, {5, -2}, {4, -3}, {3, -4}, {0, 0}, {1, -1}, {2, -2}, {2, -3}}},
         // Negative angles: radius lines to north and west, with the arc between.
-        {3, -1.57, -3.14, 1.0, {{0, 0}, {0, -1}, {0, -2}, {0, -3}, {-1, 0}, {-2, 0}, {-3, 0},
-                                {-1, -3}, {-3, -1}, {-2, -2}}},
+        {3,
+         -1.57,
+         -3.14,
+         1.0,
+         {{0, 0}, {0, -1}, {0, -2}, {0, -3}, {-1, 0}, {-2, 0}, {-3, 0}, {-1, -3}, {-3, -1}, {-2, -2}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(circlePixels(10, 10, c.r, c.start, c.stop, c.aspect), around(10, 10, c.offsets))
-            << "r " << c.r << " start " << c.start.value_or(99) << " stop " << c.stop.value_or(99)
-            << " aspect " << c.aspect.value_or(99);
+            << "r " << c.r << " start " << c.start.value_or(99) << " stop " << c.stop.value_or(99) << " aspect "
+            << c.aspect.value_or(99);
     }
 }
 
 TEST(Circle, RadiusOneHundredAtEachAspect) {
-    struct Case { Angle aspect; int left, right, top, bottom; };
+    struct Case {
+        Angle aspect;
+        int left, right, top, bottom;
+    };
     const Case cases[] = {
         {1.0, 220, 420, 0, 199},  // the bottom point, row 200, is skipped
         {{}, 220, 420, 58, 142},  // (100 * 107 + 128) div 256 = 42
@@ -84,9 +136,7 @@ TEST(Circle, RadiusOneHundredAtEachAspect) {
         const auto s = litPixels(d.canvas);
         ASSERT_FALSE(s.empty());
         auto [minX, maxX] = std::minmax_element(s.begin(), s.end());
-        auto [minY, maxY] = std::minmax_element(s.begin(), s.end(), [](auto a, auto b) {
-            return a.second < b.second;
-        });
+        auto [minY, maxY] = std::minmax_element(s.begin(), s.end(), [](auto a, auto b) { return a.second < b.second; });
         const auto label = c.aspect.value_or(0);
         EXPECT_EQ(minX->first, c.left) << label;
         EXPECT_EQ(maxX->first, c.right) << label;
@@ -115,25 +165,28 @@ TEST(Circle, ARadiusLineGoesToEachMarkedEndThatIsOnThePage) {
 
     // The west end is off the page: no line is drawn to the clamped point,
     // and the arc from west through south to east is clipped pixel by pixel.
-    EXPECT_EQ(circlePixels(1, 10, 3, -3.14, {}, 1.0),
-              (PixelSet{{1, 13}, {4, 10}, {2, 13}, {0, 13}, {4, 11}, {3, 12}}));
+    EXPECT_EQ(circlePixels(1, 10, 3, -3.14, {}, 1.0), (PixelSet{{1, 13}, {4, 10}, {2, 13}, {0, 13}, {4, 11}, {3, 12}}));
 }
 
 TEST(Circle, AspectsThatScaleNothingOrFlattenEverything) {
     const auto round = circlePixels(100, 100, 30, {}, {}, 1.0);
-    for (double a : {-0.5, -2.0, 0.999, 1.0})
-        EXPECT_EQ(circlePixels(100, 100, 30, {}, {}, a), round) << a;
+    for (double a : {-0.5, -2.0, 0.999, 1.0}) EXPECT_EQ(circlePixels(100, 100, 30, {}, {}, a), round) << a;
     PixelSet diameter;
     for (int x = 70; x <= 130; ++x) diameter.insert({x, 100});
-    for (double a : {0.001, -0.001})
-        EXPECT_EQ(circlePixels(100, 100, 30, {}, {}, a), diameter) << a;
+    for (double a : {0.001, -0.001}) EXPECT_EQ(circlePixels(100, 100, 30, {}, {}, a), diameter) << a;
 }
 
 TEST(Circle, AnglesBeyondAFullTurnAreRefused) {
-    struct Case { Angle start, stop; int err; };
-    const Case cases[] = {{6.3, 1.0, kIllegalFunctionCall},   {-6.3, 1.0, kIllegalFunctionCall},
-                          {1.0, 6.3, kIllegalFunctionCall},   {1.0, -7.0, kIllegalFunctionCall},
-                          {6.281, -6.281, 0},                  {0.0, 6.28, 0}};
+    struct Case {
+        Angle start, stop;
+        int err;
+    };
+    const Case cases[] = {{6.3, 1.0, kIllegalFunctionCall},
+                          {-6.3, 1.0, kIllegalFunctionCall},
+                          {1.0, 6.3, kIllegalFunctionCall},
+                          {1.0, -7.0, kIllegalFunctionCall},
+                          {6.281, -6.281, 0},
+                          {0.0, 6.28, 0}};
     for (const auto& c : cases) {
         auto d = graphicsPage();
         EXPECT_EQ(errorOf([&] { drawCircle(d, 100, 100, 20, 1, c.start, c.stop, 1.0); }), c.err)

@@ -79,13 +79,13 @@ bool combined(bool s, bool i, StampAction a) {
 TEST(ImageArray, StampCombinesOnlyTheImagePixels) {
     // Spare bits of every row's last byte are set: a stamp must ignore them.
     const Words images[] = {
-        {10, 2, 0xFFA5, 0xFF3C},        // two bytes a row, 6 spare bits
-        {1, 3, 0xFF80, 0x007F},         // one column
-        {17, 1, 0x0FF0, 0xFF81},        // three bytes a row
-        {8, 2, 0x5AC3},                 // exactly one byte a row
+        {10, 2, 0xFFA5, 0xFF3C},  // two bytes a row, 6 spare bits
+        {1, 3, 0xFF80, 0x007F},   // one column
+        {17, 1, 0x0FF0, 0xFF81},  // three bytes a row
+        {8, 2, 0x5AC3},           // exactly one byte a row
     };
-    const StampAction actions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset,
-                                   StampAction::Or, StampAction::And};
+    const StampAction actions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset, StampAction::Or,
+                                   StampAction::And};
     for (const auto& img : images)
         for (int x : {0, 3, 7, 8, 13, 640 - img[0]})
             for (auto action : actions) {
@@ -95,8 +95,7 @@ TEST(ImageArray, StampCombinesOnlyTheImagePixels) {
                 const int y = 198 - img[1] + 1;  // the last row is the page's 199
                 for (int r = 0; r < img[1]; ++r)
                     for (int c = 0; c < img[0]; ++c)
-                        want.setPixel(x + c, y + r,
-                                      combined(want.pixel(x + c, y + r), imageBit(img, c, r), action));
+                        want.setPixel(x + c, y + r, combined(want.pixel(x + c, y + r), imageBit(img, c, r), action));
                 stampImage(d, x, y, img, action);
                 ASSERT_EQ(d.canvas.bytes, want.bytes)
                     << "width " << img[0] << " at x " << x << " action " << static_cast<int>(action);
@@ -113,8 +112,7 @@ TEST(ImageArray, CaptureThenStampCopiesARectangleToAnyAlignment) {
     for (int x : {0, 1, 100, 617}) {
         stampImage(d, x, 150, a, StampAction::Pset);
         for (int r = 0; r <= 10; ++r)
-            for (int c = 0; c <= 22; ++c)
-                ASSERT_EQ(d.canvas.pixel(x + c, 150 + r), source.pixel(5 + c, 20 + r)) << x;
+            for (int c = 0; c <= 22; ++c) ASSERT_EQ(d.canvas.pixel(x + c, 150 + r), source.pixel(5 + c, 20 + r)) << x;
     }
 }
 
@@ -123,9 +121,12 @@ TEST(ImageArray, StampsThatLeaveThePageChangeNothing) {
     Words forty = box;
     forty[0] = 40;
     forty[1] = 10;
-    struct Case { int x, y; bool fits; };
-    const Case cases[] = {{600, 100, true}, {601, 100, false}, {600, 190, true},
-                          {600, 191, false}, {-1, 0, false}, {0, -1, false}};
+    struct Case {
+        int x, y;
+        bool fits;
+    };
+    const Case cases[] = {{600, 100, true},  {601, 100, false}, {600, 190, true},
+                          {600, 191, false}, {-1, 0, false},    {0, -1, false}};
     for (const auto& c : cases) {
         auto d = graphicsPage();
         const int err = errorOf([&] { stampImage(d, c.x, c.y, forty, StampAction::Or); });
@@ -136,15 +137,18 @@ TEST(ImageArray, StampsThatLeaveThePageChangeNothing) {
 }
 
 TEST(ImageArray, DamagedArraysNeverReadPastTheirEnd) {
-    struct Case { Words array; int err; };
+    struct Case {
+        Words array;
+        int err;
+    };
     const Case cases[] = {
-        {{}, kIllegalFunctionCall},                        // no header at all
-        {{8}, kIllegalFunctionCall},                       // half a header
-        {{8, 0}, 0},                                       // height 0: nothing to draw
-        {{0, 5}, 0},                                       // width 0: nothing to draw
-        {{8, 3, 0xFFFF}, kIllegalFunctionCall},            // 3 bytes asked, 2 held
-        {{640, 99, 0xFFFF}, kIllegalFunctionCall},         // a huge header on a tiny array
-        {{0xFFFF, 0xFFFF}, kIllegalFunctionCall},          // off the page whatever the data
+        {{}, kIllegalFunctionCall},                 // no header at all
+        {{8}, kIllegalFunctionCall},                // half a header
+        {{8, 0}, 0},                                // height 0: nothing to draw
+        {{0, 5}, 0},                                // width 0: nothing to draw
+        {{8, 3, 0xFFFF}, kIllegalFunctionCall},     // 3 bytes asked, 2 held
+        {{640, 99, 0xFFFF}, kIllegalFunctionCall},  // a huge header on a tiny array
+        {{0xFFFF, 0xFFFF}, kIllegalFunctionCall},   // off the page whatever the data
     };
     for (const auto& c : cases) {
         // Copy into an exact-size heap block so a read past the end is caught by sanitizers.
@@ -152,8 +156,7 @@ TEST(ImageArray, DamagedArraysNeverReadPastTheirEnd) {
         std::copy(c.array.begin(), c.array.end(), exact.get());
         std::span<const std::uint16_t> view(exact.get(), c.array.size());
         auto d = graphicsPage();
-        EXPECT_EQ(errorOf([&] { stampImage(d, 0, 0, view, StampAction::Pset); }), c.err)
-            << c.array.size();
+        EXPECT_EQ(errorOf([&] { stampImage(d, 0, 0, view, StampAction::Pset); }), c.err) << c.array.size();
         EXPECT_TRUE(testing::litPixels(d.canvas).empty());
     }
 }

@@ -74,10 +74,10 @@ public:
         switch (below(8)) {
             case 0: return std::nullopt;
             case 1: return 1.0;
-            case 2: return below(257) / 256.0;           // every vertical scale
-            case 3: return 256.0 / (1 + below(256));     // every horizontal scale
+            case 2: return below(257) / 256.0;                                 // every vertical scale
+            case 3: return 256.0 / (1 + below(256));                           // every horizontal scale
             case 4: return -(static_cast<double>(rng_()) / 4294967296.0) * 3;  // negative: unscaled
-            case 5: return (below(2) ? 1 : -1) * 0.001 * below(3);  // flattened
+            case 5: return (below(2) ? 1 : -1) * 0.001 * below(3);             // flattened
             default: return static_cast<double>(rng_()) / 4294967296.0 * 4;
         }
     }
@@ -133,8 +133,7 @@ TEST(RasterAgainstReference, RandomCirclesArcsAndEllipsesInBothColours) {
         const int r = draw.radius();
         const std::optional<int> colour = draw.colour();
         const Angle start = draw.angle(), stop = draw.angle(), aspect = draw.aspect();
-        const int wantError = errorOf(
-            [&] { reference::circle(want, cx, cy, r, colour != 0, start, stop, aspect); });
+        const int wantError = errorOf([&] { reference::circle(want, cx, cy, r, colour != 0, start, stop, aspect); });
         const int error = errorOf([&] { drawCircle(d, cx, cy, r, colour, start, stop, aspect); });
         ASSERT_EQ(error, wantError);
         ASSERT_EQ(d.canvas.bytes, want.bytes)
@@ -174,8 +173,7 @@ TEST(RasterAgainstReference, RoundingHalvesAwayFromZeroAsTheLibraryDoes) {
     auto same = [](float v) { return raster::roundHalfAway(v) == static_cast<int>(std::round(v)); };
     for (int k = -(1 << 20); k <= (1 << 20); ++k) {
         const float half = static_cast<float>(k) / 2;
-        for (float v : {half, std::nextafter(half, -1e9f), std::nextafter(half, 1e9f)})
-            ASSERT_TRUE(same(v)) << v;
+        for (float v : {half, std::nextafter(half, -1e9f), std::nextafter(half, 1e9f)}) ASSERT_TRUE(same(v)) << v;
     }
     std::mt19937 rng(1303);
     std::uniform_real_distribution<float> wide(-2e9f, 2e9f);

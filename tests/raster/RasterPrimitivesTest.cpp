@@ -30,10 +30,15 @@ std::vector<Primitive> primitives() {
         {"fillBox", [](DisplayState& d) { fillBox(d, 0, 0, 5, 5); }},
         {"drawCircle", [](DisplayState& d) { drawCircle(d, 50, 50, 10); }},
         {"floodFill", [](DisplayState& d) { floodFill(d, 5, 5, 1, 1); }},
-        {"stampImage", [](DisplayState& d) { stampImage(d, 5, 5, std::vector<std::uint16_t>{8, 1, 0xFF}, StampAction::Pset); }},
+        {"stampImage",
+         [](DisplayState& d) {
+             stampImage(d, 5, 5, std::vector<std::uint16_t>{8, 1, 0xFF}, StampAction::Pset);
+         }},
         // The cursor dot's own path.
         {"stampImage of one pixel",
-         [](DisplayState& d) { stampImage(d, 5, 5, std::vector<std::uint16_t>{1, 1, 0x80}, StampAction::Pset); }},
+         [](DisplayState& d) {
+             stampImage(d, 5, 5, std::vector<std::uint16_t>{1, 1, 0x80}, StampAction::Pset);
+         }},
     };
 }
 
@@ -81,7 +86,10 @@ TEST(Raster, SinglePixelsAreSkippedOffThePageButMoveLastPoint) {
 }
 
 TEST(Raster, LinesStepFromTheFirstPointAndClampTheirEnds) {
-    struct Case { int x1, y1, x2, y2; PixelSet lit; };
+    struct Case {
+        int x1, y1, x2, y2;
+        PixelSet lit;
+    };
     const Case cases[] = {
         {0, 0, 2, 1, {{0, 0}, {1, 1}, {2, 1}}},
         {2, 1, 0, 0, {{2, 1}, {1, 0}, {0, 0}}},
@@ -141,14 +149,17 @@ TEST(Raster, BoxOutlineUsesClampedCorners) {
 }
 
 TEST(Raster, FilledBoxesMatchThePixelRule) {
-    struct Case { int x1, y1, x2, y2; std::optional<int> colour; };
+    struct Case {
+        int x1, y1, x2, y2;
+        std::optional<int> colour;
+    };
     const Case cases[] = {
-        {2, 3, 5, 3, 1},         // inside one byte
-        {5, 0, 10, 2, 1},        // two partial bytes
-        {12, 7, 3, 1, 1},        // corners in the other order
-        {7, 9, 8, 9, 0},         // two bytes, one pixel each
-        {1, 10, 630, 14, 0},     // whole bytes between partial ends
-        {-20, 180, 700, 250, std::nullopt} // clamped, colour not given
+        {2, 3, 5, 3, 1},                    // inside one byte
+        {5, 0, 10, 2, 1},                   // two partial bytes
+        {12, 7, 3, 1, 1},                   // corners in the other order
+        {7, 9, 8, 9, 0},                    // two bytes, one pixel each
+        {1, 10, 630, 14, 0},                // whole bytes between partial ends
+        {-20, 180, 700, 250, std::nullopt}  // clamped, colour not given
     };
     for (const auto& c : cases) {
         auto d = graphicsPage();

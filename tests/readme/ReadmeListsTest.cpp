@@ -123,8 +123,7 @@ TEST(ReadmeAndManualPages, OptionsAndExitStatusesAreThoseOfTheHelp) {
             << "the README's table of exit statuses";
 
         const std::string page = manPage(d.program);
-        EXPECT_EQ(manPageOptions(page), options)
-            << "the manual page's options";
+        EXPECT_EQ(manPageOptions(page), options) << "the manual page's options";
         EXPECT_EQ(runsAfter(part(page, ".SH EXIT STATUS", ".SH "), "\n.B ", kDigits, "\n"), statuses)
             << "the manual page's exit statuses";
     }
@@ -140,7 +139,8 @@ TEST(ReadmeAndManualPages, FuzzTargetsAreTheBuildsOwn) {
         if (std::isupper(static_cast<unsigned char>(name[0]))) named.insert(name);
     EXPECT_EQ(named, built);
     for (const std::string& target : built)
-        EXPECT_TRUE(std::filesystem::exists(std::string(DOTSMITH_SOURCE_DIR) + "/fuzz/" + target + "Fuzz.cpp")) << target;
+        EXPECT_TRUE(std::filesystem::exists(std::string(DOTSMITH_SOURCE_DIR) + "/fuzz/" + target + "Fuzz.cpp"))
+            << target;
 }
 
 }  // namespace

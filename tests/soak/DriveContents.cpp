@@ -19,12 +19,11 @@ namespace fs = std::filesystem;
 
 // The names the soak types, as files of the two kinds it saves, and a help
 // page and a font (never planted as files: the soak reads the real ones).
-const char* const kPlantNames[] = {"A.PIC", "B.PIC", "PIC1.PIC", "X.PIC", "Q.PIC", "DEFAULT.PIC",
-                                   "A.PTN", "B.PTN", "PIC1.PTN", "X.PTN", "Q.PTN", "DEFAULT.PTN",
-                                   "SUB/A.PIC", "DSMF-8.FNT", "DSM-3.HLP"};
+const char* const kPlantNames[] = {"A.PIC",       "B.PIC",       "PIC1.PIC",  "X.PIC",      "Q.PIC",
+                                   "DEFAULT.PIC", "A.PTN",       "B.PTN",     "PIC1.PTN",   "X.PTN",
+                                   "Q.PTN",       "DEFAULT.PTN", "SUB/A.PIC", "DSMF-8.FNT", "DSM-3.HLP"};
 
-enum Kind { Nothing, Regular, Oversized, Pipe, Directory, LinkToFile, LinkToDirectory, LinkToDevice,
-            Dangling, kKinds };
+enum Kind { Nothing, Regular, Oversized, Pipe, Directory, LinkToFile, LinkToDirectory, LinkToDevice, Dangling, kKinds };
 
 void writeBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -71,8 +70,7 @@ DriveContents::DriveContents(const fs::path& drive, const fs::path& outside, std
         plant(name, kind, random);
     }
     plantLookalikes();
-    for (const auto& e : fs::directory_iterator(outside_))
-        outsideNames_.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(outside_)) outsideNames_.push_back(e.path().filename().string());
     std::sort(outsideNames_.begin(), outsideNames_.end());
 }
 
@@ -82,40 +80,31 @@ void DriveContents::plant(const fs::path& name, int kind, std::mt19937_64& rando
     if (kind != Nothing) fs::remove(p, ec);  // a help page or font copied in before
     const std::string offName = "off-" + name.filename().string();
     switch (kind) {
-    case Nothing:
-        return;
-    case Regular:
-        writeBytes(p, someFile(p, random));
-        return;
-    case Oversized:
-        oversized(p, random);
-        ++oversized_;
-        return;
-    case Pipe:
-        ::mkfifo(p.c_str(), 0644);
-        break;
-    case Directory:
-        fs::create_directory(p);
-        break;
-    case LinkToFile:
-        writeBytes(outside_ / offName, someFile(p, random));
-        fs::create_symlink(outside_ / offName, p);
-        break;
-    case LinkToDirectory:
-        fs::create_directory(outside_ / (offName + ".d"));
-        fs::create_symlink(outside_ / (offName + ".d"), p);
-        break;
-    case LinkToDevice:
-        // A device of our own, as /dev/null, where the machine lets us make
-        // one, else a pipe: never a device of the machine, which a program
-        // writing through the link would replace.
-        if (::mknod((outside_ / offName).c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            ::mkfifo((outside_ / offName).c_str(), 0666);
-        fs::create_symlink(outside_ / offName, p);
-        break;
-    case Dangling:
-        fs::create_symlink(outside_ / (offName + ".gone"), p);
-        break;
+        case Nothing: return;
+        case Regular: writeBytes(p, someFile(p, random)); return;
+        case Oversized:
+            oversized(p, random);
+            ++oversized_;
+            return;
+        case Pipe: ::mkfifo(p.c_str(), 0644); break;
+        case Directory: fs::create_directory(p); break;
+        case LinkToFile:
+            writeBytes(outside_ / offName, someFile(p, random));
+            fs::create_symlink(outside_ / offName, p);
+            break;
+        case LinkToDirectory:
+            fs::create_directory(outside_ / (offName + ".d"));
+            fs::create_symlink(outside_ / (offName + ".d"), p);
+            break;
+        case LinkToDevice:
+            // A device of our own, as /dev/null, where the machine lets us make
+            // one, else a pipe: never a device of the machine, which a program
+            // writing through the link would replace.
+            if (::mknod((outside_ / offName).c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                ::mkfifo((outside_ / offName).c_str(), 0666);
+            fs::create_symlink(outside_ / offName, p);
+            break;
+        case Dangling: fs::create_symlink(outside_ / (offName + ".gone"), p); break;
     }
     // A link to a file is a user's file seen through the link: the drive's
     // watch sees it changed only by saves. What is not a file must stay.
@@ -133,8 +122,10 @@ void DriveContents::plantLookalikes() {
     // link would go off the drive, where the watch does not look.
     fs::create_directories(outside_ / "off-D.d");
     fs::create_directories(outside_ / "off-versions.d");
-    const fs::path users[] = {drive_ / ".notes.txt.2024-01.tmp", drive_ / ".Holiday photo 2024.2023-12.tmp",
-                              drive_ / "B" / ".Tax return.2023-04.tmp", outside_ / "off-D.d" / leftover,
+    const fs::path users[] = {drive_ / ".notes.txt.2024-01.tmp",
+                              drive_ / ".Holiday photo 2024.2023-12.tmp",
+                              drive_ / "B" / ".Tax return.2023-04.tmp",
+                              outside_ / "off-D.d" / leftover,
                               outside_ / "off-versions.d" / scratchNameFor("A.20261225-023000.PIC", gone, 1),
                               outside_ / "off-scratch"};
     for (const fs::path& p : users) {

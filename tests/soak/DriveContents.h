@@ -20,8 +20,7 @@ namespace ds::soak {
 // of the machine's.
 class DriveContents {
 public:
-    DriveContents(const std::filesystem::path& drive, const std::filesystem::path& outside,
-                  std::uint64_t seed);
+    DriveContents(const std::filesystem::path& drive, const std::filesystem::path& outside, std::uint64_t seed);
 
     // Empty while every entry that is not a file is still what it was and
     // the directory off the drive holds the same names; else what changed.

@@ -36,8 +36,8 @@ std::map<std::string, FileStamp> DriveWatch::scan() const {
         const std::string name = it->path().lexically_relative(dir_).string();
         FileStamp stamp{static_cast<std::uintmax_t>(st.st_size), st.st_ino, st.st_mtim, 0};
         auto old = stamps_.find(name);
-        stamp.contents = old != stamps_.end() && old->second.sameFile(stamp) ? old->second.contents
-                                                                             : contentHash(it->path());
+        stamp.contents =
+            old != stamps_.end() && old->second.sameFile(stamp) ? old->second.contents : contentHash(it->path());
         found[name] = stamp;
     }
     return found;
@@ -48,8 +48,10 @@ DriveWatch::Changes DriveWatch::look() {
     Changes changes;
     for (const auto& [name, stamp] : now) {
         auto old = stamps_.find(name);
-        if (old == stamps_.end()) changes.written.push_back({name, std::nullopt});
-        else if (!old->second.sameFile(stamp)) changes.written.push_back({name, old->second});
+        if (old == stamps_.end())
+            changes.written.push_back({name, std::nullopt});
+        else if (!old->second.sameFile(stamp))
+            changes.written.push_back({name, old->second});
     }
     for (const auto& [name, stamp] : stamps_)
         if (!now.count(name)) changes.removed.push_back(name);

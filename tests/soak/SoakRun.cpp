@@ -62,8 +62,14 @@ struct Session {
 class Soak {
 public:
     Soak(std::uint64_t seed, long keys, const fs::path& dataDir)
-        : seed_(seed), budget_(keys), keys_(seed), random_(seed ^ 0x5eed), drive_(makeDrive(dataDir)),
-          outside_(drive_.string() + "-off"), contents_(drive_, outside_, seed ^ 0xd15c), watch_(drive_) {}
+        : seed_(seed),
+          budget_(keys),
+          keys_(seed),
+          random_(seed ^ 0x5eed),
+          drive_(makeDrive(dataDir)),
+          outside_(drive_.string() + "-off"),
+          contents_(drive_, outside_, seed ^ 0xd15c),
+          watch_(drive_) {}
     ~Soak() {
         std::error_code ec;
         fs::remove_all(drive_, ec);
@@ -72,9 +78,7 @@ public:
 
     SoakOutcome run();
     std::atomic<long> progress{0};
-    std::string where() const {
-        return "seed " + std::to_string(seed_) + ", key " + std::to_string(figures_.keys);
-    }
+    std::string where() const { return "seed " + std::to_string(seed_) + ", key " + std::to_string(figures_.keys); }
 
 private:
     static fs::path makeDrive(const fs::path& dataDir);
@@ -124,8 +128,7 @@ void Soak::fail(const std::string& what) {
 }
 
 std::string Soak::reproduction() const {
-    std::string text =
-        "keys of this run of the program (the drive held what earlier runs of the seed left):\n";
+    std::string text = "keys of this run of the program (the drive held what earlier runs of the seed left):\n";
     for (const std::string& f : sessionFaults_) text += "; " + f + "\n";
     return text + keyScriptText(sessionKeys_);
 }
@@ -255,14 +258,13 @@ void Soak::checkFiles(Editor& e) {
 
 void Soak::maybePlanFault(FileSystem& files) {
     if (std::uniform_int_distribution<int>(0, 29)(random_) != 0) return;
-    static constexpr HostOperation kOps[] = {HostOperation::List,  HostOperation::Open,
-                                             HostOperation::Create, HostOperation::Read,
-                                             HostOperation::Write, HostOperation::Commit};
+    static constexpr HostOperation kOps[] = {HostOperation::List, HostOperation::Open,  HostOperation::Create,
+                                             HostOperation::Read, HostOperation::Write, HostOperation::Commit};
     static constexpr struct {
         int error;
         const char* name;
-    } kErrors[] = {{ENOSPC, "disk full"}, {EROFS, "write-protected"}, {ENOMEDIUM, "not ready"},
-                   {ENOTDIR, "path not found"}};
+    } kErrors[] = {
+        {ENOSPC, "disk full"}, {EROFS, "write-protected"}, {ENOMEDIUM, "not ready"}, {ENOTDIR, "path not found"}};
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); };
     const HostOperation op = kOps[pick(6)];
     const auto& error = kErrors[pick(4)];

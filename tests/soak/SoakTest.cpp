@@ -24,14 +24,15 @@ TEST_P(Soak, EveryKeyKeepsTheProgramSoundAndEverySaveLoadsBack) {
     const long keys = envNumber("DOTSMITH_SOAK_KEYS", 25000);
     const SoakOutcome out = runSoak(seed, keys, DOTSMITH_DATA_DIR);
     const SoakFigures& f = out.figures;
-    std::printf("soak seed %llu: %ld keys, %ld runs of the program (%ld ended by themselves), "
-                "%ld faults planned, %ld file calls failed, %ld key steps with a failed call left "
-                "the files whole, %ld saves written and %ld failed, %ld saved pictures and %ld pattern "
-                "files checked, %ld odd entries on the drive, %ld replaced files found kept as versions, "
-                "%d failures\n",
-                static_cast<unsigned long long>(seed), f.keys, f.sessions, f.sessionsEnded, f.faultsPlanned,
-                f.faultsGiven, f.unchangedAfterFault, f.savesSucceeded, f.savesFailed, f.picturesChecked, f.patternsChecked,
-                f.oddEntries, f.versionsChecked, out.failure.empty() ? 0 : 1);
+    std::printf(
+        "soak seed %llu: %ld keys, %ld runs of the program (%ld ended by themselves), "
+        "%ld faults planned, %ld file calls failed, %ld key steps with a failed call left "
+        "the files whole, %ld saves written and %ld failed, %ld saved pictures and %ld pattern "
+        "files checked, %ld odd entries on the drive, %ld replaced files found kept as versions, "
+        "%d failures\n",
+        static_cast<unsigned long long>(seed), f.keys, f.sessions, f.sessionsEnded, f.faultsPlanned, f.faultsGiven,
+        f.unchangedAfterFault, f.savesSucceeded, f.savesFailed, f.picturesChecked, f.patternsChecked, f.oddEntries,
+        f.versionsChecked, out.failure.empty() ? 0 : 1);
     if (!out.failure.empty()) std::printf("%s", out.failure.c_str());
     EXPECT_TRUE(out.failure.empty()) << "the failure and the keys that lead to it are printed above";
     EXPECT_EQ(f.keys, keys);

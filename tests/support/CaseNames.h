@@ -16,13 +16,18 @@ inline std::string caseName(std::string_view words) {
     std::string name, token;
     while (in >> token) {
         std::string part;
-        if (token == ".") part = "Dot";
-        else if (token == "+") part = "Plus";
-        else if (token == "-") part = "Minus";
+        if (token == ".")
+            part = "Dot";
+        else if (token == "+")
+            part = "Plus";
+        else if (token == "-")
+            part = "Minus";
         else
             for (unsigned char c : token) {
-                if (std::isalnum(c)) part += static_cast<char>(c);
-                else if (!part.empty() && part.back() != '_') part += '_';
+                if (std::isalnum(c))
+                    part += static_cast<char>(c);
+                else if (!part.empty() && part.back() != '_')
+                    part += '_';
             }
         while (!part.empty() && part.back() == '_') part.pop_back();
         if (part.empty()) continue;

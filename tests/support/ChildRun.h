@@ -17,7 +17,7 @@
 namespace ds::testing {
 
 struct ChildRun {
-    int status = -1;             // the exit status; -1 if it did not exit
+    int status = -1;  // the exit status; -1 if it did not exit
     long peakKilobytes = 0;
     double seconds = 0;
     std::string err;

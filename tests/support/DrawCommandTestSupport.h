@@ -31,8 +31,7 @@ inline std::string canvasDifference(const Canvas& actual, const Canvas& expected
     for (int y = 0; y < kPageHeight; ++y)
         for (int x = 0; x < kPageWidth; ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y) && shown++ < 8)
-                out += " (" + std::to_string(x) + "," + std::to_string(y) + ")" +
-                       (actual.pixel(x, y) ? "+" : "-");
+                out += " (" + std::to_string(x) + "," + std::to_string(y) + ")" + (actual.pixel(x, y) ? "+" : "-");
     return out.empty() ? "same" : out;
 }
 

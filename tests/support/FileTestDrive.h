@@ -13,7 +13,6 @@
 
 #include "support/FileBytes.h"
 
-
 namespace ds::testing {
 
 // A fresh temporary directory to serve as the drive, removed afterwards.
@@ -51,8 +50,7 @@ public:
     // Every entry of the drive directory, sorted.
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_))
-            names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -37,8 +37,10 @@ struct PatternSession : WithDrive, EditorSession<PatternSession, RowRecordingHos
 private:
     void walk(int delta, int range, std::uint8_t forward, std::uint8_t back) {
         const int ahead = ((delta % range) + range) % range;
-        if (ahead <= range - ahead) press(forward, ahead);
-        else press(back, range - ahead);
+        if (ahead <= range - ahead)
+            press(forward, ahead);
+        else
+            press(back, range - ahead);
     }
     bool started_ = false;
     Point at_{0, 0};
@@ -58,10 +60,8 @@ inline std::vector<std::uint8_t> patternBytes(const PatternImage& p) {
 // page, built pixel by pixel: header words, then rows of whole bytes.
 inline std::vector<std::uint8_t> arrayOf(const Canvas& c, int left, int top, int right, int bottom) {
     const int width = right - left + 1, height = bottom - top + 1;
-    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(width & 0xFF),
-                                    static_cast<std::uint8_t>(width >> 8),
-                                    static_cast<std::uint8_t>(height & 0xFF),
-                                    static_cast<std::uint8_t>(height >> 8)};
+    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
+                                    static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8)};
     for (int y = top; y <= bottom; ++y)
         for (int x0 = left; x0 <= right; x0 += 8) {
             std::uint8_t b = 0;

@@ -13,8 +13,7 @@ namespace ds::testing {
 // The file must be a whole picture file (check its size first).
 inline Canvas imageInFile(const Bytes& file) {
     Canvas c;
-    std::copy(file.begin() + kImageHeaderBytes, file.begin() + kImageHeaderBytes + kCanvasBytes,
-              c.bytes.begin());
+    std::copy(file.begin() + kImageHeaderBytes, file.begin() + kImageHeaderBytes + kCanvasBytes, c.bytes.begin());
     return c;
 }
 

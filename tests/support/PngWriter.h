@@ -19,8 +19,8 @@ struct PngSpec {
     int colourType = PNG_COLOR_TYPE_GRAY;
     int bitDepth = 8;
     bool interlaced = false;
-    std::optional<double> gamma;        // a gAMA chunk
-    bool transparency = false;          // a tRNS chunk (its first colour, or the first palette entries)
+    std::optional<double> gamma;  // a gAMA chunk
+    bool transparency = false;    // a tRNS chunk (its first colour, or the first palette entries)
     int compression = 6;
     // A chunk put in before the image data whose length may lie: it claims
     // `claimed` bytes and holds `data`.
@@ -36,10 +36,10 @@ struct PngSpec {
 
 inline int channelsOf(int colourType) {
     switch (colourType) {
-    case PNG_COLOR_TYPE_RGB: return 3;
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-    case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-    default: return 1;
+        case PNG_COLOR_TYPE_RGB: return 3;
+        case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
+        case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
+        default: return 1;
     }
 }
 
@@ -75,8 +75,7 @@ inline void noiseRow(std::uint32_t y, std::vector<std::uint8_t>& row) {
                  PNG_FILTER_TYPE_DEFAULT);
     if (s.colourType == PNG_COLOR_TYPE_PALETTE) {
         png_color palette[256];
-        for (int i = 0; i < 256; ++i)
-            palette[i] = png_color{png_byte(i * 7), png_byte(255 - i), png_byte(i * 13 + 40)};
+        for (int i = 0; i < 256; ++i) palette[i] = png_color{png_byte(i * 7), png_byte(255 - i), png_byte(i * 13 + 40)};
         png_set_PLTE(png, info, palette, 1 << s.bitDepth);
     }
     if (s.transparency) {

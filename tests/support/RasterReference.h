@@ -46,9 +46,15 @@ DS_REFERENCE_PLAIN inline void line(Page& c, int x1, int y1, int x2, int y2, boo
         err += minor;
         if (err >= major) {
             err -= major;
-            if (alongX) y += sy; else x += sx;
+            if (alongX)
+                y += sy;
+            else
+                x += sx;
         }
-        if (alongX) x += sx; else y += sy;
+        if (alongX)
+            x += sx;
+        else
+            y += sy;
     }
 }
 
@@ -105,11 +111,16 @@ public:
     }
 
     void visit(int x, int y, std::uint16_t p) {
-        if (p == start_.position) endPoint(x, y, start_.radiusLine);
-        else if (p < start_.position) { if (outside_) set(x, y); }
-        else if (p == stop_.position) endPoint(x, y, stop_.radiusLine);
-        else if (p < stop_.position) { if (!outside_) set(x, y); }
-        else if (outside_) set(x, y);
+        if (p == start_.position)
+            endPoint(x, y, start_.radiusLine);
+        else if (p < start_.position) {
+            if (outside_) set(x, y);
+        } else if (p == stop_.position)
+            endPoint(x, y, stop_.radiusLine);
+        else if (p < stop_.position) {
+            if (!outside_) set(x, y);
+        } else if (outside_)
+            set(x, y);
     }
 
 private:
@@ -136,8 +147,8 @@ private:
 
 // The circle, arc or ellipse of drawCircle on a Canvas; raises the same
 // errors before drawing anything (the 16-bit checks aside).
-inline void circle(Canvas& c, int xc, int yc, int r, bool lit, std::optional<double> start,
-                   std::optional<double> stop, std::optional<double> aspect) {
+inline void circle(Canvas& c, int xc, int yc, int r, bool lit, std::optional<double> start, std::optional<double> stop,
+                   std::optional<double> aspect) {
     using namespace detail;
     if (r < 0) throw ProgramError(kIllegalFunctionCall);
     const int octant = roundHalfAway(static_cast<float>(r) * kOctantPerRadius);

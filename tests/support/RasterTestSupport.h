@@ -23,8 +23,8 @@ inline DisplayState graphicsPage(Point pen) {
 }
 
 // What the circle primitive lights on a blank page with these arguments.
-inline PixelSet circlePixels(int cx, int cy, int r, std::optional<double> start = {},
-                             std::optional<double> stop = {}, std::optional<double> aspect = {}) {
+inline PixelSet circlePixels(int cx, int cy, int r, std::optional<double> start = {}, std::optional<double> stop = {},
+                             std::optional<double> aspect = {}) {
     DisplayState d = graphicsPage();
     drawCircle(d, cx, cy, r, 1, start, stop, aspect);
     return litPixels(d.canvas);

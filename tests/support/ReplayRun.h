@@ -16,8 +16,8 @@ public:
     // Runs the replay with the given arguments inside the directory; returns
     // its exit status, with its standard error in `err`.
     int run(const std::string& args, std::string* err = nullptr) const {
-        const std::string cmd = "cd '" + dir().string() + "' && '" DOTSMITH_REPLAY "' " + args +
-                                " 2> '" + path("stderr.txt").string() + "'";
+        const std::string cmd = "cd '" + dir().string() + "' && '" DOTSMITH_REPLAY "' " + args + " 2> '" +
+                                path("stderr.txt").string() + "'";
         const int status = std::system(cmd.c_str());
         if (err) *err = text("stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

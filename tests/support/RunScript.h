@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "editor/StatusRow.h"
-#include "host/headless/HeadlessHost.h"
 #include "host/KeyScript.h"
+#include "host/headless/HeadlessHost.h"
 #include "program/Program.h"
 #include "support/FileTestDrive.h"
 #include "support/GraphicsRows.h"

@@ -45,15 +45,12 @@ inline std::string dumpRow(const std::string& left, const std::string& right = "
 
 // The legend on the left and the coordinates on the right: the main loop's
 // row after most tools.
-inline std::string legendRow(int x, int y, int step = 1) {
-    return dumpRow(kLegendText, coordinatesText(x, y, step));
-}
+inline std::string legendRow(int x, int y, int step = 1) { return dumpRow(kLegendText, coordinatesText(x, y, step)); }
 
 // Rows 0-191 of the Canvas: the ground (blank, or lit throughout), every
 // pixel of `changed` the other way, and the CursorDot inverting the pixel
 // under the cursor when it is shown.
-inline void expectPage(ScriptRun& run, bool litGround, const PixelSet& changed,
-                       bool dotShown = true) {
+inline void expectPage(ScriptRun& run, bool litGround, const PixelSet& changed, bool dotShown = true) {
     const Point cursor = run.state().cursor;
     int wrong = 0;
     std::string first;
@@ -61,8 +58,7 @@ inline void expectPage(ScriptRun& run, bool litGround, const PixelSet& changed,
         for (int x = 0; x < kPageWidth; ++x) {
             bool lit = litGround != (changed.count({x, y}) > 0);
             if (dotShown && x == cursor.x && y == cursor.y) lit = !lit;
-            if (run.canvas().pixel(x, y) != lit && wrong++ == 0)
-                first = std::to_string(x) + "," + std::to_string(y);
+            if (run.canvas().pixel(x, y) != lit && wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y);
         }
     EXPECT_EQ(wrong, 0) << "pixels wrong, the first at " << first;
 }

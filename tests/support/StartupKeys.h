@@ -14,8 +14,6 @@ namespace ds::testing {
 inline constexpr const char* kStartupKeys = "Space Enter \"N\" Enter Enter Esc\n";
 
 // The same keys as key events, for tests that queue keys themselves.
-inline std::vector<KeyEvent> startupKeyEvents() {
-    return {{' ', 0}, {13, 0}, {'N', 0}, {13, 0}, {13, 0}, {27, 0}};
-}
+inline std::vector<KeyEvent> startupKeyEvents() { return {{' ', 0}, {13, 0}, {'N', 0}, {13, 0}, {13, 0}, {27, 0}}; }
 
 }  // namespace ds::testing

@@ -25,8 +25,7 @@ inline void expectPage(ToolSession& s, const PixelSet& lit) {
     Canvas expected = canvasWith(lit);
     expected.invertPixel(s.cursor().x, s.cursor().y);
     for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < kPageWidth; ++x)
-            ASSERT_EQ(s.canvas().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < kPageWidth; ++x) ASSERT_EQ(s.canvas().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
 }  // namespace ds::testing

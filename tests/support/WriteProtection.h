@@ -84,8 +84,10 @@ private:
 class WriteProtectedDirectory {
 public:
     explicit WriteProtectedDirectory(const std::filesystem::path& dir) : dir_(dir) {
-        if (::geteuid() != 0) byPermissions_ = ::chmod(dir.c_str(), 0555) == 0;
-        else attribute_.set(dir, O_RDONLY | O_DIRECTORY);
+        if (::geteuid() != 0)
+            byPermissions_ = ::chmod(dir.c_str(), 0555) == 0;
+        else
+            attribute_.set(dir, O_RDONLY | O_DIRECTORY);
     }
     ~WriteProtectedDirectory() {
         if (byPermissions_) ::chmod(dir_.c_str(), 0755);

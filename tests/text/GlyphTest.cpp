@@ -88,7 +88,9 @@ TEST(Glyphs, TextKeepsAGapToTheNextCellAndRow) {
 }
 
 // Arms of a box-drawing glyph: 0 none, 1 single, 2 double line.
-struct Box { int code, up, down, left, right; };
+struct Box {
+    int code, up, down, left, right;
+};
 
 TEST(Glyphs, BoxDrawingLinesMeetAtTheCellEdges) {
     // Where a line leaves the cell it must sit where the neighbour's line
@@ -97,16 +99,14 @@ TEST(Glyphs, BoxDrawingLinesMeetAtTheCellEdges) {
     const std::uint8_t columnsOf[] = {0x00, 0x18, 0x24};
     const std::uint8_t rowsOf[] = {0x00, 0x10, 0x28};  // bit 0x80 >> row
     const Box boxes[] = {
-        {0xB3, 1, 1, 0, 0}, {0xB4, 1, 1, 1, 0}, {0xB5, 1, 1, 2, 0}, {0xB6, 2, 2, 1, 0},
-        {0xB7, 0, 2, 1, 0}, {0xB8, 0, 1, 2, 0}, {0xB9, 2, 2, 2, 0}, {0xBA, 2, 2, 0, 0},
-        {0xBB, 0, 2, 2, 0}, {0xBC, 2, 0, 2, 0}, {0xBD, 2, 0, 1, 0}, {0xBE, 1, 0, 2, 0},
-        {0xBF, 0, 1, 1, 0}, {0xC0, 1, 0, 0, 1}, {0xC1, 1, 0, 1, 1}, {0xC2, 0, 1, 1, 1},
-        {0xC3, 1, 1, 0, 1}, {0xC4, 0, 0, 1, 1}, {0xC5, 1, 1, 1, 1}, {0xC6, 1, 1, 0, 2},
-        {0xC7, 2, 2, 0, 1}, {0xC8, 2, 0, 0, 2}, {0xC9, 0, 2, 0, 2}, {0xCA, 2, 0, 2, 2},
-        {0xCB, 0, 2, 2, 2}, {0xCC, 2, 2, 0, 2}, {0xCD, 0, 0, 2, 2}, {0xCE, 2, 2, 2, 2},
-        {0xCF, 1, 0, 2, 2}, {0xD0, 2, 0, 1, 1}, {0xD1, 0, 1, 2, 2}, {0xD2, 0, 2, 1, 1},
-        {0xD3, 2, 0, 0, 1}, {0xD4, 1, 0, 0, 2}, {0xD5, 0, 1, 0, 2}, {0xD6, 0, 2, 0, 1},
-        {0xD7, 2, 2, 1, 1}, {0xD8, 1, 1, 2, 2}, {0xD9, 1, 0, 1, 0}, {0xDA, 0, 1, 0, 1},
+        {0xB3, 1, 1, 0, 0}, {0xB4, 1, 1, 1, 0}, {0xB5, 1, 1, 2, 0}, {0xB6, 2, 2, 1, 0}, {0xB7, 0, 2, 1, 0},
+        {0xB8, 0, 1, 2, 0}, {0xB9, 2, 2, 2, 0}, {0xBA, 2, 2, 0, 0}, {0xBB, 0, 2, 2, 0}, {0xBC, 2, 0, 2, 0},
+        {0xBD, 2, 0, 1, 0}, {0xBE, 1, 0, 2, 0}, {0xBF, 0, 1, 1, 0}, {0xC0, 1, 0, 0, 1}, {0xC1, 1, 0, 1, 1},
+        {0xC2, 0, 1, 1, 1}, {0xC3, 1, 1, 0, 1}, {0xC4, 0, 0, 1, 1}, {0xC5, 1, 1, 1, 1}, {0xC6, 1, 1, 0, 2},
+        {0xC7, 2, 2, 0, 1}, {0xC8, 2, 0, 0, 2}, {0xC9, 0, 2, 0, 2}, {0xCA, 2, 0, 2, 2}, {0xCB, 0, 2, 2, 2},
+        {0xCC, 2, 2, 0, 2}, {0xCD, 0, 0, 2, 2}, {0xCE, 2, 2, 2, 2}, {0xCF, 1, 0, 2, 2}, {0xD0, 2, 0, 1, 1},
+        {0xD1, 0, 1, 2, 2}, {0xD2, 0, 2, 1, 1}, {0xD3, 2, 0, 0, 1}, {0xD4, 1, 0, 0, 2}, {0xD5, 0, 1, 0, 2},
+        {0xD6, 0, 2, 0, 1}, {0xD7, 2, 2, 1, 1}, {0xD8, 1, 1, 2, 2}, {0xD9, 1, 0, 1, 0}, {0xDA, 0, 1, 0, 1},
     };
     for (const Box& b : boxes) {
         const GlyphBitmap& g = glyphBitmap(static_cast<std::uint8_t>(b.code));
@@ -125,7 +125,10 @@ TEST(Glyphs, BoxDrawingLinesMeetAtTheCellEdges) {
 TEST(Glyphs, BoxDrawingCornersAreClosed) {
     // A corner's line turns without a gap: every lit pixel of a single
     // corner touches the path from one edge to the other.
-    struct Corner { int code; std::uint8_t rows[8]; };
+    struct Corner {
+        int code;
+        std::uint8_t rows[8];
+    };
     const Corner corners[] = {
         {0xDA, {0x00, 0x00, 0x00, 0x1F, 0x18, 0x18, 0x18, 0x18}},  // down and right
         {0xBF, {0x00, 0x00, 0x00, 0xF8, 0x18, 0x18, 0x18, 0x18}},  // down and left
@@ -139,9 +142,11 @@ TEST(Glyphs, BoxDrawingCornersAreClosed) {
 }
 
 TEST(Glyphs, BlocksAndShadesFillTheirShareOfTheCell) {
-    struct Block { int code, x0, y0, x1, y1; };  // lit rectangle, inclusive
-    for (Block b : {Block{0xDB, 0, 0, 7, 7}, Block{0xDC, 0, 4, 7, 7}, Block{0xDD, 0, 0, 3, 7},
-                    Block{0xDE, 4, 0, 7, 7}, Block{0xDF, 0, 0, 7, 3}}) {
+    struct Block {
+        int code, x0, y0, x1, y1;
+    };  // lit rectangle, inclusive
+    for (Block b : {Block{0xDB, 0, 0, 7, 7}, Block{0xDC, 0, 4, 7, 7}, Block{0xDD, 0, 0, 3, 7}, Block{0xDE, 4, 0, 7, 7},
+                    Block{0xDF, 0, 0, 7, 3}}) {
         const GlyphBitmap& g = glyphBitmap(static_cast<std::uint8_t>(b.code));
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {

@@ -14,17 +14,13 @@ namespace {
 
 // The page's answers (web/host.js): 0 done, -1 the storage is full, -2
 // any other failure of the storage, else the file system's errno.
-EM_ASYNC_JS(int, pageFlushDrive, (), {
-    return await Module.dotsmithHost.flushDrive();
-});
+EM_ASYNC_JS(int, pageFlushDrive, (), { return await Module.dotsmithHost.flushDrive(); });
 
-EM_ASYNC_JS(int, pageRenameAndFlush, (const char* from, const char* to), {
-    return await Module.dotsmithHost.renameOnDrive(UTF8ToString(from), UTF8ToString(to));
-});
+EM_ASYNC_JS(int, pageRenameAndFlush, (const char* from, const char* to),
+            { return await Module.dotsmithHost.renameOnDrive(UTF8ToString(from), UTF8ToString(to)); });
 
-EM_JS(int, pageRename, (const char* from, const char* to), {
-    return Module.dotsmithHost.renameNow(UTF8ToString(from), UTF8ToString(to));
-});
+EM_JS(int, pageRename, (const char* from, const char* to),
+      { return Module.dotsmithHost.renameNow(UTF8ToString(from), UTF8ToString(to)); });
 
 int result(int answer) {
     if (answer == 0) return 0;

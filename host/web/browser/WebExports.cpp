@@ -62,10 +62,10 @@ std::vector<std::string> namesOnDrive() {
 // What a failed write of the drive says on the page.
 std::string writeFailure(int number) {
     switch (number) {
-    case ds::kDiskFull: return "the browser's storage is full";
-    case ds::kDiskWriteProtected: return "the file there may not be replaced";
-    case ds::kNotAFile: return "the name is taken by a folder";
-    default: return "the drive could not take it (error " + std::to_string(number) + ")";
+        case ds::kDiskFull: return "the browser's storage is full";
+        case ds::kDiskWriteProtected: return "the file there may not be replaced";
+        case ds::kNotAFile: return "the name is taken by a folder";
+        default: return "the drive could not take it (error " + std::to_string(number) + ")";
     }
 }
 
@@ -129,9 +129,8 @@ EMSCRIPTEN_KEEPALIVE int dsPictureOfRgba(const std::uint8_t* rgba, int width, in
         if (width <= 0 || height <= 0 || pixels > ds::kMaxPngPixels) return failed("the picture is too large");
         // As dotsmith-convert makes a picture of a PNG, from the pixels the
         // browser decoded.
-        const ds::DecodedPng decoded{
-            ds::greyOfRgba({rgba, static_cast<std::size_t>(pixels) * 4}, width, height),
-            ds::pngPixelShape({png, static_cast<std::size_t>(pngSize)})};
+        const ds::DecodedPng decoded{ds::greyOfRgba({rgba, static_cast<std::size_t>(pixels) * 4}, width, height),
+                                     ds::pngPixelShape({png, static_cast<std::size_t>(pngSize)})};
         ds::PageFromPngOptions options;
         options.oneBit = oneBit;
         return succeeded(ds::pictureFileOf(ds::pageFromPng(decoded, options)));

@@ -12,7 +12,7 @@ namespace ds {
 namespace {
 
 EM_JS(void, pagePictureStatus, (const char* title, int unsaved), {
-    if (Module.dotsmithExtras) Module.dotsmithExtras.pictureStatus(UTF8ToString(title), unsaved !== 0);
+    if (Module.dotsmithExtras) Module.dotsmithExtras.pictureStatus(UTF8ToString(title), unsaved != = 0);
 });
 
 }  // namespace

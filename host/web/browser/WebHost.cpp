@@ -5,8 +5,8 @@
 #include <limits>
 #include <span>
 
-#include "host/web/browser/ProgramSuspension.h"
 #include "host/TextBlink.h"
+#include "host/web/browser/ProgramSuspension.h"
 #include "raster/ScreenRender.h"
 
 namespace ds {
@@ -20,17 +20,12 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 // for the program arrives or the time `untilMs` of the page's clock has
 // come; a negative time waits for the key alone. `forKey` tells the page
 // that the program waits for a key, not for time to pass.
-EM_ASYNC_JS(void, pageWaitForEvent, (double untilMs, int forKey), {
-    await Module.dotsmithHost.waitForEvent(untilMs, forKey != 0);
-});
+EM_ASYNC_JS(void, pageWaitForEvent, (double untilMs, int forKey),
+            { await Module.dotsmithHost.waitForEvent(untilMs, forKey != 0); });
 
-EM_JS(void, pageShowFrame, (const std::uint8_t* rgba, int border), {
-    Module.dotsmithHost.showFrame(rgba, border);
-});
+EM_JS(void, pageShowFrame, (const std::uint8_t* rgba, int border), { Module.dotsmithHost.showFrame(rgba, border); });
 
-EM_JS(void, pageStartTone, (int hz, int milliseconds), {
-    Module.dotsmithHost.startTone(hz, milliseconds);
-});
+EM_JS(void, pageStartTone, (int hz, int milliseconds), { Module.dotsmithHost.startTone(hz, milliseconds); });
 
 int packedRgb(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
@@ -83,9 +78,7 @@ void WebHost::present(const DisplayState& display) { display_ = &display; }
 void WebHost::startTone(int hz, int milliseconds) { pageStartTone(hz, milliseconds); }
 
 // When the picture changes by itself: at the next blink, if anything blinks.
-double WebHost::nextScreenChangeMs() const {
-    return display_ ? nextBlinkMs(*display_, clockMs()) : kForever;
-}
+double WebHost::nextScreenChangeMs() const { return display_ ? nextBlinkMs(*display_, clockMs()) : kForever; }
 
 // Hands the page a new frame when the screen has changed since the last one;
 // the page draws it at its next animation frame.

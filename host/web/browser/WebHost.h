@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "machine/Host.h"
 #include "host/web/WebKeyboard.h"
+#include "machine/Host.h"
 
 namespace ds {
 

@@ -12,15 +12,11 @@ namespace ds {
 namespace {
 
 // `why` is null for an orderly end.
-EM_JS(void, pageProgramEnded, (const char* why), {
-    Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null);
-});
+EM_JS(void, pageProgramEnded, (const char* why), { Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null); });
 
 // The page is where people draw: the extras are on unless its address asks
 // for the literal program (index.html?no-extras).
-EM_JS(int, pageWantsExtras, (), {
-    return new URLSearchParams(location.search).has('no-extras') ? 0 : 1;
-});
+EM_JS(int, pageWantsExtras, (), { return new URLSearchParams(location.search).has('no-extras') ? 0 : 1; });
 
 // A browser whose drive is empty (the first visit, or after its data was
 // cleared) starts as a new drive does.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "machine/Machine.h"
 #include "editor/Editor.h"
 #include "host/web/browser/WebHost.h"
+#include "machine/Machine.h"
 
 namespace ds {
 

@@ -8,13 +8,19 @@ namespace ds {
 namespace {
 
 TEST(DriveFileName, AFileFromTheComputerGetsADosNameInCapitals) {
-    struct Case { const char* from; const char* to; };
+    struct Case {
+        const char* from;
+        const char* to;
+    };
     for (Case c : {Case{"rose.pic", "ROSE.PIC"}, Case{"logo.PTN", "LOGO.PTN"}, Case{"Mine.fnt", "MINE.FNT"},
                    Case{"DSM-1.HLP", "DSM-1.HLP"}, Case{"photo.png", "PHOTO.PIC"},
                    Case{"My Holiday Photo.PNG", "MYHOLIDA.PIC"}, Case{"blocks-16x5.PIC", "BLOCKS-1.PIC"},
                    Case{"a*b?c:d.pic", "ABCD.PIC"}, Case{"old.version.pic", "OLDVERSI.PIC"},
                    Case{"C:\\Users\\me\\art.pic", "ART.PIC"}, Case{"/home/me/art.pic", "ART.PIC"},
-                   Case{"\xC3\xBC" "ber.pic", "BER.PIC"}, Case{".png", "FILE.PIC"}, Case{"***.ptn", "FILE.PTN"}}) {
+                   Case{"\xC3\xBC"
+                        "ber.pic",
+                        "BER.PIC"},
+                   Case{".png", "FILE.PIC"}, Case{"***.ptn", "FILE.PTN"}}) {
         const auto name = driveFileNameFor(c.from, {}, false);
         ASSERT_TRUE(name) << c.from;
         EXPECT_EQ(*name, c.to) << c.from;

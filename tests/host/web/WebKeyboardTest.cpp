@@ -18,19 +18,36 @@ constexpr Modifiers kCtrl{false, true, false};
 constexpr Modifiers kAlt{false, false, true};
 
 TEST(KeyCodes, NamesAPlaceOnTheKeyboard) {
-    struct Case { const char* code; K key; };
-    for (Case c : {Case{"KeyA", K::A}, Case{"KeyZ", K::Z}, Case{"KeyQ", static_cast<K>(20)},
-                   Case{"Digit1", K::Digit1}, Case{"Digit9", K::Digit9}, Case{"Digit0", K::Digit0},
-                   Case{"Numpad0", K::Keypad0}, Case{"Numpad1", K::Keypad1}, Case{"Numpad9", K::Keypad9},
-                   Case{"NumpadDecimal", K::KeypadPeriod}, Case{"NumpadEnter", K::KeypadEnter},
-                   Case{"F1", K::F1}, Case{"F10", K::F10}, Case{"F11", K::F11}, Case{"F12", K::F12},
-                   Case{"ArrowUp", K::Up}, Case{"PageDown", K::PageDown}, Case{"Backslash", K::Backslash},
-                   Case{"IntlBackslash", K::NonUsBackslash}, Case{"CapsLock", K::CapsLock},
-                   Case{"PrintScreen", K::PrintScreen}, Case{"AltRight", K::RightAlt}}) {
+    struct Case {
+        const char* code;
+        K key;
+    };
+    for (Case c : {Case{"KeyA", K::A},
+                   Case{"KeyZ", K::Z},
+                   Case{"KeyQ", static_cast<K>(20)},
+                   Case{"Digit1", K::Digit1},
+                   Case{"Digit9", K::Digit9},
+                   Case{"Digit0", K::Digit0},
+                   Case{"Numpad0", K::Keypad0},
+                   Case{"Numpad1", K::Keypad1},
+                   Case{"Numpad9", K::Keypad9},
+                   Case{"NumpadDecimal", K::KeypadPeriod},
+                   Case{"NumpadEnter", K::KeypadEnter},
+                   Case{"F1", K::F1},
+                   Case{"F10", K::F10},
+                   Case{"F11", K::F11},
+                   Case{"F12", K::F12},
+                   Case{"ArrowUp", K::Up},
+                   Case{"PageDown", K::PageDown},
+                   Case{"Backslash", K::Backslash},
+                   Case{"IntlBackslash", K::NonUsBackslash},
+                   Case{"CapsLock", K::CapsLock},
+                   Case{"PrintScreen", K::PrintScreen},
+                   Case{"AltRight", K::RightAlt}}) {
         EXPECT_EQ(physicalKeyOfCode(c.code), c.key) << c.code;
     }
-    for (const char* unknown : {"", "Key", "Keya", "KeyAA", "Digit", "Digit10", "Numpad", "Numpad10",
-                                "F0", "F13", "F1 ", "Lang1", "MediaPlayPause", "Fn"}) {
+    for (const char* unknown : {"", "Key", "Keya", "KeyAA", "Digit", "Digit10", "Numpad", "Numpad10", "F0", "F13",
+                                "F1 ", "Lang1", "MediaPlayPause", "Fn"}) {
         EXPECT_EQ(physicalKeyOfCode(unknown), std::nullopt) << '"' << unknown << '"';
     }
 }
@@ -88,13 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"a dead key types nothing yet", "BracketLeft", "Dead", kNone, std::nullopt},
         PressCase{"a character the code page lacks", "KeyE", "\xE2\x82\xAC", kNone, std::nullopt},
         PressCase{"Alt goes by position, whatever the layout types", "KeyQ", "a", kAlt, ext(0x10)},
-        PressCase{"Alt-E", "KeyE", "e", kAlt, ext(0x12)},
-        PressCase{"Alt-1", "Digit1", "&", kAlt, ext(0x78)},
+        PressCase{"Alt-E", "KeyE", "e", kAlt, ext(0x12)}, PressCase{"Alt-1", "Digit1", "&", kAlt, ext(0x78)},
         PressCase{"Ctrl-letter by position", "KeyW", "z", kCtrl, chr(23)},
-        PressCase{"F1", "F1", "F1", kNone, ext(0x3B)},
-        PressCase{"Shift-F3", "F3", "F3", kShift, ext(0x56)},
-        PressCase{"Ctrl-F10", "F10", "F10", kCtrl, ext(0x67)},
-        PressCase{"Alt-F2", "F2", "F2", kAlt, ext(0x69)},
+        PressCase{"F1", "F1", "F1", kNone, ext(0x3B)}, PressCase{"Shift-F3", "F3", "F3", kShift, ext(0x56)},
+        PressCase{"Ctrl-F10", "F10", "F10", kCtrl, ext(0x67)}, PressCase{"Alt-F2", "F2", "F2", kAlt, ext(0x69)},
         PressCase{"Enter", "Enter", "Enter", kNone, chr(13)},
         PressCase{"the keypad's Enter", "NumpadEnter", "Enter", kNone, chr(13)},
         PressCase{"Space", "Space", " ", kNone, chr(32)},
@@ -105,12 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"Shift-F11", "F11", "F11", kShift, std::nullopt, PageAction::ToggleIntegerScaling},
         PressCase{"F12", "F12", "F12", kNone, std::nullopt, PageAction::ToggleMute},
         PressCase{"Shift-F12", "F12", "F12", kShift, std::nullopt, PageAction::ToggleKeyboardLock},
-        PressCase{"Print Screen", "PrintScreen", "PrintScreen", kNone, std::nullopt,
-                  PageAction::SaveScreenshot}));
+        PressCase{"Print Screen", "PrintScreen", "PrintScreen", kNone, std::nullopt, PageAction::SaveScreenshot}));
 
 TEST(WebKeyboard, KeysTheOldKeyboardLackedStayTheBrowsersUnlessTheyTypeACharacter) {
     Keyboard k;
-    struct Case { const char* code; const char* key; Modifiers mods; };
+    struct Case {
+        const char* code;
+        const char* key;
+        Modifiers mods;
+    };
     for (Case c : {Case{"F13", "F13", kNone}, Case{"MediaPlayPause", "MediaPlayPause", kNone},
                    Case{"", "Unidentified", kNone}, Case{"IntlRo", "/", kCtrl}, Case{"", "q", kAlt}}) {
         const KeyDownOutcome out = k.keys.keyDown(c.code, c.key, c.mods, false);
