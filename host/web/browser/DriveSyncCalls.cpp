@@ -14,13 +14,26 @@ namespace {
 
 // The page's answers (web/host.js): 0 done, -1 the storage is full, -2
 // any other failure of the storage, else the file system's errno.
-EM_ASYNC_JS(int, pageFlushDrive, (), { return await Module.dotsmithHost.flushDrive(); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_ASYNC_JS(int, pageFlushDrive, (), {
+    return await Module.dotsmithHost.flushDrive();
+});
+// clang-format on
 
-EM_ASYNC_JS(int, pageRenameAndFlush, (const char* from, const char* to),
-            { return await Module.dotsmithHost.renameOnDrive(UTF8ToString(from), UTF8ToString(to)); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_ASYNC_JS(int, pageRenameAndFlush, (const char* from, const char* to), {
+    return await Module.dotsmithHost.renameOnDrive(UTF8ToString(from), UTF8ToString(to));
+});
+// clang-format on
 
-EM_JS(int, pageRename, (const char* from, const char* to),
-      { return Module.dotsmithHost.renameNow(UTF8ToString(from), UTF8ToString(to)); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_JS(int, pageRename, (const char* from, const char* to), {
+    return Module.dotsmithHost.renameNow(UTF8ToString(from), UTF8ToString(to));
+});
+// clang-format on
 
 int result(int answer) {
     if (answer == 0) return 0;

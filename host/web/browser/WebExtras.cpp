@@ -11,9 +11,12 @@
 namespace ds {
 namespace {
 
+// JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, pagePictureStatus, (const char* title, int unsaved), {
-    if (Module.dotsmithExtras) Module.dotsmithExtras.pictureStatus(UTF8ToString(title), unsaved != = 0);
+    if (Module.dotsmithExtras) Module.dotsmithExtras.pictureStatus(UTF8ToString(title), unsaved !== 0);
 });
+// clang-format on
 
 }  // namespace
 

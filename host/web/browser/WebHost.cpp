@@ -20,12 +20,26 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 // for the program arrives or the time `untilMs` of the page's clock has
 // come; a negative time waits for the key alone. `forKey` tells the page
 // that the program waits for a key, not for time to pass.
-EM_ASYNC_JS(void, pageWaitForEvent, (double untilMs, int forKey),
-            { await Module.dotsmithHost.waitForEvent(untilMs, forKey != 0); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_ASYNC_JS(void, pageWaitForEvent, (double untilMs, int forKey), {
+    await Module.dotsmithHost.waitForEvent(untilMs, forKey != 0);
+});
+// clang-format on
 
-EM_JS(void, pageShowFrame, (const std::uint8_t* rgba, int border), { Module.dotsmithHost.showFrame(rgba, border); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_JS(void, pageShowFrame, (const std::uint8_t* rgba, int border), {
+    Module.dotsmithHost.showFrame(rgba, border);
+});
+// clang-format on
 
-EM_JS(void, pageStartTone, (int hz, int milliseconds), { Module.dotsmithHost.startTone(hz, milliseconds); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_JS(void, pageStartTone, (int hz, int milliseconds), {
+    Module.dotsmithHost.startTone(hz, milliseconds);
+});
+// clang-format on
 
 int packedRgb(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
 

@@ -12,11 +12,21 @@ namespace ds {
 namespace {
 
 // `why` is null for an orderly end.
-EM_JS(void, pageProgramEnded, (const char* why), { Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null); });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_JS(void, pageProgramEnded, (const char* why), {
+    Module.dotsmithHost.programEnded(why ? UTF8ToString(why) : null);
+});
+// clang-format on
 
 // The page is where people draw: the extras are on unless its address asks
 // for the literal program (index.html?no-extras).
-EM_JS(int, pageWantsExtras, (), { return new URLSearchParams(location.search).has('no-extras') ? 0 : 1; });
+// JavaScript, which clang-format would break.
+// clang-format off
+EM_JS(int, pageWantsExtras, (), {
+    return new URLSearchParams(location.search).has('no-extras') ? 0 : 1;
+});
+// clang-format on
 
 // A browser whose drive is empty (the first visit, or after its data was
 // cleared) starts as a new drive does.
