@@ -15,6 +15,8 @@ cd "$(dirname "$0")/.."
 # the files it happened to recompile; here a file that warns never builds, so
 # it is compiled, and fails, on every run until its warning is gone.
 cmake -S . -B build-werror -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON && cmake --build build-werror -j8
+# The style check (the test code_style) needs clang-format.
+./scripts/install-packages.sh clang-format
 # The package test runs lintian on the .deb.
 ./scripts/install-packages.sh lintian
 # It asks xdg-mime (through GLib's gio) for the installed file types.
