@@ -946,10 +946,13 @@ class Checks:
             for width, height in [(360, 640), (390, 844), (844, 390)]:
                 phone(width, height)
                 page.wait_for(f'document.documentElement.clientWidth === {width}', f'the page at {width} x {height}')
-                # The screen follows its area at the next frame.
+                # The screen follows its area a frame or more later: until
+                # it is inside the area and as large as it goes there.
                 page.wait_for('(() => { const c = document.getElementById("screen").getBoundingClientRect(),'
                               ' a = document.getElementById("screen-area").getBoundingClientRect();'
-                              ' return c.left >= a.left && c.right <= a.right && c.top >= a.top && c.bottom <= a.bottom; })()',
+                              ' return c.left >= a.left && c.right <= a.right && c.top >= a.top && c.bottom <= a.bottom'
+                              ' && (Math.abs(c.width - 0.92 * a.width) < 2 || Math.abs(c.height - 0.92 * a.height) < 2);'
+                              ' })()',
                               f'the screen laid out in its area at {width} x {height}', seconds=5)
                 page.settle()
                 shown = fits(f'{width} x {height}')
