@@ -1,23 +1,30 @@
-// Pattern files of any content, as the pattern load takes them record by
-// record (each word the file's two bytes there, decoded as the load decodes
-// them, zero past its end), stamped at places near the edges in every way on
-// a watched page: whatever the file says the width and height are, a pattern
-// that does not fit is refused with the page unchanged, and nothing is drawn
-// outside the page. Then a capture between two corners of the input: the
-// size estimate that lets it through leaves it room in the PatternImage,
-// and the captured pattern stamps back the pixels it was taken from.
-// (The load itself, record after record through the file layer, runs in
-// the Program target; here one input costs microseconds, not milliseconds.)
+// Pattern files of any content, read by the program's pattern load into the
+// PatternImage of an editor built once per process, the file on the fuzz
+// drive: the load of a file that is there takes any bytes without an error,
+// closes its file, leaves nothing else on the drive, and leaves word n of the
+// PatternImage as the file's bytes 2n and 2n+1 (low byte first), zeros past
+// its end, whatever the image held before. The loaded pattern is then
+// stamped at places near the edges in every way on a watched page: whatever
+// its header says the width and height are, a pattern that does not fit is
+// refused with the page unchanged, and nothing is drawn outside the page.
+// Then a capture between two corners of the input: the size estimate that
+// lets it through leaves it room in the PatternImage, and the captured
+// pattern stamps back the pixels it was taken from. (The dialog around the
+// load runs in the Program target; the load's device errors, which the
+// error trap reports, in the pattern file tests.)
 //
 // Input: two corners (x, y as 16-bit words each) for the capture, then the
 // pattern file.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "FuzzEditor.h"
 #include "RasterGuard.h"
-#include "disk/IntegerCoding.h"
+#include "patterns/PatternFile.h"
 #include "patterns/PatternSizeEstimate.h"
 #include "patterns/PatternStamp.h"
 
@@ -29,18 +36,41 @@ namespace {
 constexpr StampAction kActions[] = {StampAction::Xor, StampAction::Pset, StampAction::Preset, StampAction::Or,
                                     StampAction::And};
 
-// The PatternImage a load gives for the file: record n holds bytes 2n-2 and
-// 2n-1; a record cut short by the file's end reads zeros for what is missing,
-// and those past it are zero. The decoding is the load's own; the loop
-// around it has nothing for the fuzzer to learn.
-DS_FUZZ_PLAIN PatternImage loaded(Input& in) {
+constexpr std::size_t kCornerBytes = 8;
+const std::string kFileName = "P.PTN";
+
+// What the load must leave, worked out from the bytes apart from the file
+// layer and the record decoding. No coverage feedback and raw bytes: the
+// loop has nothing for the fuzzer to learn.
+DS_FUZZ_RULE PatternImage wordsOf(std::string_view file) {
     PatternImage pattern{};
-    for (std::size_t i = 0; i < pattern.size() && in.left() > 0; ++i) {
-        std::string record(2, '\0');
-        record[0] = static_cast<char>(in.byte());
-        record[1] = static_cast<char>(in.byte());
-        pattern[i] = static_cast<std::uint16_t>(decodeInteger(record));
+    std::uint16_t* const words = pattern.data();
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    const std::size_t n = std::min(file.size(), 2 * pattern.size());
+    for (std::size_t i = 0; i < n; ++i) words[i / 2] |= static_cast<std::uint16_t>(bytes[i] << (i % 2 ? 8 : 0));
+    return pattern;
+}
+
+// The program's load of the file; any error it raises ends the run.
+const PatternImage& loadedByTheProgram(FuzzEditor& editor, std::string_view file) {
+    editor.reset();
+    editor.drive.write(kFileName, file);
+    Editor& e = editor.editor;
+    PatternImage& pattern = e.state.patterns.patternImage;
+    // A word the load leaves alone shows against zeros past the file's end.
+    pattern.fill(0xA55A);
+    try {
+        require(readPatternFile(e, kFileName) == PatternFileEnd::Done, "the load of a file that is there asked again");
+    } catch (const ProgramError&) {
+        fail("the load of a file that is there raised an error");
     }
+    require(!e.machine.fileSystem.isOpen(1), "the load left its file open");
+    std::error_code ec;
+    auto entries = std::filesystem::directory_iterator(editor.drive.dir(), ec);
+    require(!ec && entries != std::filesystem::directory_iterator() && entries->path().filename() == kFileName &&
+                ++entries == std::filesystem::directory_iterator(),
+            "the load left another file on the drive, or none");
+    require(pattern == wordsOf(file), "the PatternImage is not the file's words");
     return pattern;
 }
 
@@ -108,10 +138,13 @@ Point cornerOf(Input& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static FuzzEditor editor(FuzzEditor::Start::Screen, false);
+    static GuardedPage page;
     Input in(data, size);
     const Point a = cornerOf(in), b = cornerOf(in);
-    const PatternImage pattern = loaded(in);
-    static GuardedPage page;
+    const std::size_t skipped = std::min(size, kCornerBytes);
+    const std::string_view file(reinterpret_cast<const char*>(data) + skipped, size - skipped);
+    const PatternImage& pattern = loadedByTheProgram(editor, file);
     scramblePage(page.canvas(), pattern[2] | static_cast<std::uint32_t>(pattern[3]) << 16);
     page.arm();
     stampEverywhere(page, pattern);
