@@ -338,8 +338,12 @@ class Page:
     def downloaded(self, pattern_end, before):
         end = time.monotonic() + 20
         while time.monotonic() < end:
-            new = [n for n in os.listdir(self.downloads) if n not in before and n.endswith(pattern_end)]
-            if new:
+            names = os.listdir(self.downloads)
+            new = [n for n in names if n not in before and n.endswith(pattern_end)]
+            # The browser may put an empty file under the name first and the
+            # bytes in a .crdownload beside it, renamed over it at the end.
+            busy = any(n.endswith('.crdownload') and n not in before for n in names)
+            if new and not busy and os.path.getsize(os.path.join(self.downloads, new[0])) > 0:
                 with open(os.path.join(self.downloads, new[0]), 'rb') as f:
                     return new[0], f.read()
             time.sleep(0.05)
