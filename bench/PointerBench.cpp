@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreRun.h"
 #include "host/KeyScript.h"
 #include "host/headless/ReplaySession.h"
 #include "support/StartupKeys.h"
@@ -31,15 +32,7 @@ void BM_CorePointerEvents(benchmark::State& state) {
     ds::ReplayOptions options;
     options.extras = true;
     state.SetLabel(dotMode ? "items = events, dot-by-dot trail" : "items = events, main loop");
-    long taken = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<ds::ReplaySession>(keys);
-        state.ResumeTiming();
-        session->run(options);
-        taken += static_cast<long>(session->host.keysTaken());
-    }
-    state.SetItemsProcessed(taken);
+    ds::bench::runKeysThroughCore(state, keys, options);
 }
 BENCHMARK(BM_CorePointerEvents)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

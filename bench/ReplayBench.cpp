@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "CoreRun.h"
 #include "host/KeyScript.h"
 #include "host/headless/ReplaySession.h"
 #include "host/headless/ScreenMovie.h"
@@ -47,15 +48,7 @@ void BM_CoreCursorMoveKeys(benchmark::State& state) {
     ds::ReplayOptions options;
     options.extras = state.range(0) != 0;
     state.SetLabel(options.extras ? "items = keys, extras" : "items = keys");
-    long taken = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto session = std::make_unique<ds::ReplaySession>(keys);
-        state.ResumeTiming();
-        session->run(options);
-        taken += static_cast<long>(session->host.keysTaken());
-    }
-    state.SetItemsProcessed(taken);
+    ds::bench::runKeysThroughCore(state, keys, options);
 }
 BENCHMARK(BM_CoreCursorMoveKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
