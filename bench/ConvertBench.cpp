@@ -69,14 +69,14 @@ void BM_48MegapixelPhotoToPicture(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("dsm-bench-photo-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string photo = (dir / "photo.png").string(), picture = (dir / "PHOTO.PIC").string();
-    ds::testing::PngSpec spec;
-    spec.width = 8000;
-    spec.height = 6000;
-    spec.colourType = PNG_COLOR_TYPE_RGB;
-    spec.compression = 3;
+    ds::testing::PngToWrite sample;
+    sample.width = 8000;
+    sample.height = 6000;
+    sample.colourType = PNG_COLOR_TYPE_RGB;
+    sample.compression = 3;
     std::mt19937 rng(48);
-    spec.row = [&](std::uint32_t y, std::vector<std::uint8_t>& row) {
-        for (std::size_t x = 0; x < spec.width; ++x)
+    sample.row = [&](std::uint32_t y, std::vector<std::uint8_t>& row) {
+        for (std::size_t x = 0; x < sample.width; ++x)
             for (std::size_t k = 0; k < 3; ++k) {
                 const double shape = std::sin(static_cast<double>(x) / (300.0 + 90.0 * static_cast<double>(k))) *
                                          std::cos(y / 410.0) * 100 +
@@ -84,7 +84,7 @@ void BM_48MegapixelPhotoToPicture(benchmark::State& state) {
                 row[x * 3 + k] = static_cast<std::uint8_t>(std::clamp(shape + int(rng() % 24) - 12, 0.0, 255.0));
             }
     };
-    if (!ds::testing::writePng(photo, spec)) {
+    if (!ds::testing::writePng(photo, sample)) {
         state.SkipWithError("cannot write the photo");
         return;
     }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 
-#include "disk/DrivePlace.h"
 #include "disk/HostErrors.h"
 #include "disk/HostFile.h"
 #include "disk/PictureImage.h"
@@ -14,20 +13,6 @@
 #include "disk/ScratchFiles.h"
 
 namespace ds {
-
-namespace {
-
-void writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) raiseHostError(HostOperation::Commit, errno);
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-}
-
-}  // namespace
 
 std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, const Canvas& page, std::time_t now) {
     const std::filesystem::path folder = drive / kVersionsFolder;
@@ -39,7 +24,7 @@ std::filesystem::path keepUnsavedPicture(const std::filesystem::path& drive, con
     if (!file.isOpen()) raiseHostError(HostOperation::Commit, errno);
     try {
         const PictureFileBytes bytes = pictureFileBytes(page);
-        writeAll(file.fd(), bytes.data(), bytes.size());
+        HostIo{}.writeAt(file, 0, bytes.data(), bytes.size());
         if (::fsync(file.fd()) != 0 && errno != EINVAL) raiseHostError(HostOperation::Commit, errno);
         if (::close(file.release()) != 0) raiseHostError(HostOperation::Commit, errno);
         if (::rename(scratch.c_str(), target.c_str()) != 0) raiseHostError(HostOperation::Commit, errno);

@@ -26,9 +26,9 @@ TEST(ConvertMemory, AChunkClaimingGigabytesCostsNoMoreThanTheFile) {
     for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "prVt"}) {
         SCOPED_TRACE(type);
         TempDrive d;
-        PngSpec spec;
-        spec.chunks.push_back({type, 0x7FFFFFFF, std::string("Comment\0", 8) + "a few bytes of it"});
-        ASSERT_TRUE(writePng(d.path("claim.png").string(), spec));
+        PngToWrite sample;
+        sample.chunks.push_back({type, 0x7FFFFFFF, std::string("Comment\0", 8) + "a few bytes of it"});
+        ASSERT_TRUE(writePng(d.path("claim.png").string(), sample));
         ASSERT_LT(std::filesystem::file_size(d.path("claim.png")), 200u);
         const ChildRun run = convertInChild(d, {}, "claim.png", "OUT.PIC");
         EXPECT_EQ(run.status, 1);
@@ -52,20 +52,20 @@ TEST(ConvertMemory, APhotoOfAnySizeConvertsInAFewRowsOfMemory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDrive d;
-        PngSpec spec;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.colourType = c.colourType;
-        spec.compression = 1;
+        PngToWrite sample;
+        sample.width = c.width;
+        sample.height = c.height;
+        sample.colourType = c.colourType;
+        sample.compression = 1;
         // Light above a diagonal, dark below, so the page shows which way up
         // the rows went.
-        spec.row = [&](std::uint32_t y, std::vector<std::uint8_t>& row) {
+        sample.row = [&](std::uint32_t y, std::vector<std::uint8_t>& row) {
             const std::size_t channels = row.size() / c.width;
             for (std::size_t x = 0; x < c.width; ++x)
                 for (std::size_t k = 0; k < channels; ++k)
                     row[x * channels + k] = x * c.height > std::size_t{y} * c.width ? 230 : 20;
         };
-        ASSERT_TRUE(writePng(d.path("photo.png").string(), spec));
+        ASSERT_TRUE(writePng(d.path("photo.png").string(), sample));
         const ChildRun run = convertInChild(d, {"--dither"}, "photo.png", "PHOTO.PIC");
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_LT(run.peakKilobytes, 64 * kMegabyte);

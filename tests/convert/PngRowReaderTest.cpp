@@ -69,15 +69,15 @@ TEST(PngRowReader, RowsAreThoseOfTheWholeImageReader) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         TempDrive d;
-        PngSpec spec;
-        spec.width = 37;  // not a whole number of bytes at any depth below 8
-        spec.height = 23;
-        spec.colourType = k.colourType;
-        spec.bitDepth = k.bitDepth;
-        spec.transparency = k.transparency;
-        spec.interlaced = k.interlaced;
-        spec.gamma = k.gamma;
-        ASSERT_TRUE(writePng(d.path("k.png").string(), spec));
+        PngToWrite sample;
+        sample.width = 37;  // not a whole number of bytes at any depth below 8
+        sample.height = 23;
+        sample.colourType = k.colourType;
+        sample.bitDepth = k.bitDepth;
+        sample.transparency = k.transparency;
+        sample.interlaced = k.interlaced;
+        sample.gamma = k.gamma;
+        ASSERT_TRUE(writePng(d.path("k.png").string(), sample));
         const Bytes png = d.read("k.png");
         const auto expected = wholeRgba(png);
         ASSERT_FALSE(expected.empty());
@@ -99,18 +99,18 @@ TEST(PngRowReader, SixteenBitSamplesAreTheirHighBytes) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         TempDrive d;
-        PngSpec spec;
-        spec.width = 29;
-        spec.height = 17;
-        spec.colourType = k.colourType;
-        spec.bitDepth = 16;
-        spec.interlaced = k.interlaced;
-        ASSERT_TRUE(writePng(d.path("k.png").string(), spec));
+        PngToWrite sample;
+        sample.width = 29;
+        sample.height = 17;
+        sample.colourType = k.colourType;
+        sample.bitDepth = 16;
+        sample.interlaced = k.interlaced;
+        ASSERT_TRUE(writePng(d.path("k.png").string(), sample));
         const int channels = channelsOf(k.colourType);
-        std::vector<std::uint8_t> expected, row(rowBytesOf(spec));
-        for (std::uint32_t y = 0; y < spec.height; ++y) {
+        std::vector<std::uint8_t> expected, row(rowBytesOf(sample));
+        for (std::uint32_t y = 0; y < sample.height; ++y) {
             noiseRow(y, row);
-            for (std::uint32_t x = 0; x < spec.width; ++x) {
+            for (std::uint32_t x = 0; x < sample.width; ++x) {
                 const auto high = [&](int c) { return row[(x * channels + c) * 2]; };
                 const bool colour = channels >= 3, alpha = channels % 2 == 0;
                 for (int c = 0; c < 3; ++c) expected.push_back(high(colour ? c : 0));
@@ -138,10 +138,10 @@ TEST(PngRowReader, ThePixelShapeIsFoundInBytesOfAnySize) {
 
 TEST(PngRowReader, RowsMissingFromTheFileAreAnErrorOfTheirOwn) {
     TempDrive d;
-    PngSpec spec;
-    spec.width = 300;
-    spec.height = 200;
-    ASSERT_TRUE(writePng(d.path("k.png").string(), spec));
+    PngToWrite sample;
+    sample.width = 300;
+    sample.height = 200;
+    ASSERT_TRUE(writePng(d.path("k.png").string(), sample));
     Bytes png = d.read("k.png");
     png.resize(png.size() / 2);
     MemoryPngSource source(png);

@@ -35,14 +35,7 @@ title_has() {
 # keeping anything.
 ends_by() {
     kill -s "$1" "$APP_PID"
-    i=0
-    while kill -0 "$APP_PID" 2>/dev/null; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "$1 did not end the program"
-        sleep 0.1
-    done
-    wait "$APP_PID"
-    status=$?
-    APP_PID=
+    app_ended
     [ "$status" -gt 128 ] || fail "after $1 the status is $status"
 }
 

@@ -86,14 +86,7 @@ for f in "$WORK"/frames/frame-*.ppm; do
 done
 [ -n "$flashed" ] || fail "the border did not flash when the recording stopped"
 xdotool key --delay 50 F6 y
-i=0
-while kill -0 "$APP_PID" 2>/dev/null; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "the program did not end"
-    sleep 0.1
-done
-wait "$APP_PID"
-status=$?
-APP_PID=
+app_ended
 [ "$status" -eq 3 ] || fail "status $status after a full disk, not 3: $(cat "$WORK/app.log")"
 grep -q "cannot write .*full.keys" "$WORK/app.log" || fail "not said on standard error: $(cat "$WORK/app.log")"
 [ "$(wc -c <"$WORK/full.keys")" -le 512 ] || fail "the recording is larger than the disk"

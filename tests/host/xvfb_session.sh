@@ -53,6 +53,13 @@ start_app() {
 
 # wait_app_end: waits for the program to end by itself, which must be with 0.
 wait_app_end() {
+    app_ended
+    [ "$status" -eq 0 ] || fail "dotsmith ended with status $status: $(cat "$WORK/app.log")"
+}
+
+# app_ended: waits (at most 10 s) for the program to end and sets `status`
+# to its exit status.
+app_ended() {
     i=0
     while kill -0 "$APP_PID" 2>/dev/null; do
         i=$((i + 1)); [ $i -gt 100 ] && fail "the program did not end: $(cat "$WORK/app.log")"
@@ -61,7 +68,6 @@ wait_app_end() {
     wait "$APP_PID"
     status=$?
     APP_PID=
-    [ "$status" -eq 0 ] || fail "dotsmith ended with status $status: $(cat "$WORK/app.log")"
 }
 
 # window_matches PNG WHAT: the window shows PNG exactly; a busy machine may

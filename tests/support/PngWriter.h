@@ -14,7 +14,7 @@
 
 namespace ds::testing {
 
-struct PngSpec {
+struct PngToWrite {
     std::uint32_t width = 1, height = 1;
     int colourType = PNG_COLOR_TYPE_GRAY;
     int bitDepth = 8;
@@ -43,7 +43,7 @@ inline int channelsOf(int colourType) {
     }
 }
 
-inline std::size_t rowBytesOf(const PngSpec& s) {
+inline std::size_t rowBytesOf(const PngToWrite& s) {
     return (std::size_t{s.width} * channelsOf(s.colourType) * s.bitDepth + 7) / 8;
 }
 
@@ -57,7 +57,7 @@ inline void noiseRow(std::uint32_t y, std::vector<std::uint8_t>& row) {
 }
 
 // False if the file could not be written.
-[[nodiscard]] inline bool writePng(const std::string& path, const PngSpec& s) {
+[[nodiscard]] inline bool writePng(const std::string& path, const PngToWrite& s) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -87,7 +87,7 @@ inline void noiseRow(std::uint32_t y, std::vector<std::uint8_t>& row) {
     }
     if (s.gamma) png_set_gAMA(png, info, *s.gamma);
     png_write_info(png, info);
-    for (const PngSpec::Chunk& c : s.chunks) {
+    for (const PngToWrite::Chunk& c : s.chunks) {
         png_write_chunk_start(png, reinterpret_cast<png_const_bytep>(c.type.c_str()), c.claimed);
         png_write_chunk_data(png, reinterpret_cast<png_const_bytep>(c.data.data()), c.data.size());
         png_write_chunk_end(png);
