@@ -24,4 +24,25 @@ int FaultSeam::check(HostOperation op) {
     return 0;
 }
 
+FaultSeam::Run FaultSeam::checkRun(HostOperation op, long count) {
+    long& calls = calls_[static_cast<int>(op)];
+    const Plan* failing = nullptr;
+    long at = calls + count + 1;  // the first call to fail, past the run when none
+    for (const Plan& p : plans_) {
+        const long first = std::max(p.first, calls + 1);
+        if (p.operation == op && first <= p.last && first < at) {
+            at = first;
+            failing = &p;
+        }
+    }
+    if (!failing) {
+        calls += count;
+        return {count, 0};
+    }
+    const long passed = at - calls - 1;
+    calls = at;
+    ++given_;
+    return {passed, failing->hostError};
+}
+
 }  // namespace ds

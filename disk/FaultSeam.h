@@ -36,6 +36,13 @@ public:
     void clear();
     // Counts one call; returns the errno to fake, or 0 to let it run.
     int check(HostOperation operation);
+    // Counts up to `count` calls as `check` would one after the other,
+    // stopping at the first to fail.
+    struct Run {
+        long passed;    // calls let run before the one that fails, or all
+        int hostError;  // the errno to fake for the next, 0 when none fails
+    };
+    [[nodiscard]] Run checkRun(HostOperation operation, long count);
     // How many calls have been made to fail so far (clear() keeps it).
     long failuresGiven() const { return given_; }
     // The host's clock as the file layer sees it (the time a previous

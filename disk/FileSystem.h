@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,12 @@ public:
     // the close leaves the file as it was.
     void writeRecord(int number, long record);
     void readRecord(int number, long record);
+    // Reads records first...last one after the other as readRecord does,
+    // each a step at the seam, and hands their fields to `take` in runs:
+    // those the file's image in memory already holds, at once. A read that
+    // fails raises its error once the records before it have been taken,
+    // the buffer holding the last of them; the records after it are not read.
+    void readRecords(int number, long first, long last, const std::function<void(const RecordFields&)>& take);
 
     // The whole Canvas as a picture file; the old file of the name is
     // replaced only once the new one is complete, and kept as a previous
@@ -91,6 +98,8 @@ private:
     void holdBlocks(OpenFile& f, std::uint64_t start, std::uint64_t end);
     void writeHeldBlocks(OpenFile& f);
     void startCopy(OpenFile& f);
+    void loadRecord(OpenFile& f, long record);
+    long recordsInImage(const OpenFile& f, long first, long last) const;
     void coverRecords(OpenFile& f, std::uint64_t end);
     void finishRecords(OpenFile& f);
     ItemReader& itemsOf(int number);

@@ -71,6 +71,12 @@ public:
     // for moved them, whatever host calls carry the bytes: a file is read
     // and written whole, and its blocks are steps of that one call.
     void step(HostOperation operation);
+    // Up to `count` such steps one after the other, stopping at the first to
+    // fail; the caller keeps the work of those that ran, then raises the
+    // failure (raiseHostError) as `step` would have.
+    [[nodiscard]] FaultSeam::Run stepRun(HostOperation operation, long count) {
+        return seam.checkRun(operation, count);
+    }
     // Host calls that make no step of their own, the caller having counted
     // its steps. Up to `size` bytes from `offset`, fewer at the end.
     std::size_t readAt(const HostFile& file, std::uint64_t offset, std::uint8_t* data, std::size_t size);

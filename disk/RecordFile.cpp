@@ -1,5 +1,7 @@
 // Random files of fixed records, kept on the disk in whole 128-byte blocks.
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/ProgramError.h"
@@ -116,26 +118,59 @@ void FileSystem::finishRecords(OpenFile& f) {
     }
 }
 
+void FileSystem::readRecord(int number, long record) { loadRecord(randomEntry(number), record); }
+
+void FileSystem::readRecords(int number, long first, long last, const std::function<void(const RecordFields&)>& take) {
+    OpenFile& f = randomEntry(number);
+    const auto length = static_cast<std::size_t>(f.recordLength), width = static_cast<std::size_t>(f.fieldWidth);
+    for (long record = first; record <= last;) {
+        // The first of a run as a record alone is read: its errors, its
+        // step, the image grown to reach it.
+        loadRecord(f, record);
+        const long more = recordsInImage(f, record + 1, last);
+        if (more == 0) {
+            take({f.recordBuffer.data(), length, width, 1});
+            ++record;
+            continue;
+        }
+        const FaultSeam::Run run = io_.stepRun(HostOperation::Read, more);
+        const char* const bytes = reinterpret_cast<const char*>(f.image.bytes.data());
+        const char* const from = bytes + static_cast<std::size_t>(record - 1) * length;
+        take({from, length, width, 1 + run.passed});
+        record += 1 + run.passed;
+        f.recordBuffer.assign(from + static_cast<std::size_t>(run.passed) * length, length);
+        if (run.hostError) raiseHostError(HostOperation::Read, run.hostError);
+    }
+}
+
+// How many of records first...last a read takes from the image as it
+// stands, without growing it: none while blocks are held, since a record
+// may then be there instead.
+long FileSystem::recordsInImage(const OpenFile& f, long first, long last) const {
+    if (!f.held.bytes.empty() || !f.host.isOpen() || first > last) return 0;
+    const auto length = static_cast<std::uint64_t>(f.recordLength);
+    const auto whole = static_cast<long>(f.image.bytes.size() / length);
+    return std::max(0L, std::min(last, whole) - first + 1);
+}
+
 // A record past the end of the file reads as zeros; a failed read keeps the
 // buffer as it was.
-void FileSystem::readRecord(int number, long record) {
-    OpenFile& f = randomEntry(number);
-    std::uint64_t start = recordOffset(record, f.recordLength);
-    std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
-    std::string data(static_cast<std::size_t>(f.recordLength), '\0');
+void FileSystem::loadRecord(OpenFile& f, long record) {
+    const std::uint64_t start = recordOffset(record, f.recordLength);
+    const std::uint64_t end = start + static_cast<std::uint64_t>(f.recordLength);
+    const auto length = static_cast<std::size_t>(f.recordLength);
     if (f.held.holds(start, end)) {
-        auto from = f.held.bytes.begin() + static_cast<std::ptrdiff_t>(start - f.held.start);
-        std::copy(from, from + f.recordLength, data.begin());
+        f.recordBuffer.assign(reinterpret_cast<const char*>(f.held.bytes.data() + (start - f.held.start)), length);
     } else if (f.host.isOpen()) {
         // The image has this record as it was last written: a record is
         // only ever written while all of it is held, and held blocks reach
         // the image before others are taken.
         io_.step(HostOperation::Read);
         coverRecords(f, end);
-        auto from = f.image.bytes.begin() + static_cast<std::ptrdiff_t>(start);
-        std::copy(from, from + f.recordLength, data.begin());
+        f.recordBuffer.assign(reinterpret_cast<const char*>(f.image.bytes.data() + start), length);
+    } else {
+        f.recordBuffer.assign(length, '\0');
     }
-    f.recordBuffer = std::move(data);
 }
 
 // Makes the image reach at least `end`: the first time the file's first

@@ -73,6 +73,17 @@ public:
 
     const std::filesystem::path& dir() const { return dir_; }
 
+    // True when nothing on the drive has changed since the last look but
+    // the file `name`, which is still there: cheaper than listing the
+    // drive. What changed is laid again by the next lay, as ever.
+    bool onlyChanged(const std::string& name) {
+        bool only = true;
+        lost_ |= !readChanges([&](const inotify_event& event) {
+            only &= event.len > 0 && event.name == name && !(event.mask & (IN_DELETE | IN_MOVED_FROM));
+        });
+        return only && !lost_;
+    }
+
 private:
     static constexpr std::uint32_t kChanges =
         IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
@@ -88,9 +99,22 @@ private:
         }
     }
 
-    // Adds the names changed on the drive since the last call; false when
+    // Adds the names changed on the drive since the last look; false when
     // the kernel lost count, and the whole drive must be laid again.
-    bool changedNames(std::set<std::string>& names) const {
+    bool changedNames(std::set<std::string>& names) {
+        names.insert(seen_.begin(), seen_.end());
+        seen_.clear();
+        const bool counted = readChanges([](const inotify_event&) {}) && !lost_;
+        names.insert(seen_.begin(), seen_.end());
+        seen_.clear();
+        lost_ = false;
+        return counted;
+    }
+
+    // Hands every change the kernel has reported since the last read to
+    // `look`, keeping its name; false when the kernel lost count.
+    template <class Look>
+    bool readChanges(Look&& look) {
         alignas(inotify_event) char buffer[16384];
         for (;;) {
             const ssize_t got = ::read(watch_, buffer, sizeof buffer);
@@ -98,7 +122,8 @@ private:
             for (const char* p = buffer; p < buffer + got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(p);
                 if (event->mask & IN_Q_OVERFLOW) return false;
-                if (event->len > 0) names.insert(event->name);
+                if (event->len > 0) seen_.insert(event->name);
+                look(*event);
                 p += sizeof(inotify_event) + event->len;
             }
         }
@@ -128,6 +153,8 @@ private:
     std::map<std::string, std::string> data_;
     std::set<std::string> inputNames_;  // the files the last input laid
     bool laid_ = false;                 // the drive is as the last lay left it, but for what was reported
+    std::set<std::string> seen_;        // names changed since the last lay
+    bool lost_ = false;                 // the kernel lost count since the last lay
 };
 
 }  // namespace ds::fuzzing

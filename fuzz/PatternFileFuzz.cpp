@@ -17,7 +17,7 @@
 // pattern file.
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,11 +65,7 @@ const PatternImage& loadedByTheProgram(FuzzEditor& editor, std::string_view file
         fail("the load of a file that is there raised an error");
     }
     require(!e.machine.fileSystem.isOpen(1), "the load left its file open");
-    std::error_code ec;
-    auto entries = std::filesystem::directory_iterator(editor.drive.dir(), ec);
-    require(!ec && entries != std::filesystem::directory_iterator() && entries->path().filename() == kFileName &&
-                ++entries == std::filesystem::directory_iterator(),
-            "the load left another file on the drive, or none");
+    require(editor.drive.onlyChanged(kFileName), "the load left another file on the drive, or removed its own");
     require(pattern == wordsOf(file), "the PatternImage is not the file's words");
     return pattern;
 }
@@ -84,11 +80,14 @@ void stampEverywhere(GuardedPage& page, const PatternImage& pattern) {
                             {317, 93}};
     for (std::size_t n = 0; n < std::size(places); ++n) {
         const Point at = places[n];
-        const Canvas before = page.canvas();
+        const bool fits = patternFitsAt(pattern, at);
+        // Only a stamp that must be refused needs the page as it was.
+        std::optional<Canvas> before;
+        if (!fits) before = page.canvas();
         const int error = page.run([&](DisplayState& d) { stampPattern(d, at, pattern, kActions[n % 5]); });
         require(error == 0 || error == kIllegalFunctionCall, "a stamp raised another error");
-        require((error == 0) == patternFitsAt(pattern, at), "a stamp was refused or taken against the check");
-        if (error) require(page.canvas().bytes == before.bytes, "a refused stamp drew");
+        require((error == 0) == fits, "a stamp was refused or taken against the check");
+        if (error) require(page.canvas().bytes == before->bytes, "a refused stamp drew");
         require(page.display().lastPoint == at, "LastPoint is not the corner");
     }
 }

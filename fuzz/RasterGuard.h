@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -88,13 +89,18 @@ private:
     std::uint8_t* bytes_;
 };
 
-// A deterministic mix of lit and black pixels over the displayed bytes.
+// A deterministic mix of lit and black pixels over the displayed bytes,
+// eight at a time (8000 is a multiple of 8).
 DS_FUZZ_RULE inline void scramblePage(Canvas& c, std::uint32_t seed) {
     std::uint8_t* const bytes = c.bytes.data();
+    std::uint64_t state = seed;
     for (int bank = 0; bank < 2; ++bank)
-        for (int i = 0; i < kDisplayedBankBytes; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            bytes[bank * kBankSize + i] = static_cast<std::uint8_t>(seed >> 16);
+        for (int i = 0; i < kDisplayedBankBytes; i += 8) {
+            std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+            z ^= z >> 31;
+            std::memcpy(bytes + bank * kBankSize + i, &z, sizeof z);
         }
 }
 
@@ -140,29 +146,45 @@ public:
             for (int i = kDisplayedBankBytes; i < kBankSize; ++i)
                 hiddenKept &= bytes[bank * kBankSize + i] == kGuardByte;
         require(hiddenKept, "a hidden byte of the Canvas was written");
-        require(outsideBytes() == outside_, "a byte of the state outside the Canvas was written");
+        require(outsideKept(), "a byte of the state outside the Canvas was written");
     }
 
 private:
-    // The state's bytes outside the Canvas, LastPoint and the change counter.
-    DS_FUZZ_PLAIN std::vector<std::uint8_t> outsideBytes() const {
+    // Calls `f(begin, end)` for each run of the state's bytes outside the
+    // Canvas, LastPoint and the change counter, in order.
+    template <class F>
+    void forEachOutsideRun(F&& f) const {
         const auto* base = reinterpret_cast<const std::uint8_t*>(d_.get());
-        auto range = [base](const auto& member) {
+        auto range = [](const auto& member) {
             const auto* p = reinterpret_cast<const std::uint8_t*>(&member);
-            const auto at = static_cast<std::size_t>(p - base);
-            return std::pair{at, at + sizeof member};
+            return std::pair{p, p + sizeof member};
         };
-        std::vector<std::pair<std::size_t, std::size_t>> skipped{range(d_->canvas), range(d_->lastPoint),
-                                                                 range(d_->generation)};
+        std::array skipped{range(d_->canvas), range(d_->lastPoint), range(d_->generation)};
         std::sort(skipped.begin(), skipped.end());
-        std::vector<std::uint8_t> v;
-        std::size_t from = 0;
+        const std::uint8_t* from = base;
         for (const auto& [begin, end] : skipped) {
-            v.insert(v.end(), base + from, base + begin);
+            f(from, begin);
             from = end;
         }
-        v.insert(v.end(), base + from, base + sizeof(DisplayState));
+        f(from, base + sizeof(DisplayState));
+    }
+
+    DS_FUZZ_PLAIN std::vector<std::uint8_t> outsideBytes() const {
+        std::vector<std::uint8_t> v;
+        forEachOutsideRun([&](const std::uint8_t* begin, const std::uint8_t* end) { v.insert(v.end(), begin, end); });
         return v;
+    }
+
+    // Whether those bytes are still as they were when the page was armed.
+    DS_FUZZ_PLAIN bool outsideKept() const {
+        bool kept = true;
+        std::size_t at = 0;
+        forEachOutsideRun([&](const std::uint8_t* begin, const std::uint8_t* end) {
+            const auto n = static_cast<std::size_t>(end - begin);
+            kept = kept && std::memcmp(outside_.data() + at, begin, n) == 0;
+            at += n;
+        });
+        return kept;
     }
 
     std::unique_ptr<DisplayState> d_;

@@ -1,6 +1,7 @@
 #include "patterns/PatternFile.h"
 
 #include <cstdint>
+#include <span>
 
 #include "base/ProgramError.h"
 #include "disk/IntegerCoding.h"
@@ -62,9 +63,16 @@ PatternFileEnd readPatternFile(Editor& e, const std::string& fileName) {
     // A record that a device error keeps from being read is reported, and
     // the load goes on with the next; any other error ends the program.
     (void)runStep(e, FailingStep::PatternLoad, [&] { files.defineRecordField(kFileNumber, kRecordLength); });
-    for (int i = 0; i < kPatternWords; ++i) {
-        (void)runStep(e, FailingStep::PatternLoad, [&] { files.readRecord(kFileNumber, i + 1); });
-        pattern[i] = static_cast<std::uint16_t>(decodeInteger(files.recordField(kFileNumber)));
+    int next = 0;  // the word the next record read goes to
+    const auto take = [&](const RecordFields& fields) {
+        decodeIntegers(fields, std::span<std::uint16_t>(pattern).subspan(static_cast<std::size_t>(next)));
+        next += static_cast<int>(fields.count);
+    };
+    while (next < kPatternWords) {
+        const auto readTheRest = [&] { files.readRecords(kFileNumber, next + 1, kPatternWords, take); };
+        // The word of a record that could not be read is the buffer as it was.
+        if (runStep(e, FailingStep::PatternLoad, readTheRest) == StepResult::IoFailed)
+            pattern[next++] = static_cast<std::uint16_t>(decodeInteger(files.recordField(kFileNumber)));
     }
     return PatternFileEnd::Done;
 }

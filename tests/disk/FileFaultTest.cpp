@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <random>
 
 #include "base/ProgramError.h"
+#include "disk/FaultSeam.h"
 #include "disk/FileSystem.h"
 #include "disk/HostErrors.h"
 #include "disk/IntegerCoding.h"
@@ -163,6 +165,34 @@ TEST_F(FileFault, AFailedRecordReadKeepsTheBuffer) {
     EXPECT_EQ(decodeInteger(files.recordField(1)), 9);
     files.readRecord(1, 2);
     EXPECT_EQ(decodeInteger(files.recordField(1)), 8);
+}
+
+// A run of steps fails exactly where the same steps one at a time would,
+// under plans that overlap, repeat, and count other kinds of step.
+TEST(FaultSeamRun, FailsWhereOneStepAtATimeWould) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        FaultSeam byRun, byStep;
+        const int plans = static_cast<int>(random() % 4);
+        for (int p = 0; p < plans; ++p) {
+            const Op op = random() % 3 ? Op::Read : Op::Write;
+            const int nth = 1 + static_cast<int>(random() % 40), times = 1 + static_cast<int>(random() % 3);
+            const int err = p % 2 ? EIO : ENOMEDIUM;
+            byRun.failAt(op, nth, err, times);
+            byStep.failAt(op, nth, err, times);
+        }
+        for (int look = 0; look < 30; ++look) {
+            const Op op = look % 5 == 4 ? Op::Write : Op::Read;
+            const long count = static_cast<long>(random() % 8);
+            const FaultSeam::Run run = byRun.checkRun(op, count);
+            long passed = 0;
+            int err = 0;
+            while (passed < count && (err = byStep.check(op)) == 0) ++passed;
+            ASSERT_EQ(run.passed, passed) << "round " << round << " look " << look;
+            ASSERT_EQ(run.hostError, err) << "round " << round << " look " << look;
+        }
+        EXPECT_EQ(byRun.failuresGiven(), byStep.failuresGiven()) << round;
+    }
 }
 
 // A block that could not be read is read again by the next item; nothing

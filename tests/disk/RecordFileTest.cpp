@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/ProgramError.h"
 #include "disk/FileSystem.h"
@@ -53,6 +56,103 @@ TEST(IntegerCoding, TwoBytesLowFirst) {
               0x0201);
     EXPECT_EQ(errorOf([] { decodeInteger("A"); }), kIllegalFunctionCall);
     EXPECT_EQ(errorOf([] { decodeInteger(""); }), kIllegalFunctionCall);
+}
+
+TEST(IntegerCoding, ARunOfFieldsAsOneByOne) {
+    const std::string bytes = "\x01\x02\x03\x04\x05\x06\x07\x08\x09";
+    struct Case {
+        std::size_t length, width;
+        long count;
+        std::vector<std::uint16_t> words;
+    };
+    const Case cases[] = {
+        {2, 2, 4, {0x0201, 0x0403, 0x0605, 0x0807}},  // whole records of two bytes
+        {3, 2, 3, {0x0201, 0x0504, 0x0807}},          // the field at the start of longer records
+        {3, 3, 2, {0x0201, 0x0504}},
+        {2, 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint16_t> words(c.words.size() + 1, 0xAAAA);
+        decodeIntegers({bytes.data(), c.length, c.width, c.count}, words);
+        EXPECT_EQ(std::vector<std::uint16_t>(words.begin(), words.end() - 1), c.words) << c.length << " " << c.width;
+        EXPECT_EQ(words.back(), 0xAAAA) << "a word past the run was written";
+    }
+    std::vector<std::uint16_t> word(1);
+    EXPECT_EQ(errorOf([&] { decodeIntegers({bytes.data(), 2, 1, 1}, word); }), kIllegalFunctionCall);
+    EXPECT_EQ(errorOf([&] { decodeIntegers({bytes.data(), 2, 0, 1}, word); }), kIllegalFunctionCall);
+}
+
+// Records read in runs give the fields, errors and seam counts that the
+// same records read one by one give: from a short file, across the first
+// read of the file's image, from blocks held by a write, from longer
+// records, from a file that is not there, with reads failing on the way.
+TEST(RecordRuns, ReadAsRecordByRecord) {
+    struct Case {
+        const char* what;
+        long fileLength;  // -1: no file
+        int length, width;
+        long writtenRecord;  // 0: none
+        int failAt, times;
+    };
+    const Case cases[] = {
+        {"a whole pattern", 8000, 2, 2, 0, 0, 1},
+        {"the first read failing", 8000, 2, 2, 0, 1, 1},
+        {"three failing in a row", 8000, 2, 2, 0, 2, 3},
+        {"the last record failing", 8000, 2, 2, 0, 4000, 1},
+        {"past the first read of the image", 9000, 2, 2, 0, 4033, 2},
+        {"a short file", 101, 2, 2, 0, 50, 1},
+        {"longer records", 20000, 3, 2, 0, 100, 1},
+        {"held blocks", 8000, 2, 2, 10, 70, 1},
+        {"no file", -1, 2, 2, 0, 1, 1},
+    };
+    constexpr long kRecords = 4600;  // past the end of most of the files
+    struct Reading {
+        std::vector<std::string> fields;
+        std::vector<std::pair<long, int>> errors;  // record, error
+        bool operator==(const Reading&) const = default;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDrive drive;
+        if (c.fileLength >= 0) {
+            Bytes bytes(static_cast<std::size_t>(c.fileLength));
+            for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + i / 256);
+            drive.write("R.DAT", bytes);
+        }
+        auto opened = [&](FileSystem& files) {
+            files.openFile(1, "R.DAT", kRandom, c.length);
+            files.defineRecordField(1, c.width);
+            if (c.writtenRecord) {
+                files.setRecordField(1, "WR");
+                files.writeRecord(1, c.writtenRecord);
+            }
+            if (c.failAt) files.faults().failAt(HostOperation::Read, c.failAt, ENOMEDIUM, c.times);
+        };
+        FileSystem oneByOne{drive.dir()}, inRuns{drive.dir()};
+        opened(oneByOne);
+        opened(inRuns);
+        Reading expected, got;
+        for (long record = 1; record <= kRecords; ++record) {
+            if (int e = errorOf([&] { oneByOne.readRecord(1, record); })) expected.errors.push_back({record, e});
+            expected.fields.push_back(oneByOne.recordField(1));
+        }
+        long next = 1;
+        const auto take = [&](const RecordFields& fields) {
+            for (long i = 0; i < fields.count; ++i) got.fields.emplace_back(fields[i]);
+            next += fields.count;
+        };
+        while (next <= kRecords) {
+            if (int e = errorOf([&] { inRuns.readRecords(1, next, kRecords, take); })) {
+                got.errors.push_back({next, e});
+                got.fields.push_back(inRuns.recordField(1));
+                ++next;
+            }
+        }
+        EXPECT_EQ(got.errors, expected.errors);
+        EXPECT_TRUE(got.fields == expected.fields);
+        EXPECT_EQ(inRuns.faults().failuresGiven(), oneByOne.faults().failuresGiven());
+        EXPECT_EQ(expected.errors.size(), c.failAt && c.fileLength >= 0 ? static_cast<std::size_t>(c.times) : 0u);
+    }
 }
 
 TEST_F(RecordFile, FourThousandRecordsFillWholeBlocks) {
