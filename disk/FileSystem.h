@@ -10,6 +10,7 @@
 #include "disk/FaultSeam.h"
 #include "disk/HostFile.h"
 #include "disk/OpenFile.h"
+#include "disk/RecordFields.h"
 #include "raster/Canvas.h"
 
 namespace ds {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "disk/OpenFile.h"
+#include "disk/RecordFields.h"
 
 namespace ds {
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "disk/DrivePlace.h"
@@ -57,16 +56,6 @@ struct RecordImage {
     std::uint64_t length = 0;         // its length with the records written
     bool loaded = false;
     bool written = false;
-};
-
-// The fields of records read one after the other, in the file's bytes.
-struct RecordFields {
-    const char* first = nullptr;  // the first record
-    std::size_t length = 0;       // the record length
-    std::size_t width = 0;        // the field width
-    long count = 0;
-
-    std::string_view operator[](long i) const { return {first + static_cast<std::size_t>(i) * length, width}; }
 };
 
 // One entry of the table of open files.

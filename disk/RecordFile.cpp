@@ -147,7 +147,7 @@ void FileSystem::readRecords(int number, long first, long last, const std::funct
 // stands, without growing it: none while blocks are held, since a record
 // may then be there instead.
 long FileSystem::recordsInImage(const OpenFile& f, long first, long last) const {
-    if (!f.held.bytes.empty() || !f.host.isOpen() || first > last) return 0;
+    if (!f.held.bytes.empty() || !f.host.isOpen()) return 0;
     const auto length = static_cast<std::uint64_t>(f.recordLength);
     const auto whole = static_cast<long>(f.image.bytes.size() / length);
     return std::max(0L, std::min(last, whole) - first + 1);

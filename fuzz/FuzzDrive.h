@@ -102,8 +102,6 @@ private:
     // Adds the names changed on the drive since the last look; false when
     // the kernel lost count, and the whole drive must be laid again.
     bool changedNames(std::set<std::string>& names) {
-        names.insert(seen_.begin(), seen_.end());
-        seen_.clear();
         const bool counted = readChanges([](const inotify_event&) {}) && !lost_;
         names.insert(seen_.begin(), seen_.end());
         seen_.clear();

@@ -45,6 +45,18 @@ struct Kind {
     std::optional<double> gamma = std::nullopt;
 };
 
+PngToWrite sampleOf(const Kind& k, std::uint32_t width, std::uint32_t height) {
+    PngToWrite sample;
+    sample.width = width;
+    sample.height = height;
+    sample.colourType = k.colourType;
+    sample.bitDepth = k.bitDepth;
+    sample.transparency = k.transparency;
+    sample.interlaced = k.interlaced;
+    sample.gamma = k.gamma;
+    return sample;
+}
+
 TEST(PngRowReader, RowsAreThoseOfTheWholeImageReader) {
     const Kind kinds[] = {
         {"grey1", PNG_COLOR_TYPE_GRAY, 1},
@@ -69,14 +81,8 @@ TEST(PngRowReader, RowsAreThoseOfTheWholeImageReader) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         TempDrive d;
-        PngToWrite sample;
-        sample.width = 37;  // not a whole number of bytes at any depth below 8
-        sample.height = 23;
-        sample.colourType = k.colourType;
-        sample.bitDepth = k.bitDepth;
-        sample.transparency = k.transparency;
-        sample.interlaced = k.interlaced;
-        sample.gamma = k.gamma;
+        // 37 wide: not a whole number of bytes at any depth below 8.
+        const PngToWrite sample = sampleOf(k, 37, 23);
         ASSERT_TRUE(writePng(d.path("k.png").string(), sample));
         const Bytes png = d.read("k.png");
         const auto expected = wholeRgba(png);
@@ -99,12 +105,7 @@ TEST(PngRowReader, SixteenBitSamplesAreTheirHighBytes) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         TempDrive d;
-        PngToWrite sample;
-        sample.width = 29;
-        sample.height = 17;
-        sample.colourType = k.colourType;
-        sample.bitDepth = 16;
-        sample.interlaced = k.interlaced;
+        const PngToWrite sample = sampleOf(k, 29, 17);
         ASSERT_TRUE(writePng(d.path("k.png").string(), sample));
         const int channels = channelsOf(k.colourType);
         std::vector<std::uint8_t> expected, row(rowBytesOf(sample));

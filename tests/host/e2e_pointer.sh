@@ -11,14 +11,15 @@ DOTSMITH=$1
 REPLAY=$2
 . "$(dirname "$0")/xvfb_session.sh"
 
-tokens() { grep -v '^;' "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | tr '\n' ' '; }
+# The recording's tokens on one line.
+recorded() { tokens "$WORK/session.keys" | tr '\n' ' '; }
 
 # wait_recorded TEXT: the recording, one line of tokens, ends with TEXT.
 wait_recorded() {
     i=0
-    while ! tokens "$WORK/session.keys" | grep -q -- "$1 \$"; do
+    while ! recorded | grep -q -- "$1 \$"; do
         i=$((i + 1))
-        [ $i -gt 100 ] && fail "the recording does not end with '$1': $(tokens "$WORK/session.keys")"
+        [ $i -gt 100 ] && fail "the recording does not end with '$1': $(recorded)"
         sleep 0.1
     done
 }
@@ -36,9 +37,7 @@ cursor_is() {
     done
 }
 
-mkdir "$WORK/drive"
-cp "$HERE"/../../data/DSM-*.HLP "$HERE"/../../data/DSMF-*.FNT "$WORK/drive"
-cp -r "$WORK/drive" "$WORK/start"
+lay_data_drive
 
 # 640 x 400 with integer scaling: page pixel (x, y) is window pixels x and
 # rows 2y, 2y + 1; at 800 x 400 the page has a border of 80 pixels each side.

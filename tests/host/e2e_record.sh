@@ -9,9 +9,6 @@ DOTSMITH=$1
 REPLAY=$2
 . "$(dirname "$0")/xvfb_session.sh"
 
-# The keys of a recording, one token a line, without its comments.
-tokens() { grep -v '^;' "$1" | tr -s ' \n' '\n\n' | grep -v '^$'; }
-
 EXPECTED=
 # type_keys XDOTOOL-KEYS TOKENS: types the keys and waits until the program
 # has taken them all, as the recording shows; the program's key buffer is
@@ -30,11 +27,7 @@ $(tokens "$WORK/session.keys" | diff - "$WORK/expected.tokens")"
     done
 }
 
-# The drive: the fonts and help pages, nothing else. `start` keeps it as it
-# was at the start.
-mkdir "$WORK/drive"
-cp "$HERE"/../../data/DSM-*.HLP "$HERE"/../../data/DSMF-*.FNT "$WORK/drive"
-cp -r "$WORK/drive" "$WORK/start"
+lay_data_drive
 
 start_app --record "$WORK/session.keys" --integer-scale --window 640x400 --drive "$WORK/drive"
 head -n 1 "$WORK/session.keys" | grep -qx ';! extras' ||

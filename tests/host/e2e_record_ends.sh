@@ -10,10 +10,7 @@ REPLAY=$2
 DOTSMITH=$REAL_DOTSMITH
 . "$(dirname "$0")/xvfb_session.sh"
 
-tokens() { grep -v '^;' "$1" | tr -s ' \n' '\n\n' | grep -v '^$'; }
-mkdir "$WORK/drive"
-cp "$HERE"/../../data/DSM-*.HLP "$HERE"/../../data/DSMF-*.FNT "$WORK/drive"
-cp -r "$WORK/drive" "$WORK/start"
+lay_data_drive
 
 # A recording of 200 cursor keys after the start-up answers.
 {

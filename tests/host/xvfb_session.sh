@@ -24,6 +24,17 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+# tokens FILE: the tokens of a key script, one a line, without its comments.
+tokens() { grep -v '^;' "$1" | tr -s ' \n' '\n\n' | grep -v '^$'; }
+
+# lay_data_drive: $WORK/drive with the fonts and help pages, nothing else;
+# $WORK/start keeps it as it was.
+lay_data_drive() {
+    mkdir "$WORK/drive"
+    cp "$HERE"/../../data/DSM-*.HLP "$HERE"/../../data/DSMF-*.FNT "$WORK/drive"
+    cp -r "$WORK/drive" "$WORK/start"
+}
+
 # Let the server choose a free display number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
